@@ -1,0 +1,65 @@
+#pragma once
+
+#include "tarvelon/core/frame.h"
+#include "tarvelon/core/lockedqueue.h"
+
+#include <atomic>
+
+using FrameQueue = LockedQueue<Ovix_CANFD_Data>;
+
+/// The frames on their way to one tool window, which keeps `open` set for as long as it wants them.
+struct FrameFeed {
+    std::atomic<bool> open = false;
+    FrameQueue frames;
+
+    void offer(FrameSpan batch)
+    {
+        if (open)
+            frames.push(batch);
+    }
+};
+
+/// The latest frames of one channel, among which the J1939 composer looks for its answers.
+class ChannelQueue : public FrameQueue
+{
+public:
+    static constexpr std::size_t limit = 2000;
+
+    ChannelQueue() : FrameQueue(limit) {}
+};
+
+/// The latest frames of a channel whose DBC transmit window is open, for the J1939 transport sender.
+class DbcFeedQueue : public FrameQueue
+{
+public:
+    static constexpr std::size_t limit = 1000;
+
+    DbcFeedQueue() : FrameQueue(limit) {}
+};
+
+/// What one channel window feeds to its own tool windows: received data and remote frames that passed the filter.
+struct ToolFeeds {
+    FrameFeed dbcView;
+    FrameFeed charging;
+    std::atomic<bool> dbcTransmitOpen = false;
+    DbcFeedQueue dbcTransmit;
+};
+
+/// The per-channel queues of the J1939 composer.
+class ChannelFeedHub
+{
+public:
+    static constexpr std::size_t channelCount = 8;
+
+    static ChannelFeedHub& instance();
+
+    /// Null for a channel that does not exist.
+    ChannelQueue* queue(std::size_t channel);
+    void push(std::uint8_t channel, const Ovix_CANFD_Data& frame) { push(channel, FrameSpan(&frame, 1)); }
+    void push(std::uint8_t channel, FrameSpan frames);
+
+    std::atomic<bool> composerOpen = false;
+
+private:
+    std::array<ChannelQueue, channelCount> m_queues;
+};

@@ -1,0 +1,49 @@
+#include "tarvelon/core/frame.h"
+
+#include <QDateTime>
+
+ReceiveTime ReceiveTime::now()
+{
+    return fromEpochMilliseconds(QDateTime::currentMSecsSinceEpoch());
+}
+
+QString ReceiveTime::clockText() const
+{
+    const QTime time = QDateTime::fromSecsSinceEpoch(seconds).time();
+    return QString::asprintf("%02d:%02d:%02d.%03d", time.hour(), time.minute(), time.second(), milliseconds);
+}
+
+Ovix_CANFD_Data Ovix_CANFD_Data::fromReceived(const Ovix_CANFD_Receive_Data& record)
+{
+    Ovix_CANFD_Data frame;
+    frame.errorMarker = record.error;
+    // For a status entry the driver leaves these two as an earlier frame set them.
+    if (!frame.isError()) {
+        frame.idWord = record.id;
+        frame.flags = record.flags;
+    }
+    frame.setBytes({record.data, std::min<std::size_t>(record.length, maxLength)});
+    frame.timeStamp = record.timestamp;
+    return frame;
+}
+
+Ovix_CANFD_Data Ovix_CANFD_Data::fromTransmitted(const Ovix_CANFD_Transmit_Data& record)
+{
+    Ovix_CANFD_Data frame;
+    frame.idWord = record.id;
+    frame.channel = record.channel;
+    frame.flags = record.flags;
+    frame.setBytes({record.data, std::min<std::size_t>(record.length, maxLength)});
+    return frame;
+}
+
+double millisecondsBetween(const Ovix_CANFD_Data& earlier, const Ovix_CANFD_Data& later)
+{
+    const auto stampGap = static_cast<double>(static_cast<std::int64_t>(later.timeStamp - earlier.timeStamp));
+    if (later.receiveTime.seconds == ReceiveTime::stampIsTime)
+        return stampGap;
+    // The adapter stamps only what it receives.
+    if (later.isSent() && later.receiveTime.seconds != ReceiveTime::noTime)
+        return static_cast<double>(later.receiveTime.epochMilliseconds() - earlier.receiveTime.epochMilliseconds());
+    return stampGap / 1000.0;
+}

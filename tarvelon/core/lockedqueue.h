@@ -1,0 +1,137 @@
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <limits>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <stop_token>
+#include <vector>
+
+/// A first-in-first-out queue between threads. A producer never waits: a queue with a limit drops its oldest element.
+template <typename T>
+class LockedQueue
+{
+public:
+    static constexpr std::size_t unlimited = std::numeric_limits<std::size_t>::max();
+
+    LockedQueue() = default;
+    explicit LockedQueue(std::size_t limit) : m_limit(limit) {}
+
+    void push(const T& element) { push(std::span(&element, 1)); }
+
+    void push(std::span<const T> elements)
+    {
+        if (elements.empty())
+            return;
+        {
+            std::scoped_lock lock(m_mutex);
+            m_elements.insert(m_elements.end(), elements.begin(), elements.end());
+            while (m_elements.size() > m_limit)
+                m_elements.pop_front();
+        }
+        m_filled.notify_all();
+    }
+
+    std::optional<T> front() const
+    {
+        std::scoped_lock lock(m_mutex);
+        return m_elements.empty() ? std::nullopt : std::optional(m_elements.front());
+    }
+
+    void popFront() { takeFront(); }
+
+    std::optional<T> takeFront()
+    {
+        return takeFirst([](const T&) { return true; });
+    }
+
+    /// Takes the oldest element that `matches` accepts and leaves the others.
+    template <typename Predicate>
+    std::optional<T> takeFirst(Predicate matches)
+    {
+        std::scoped_lock lock(m_mutex);
+        return extract(matches);
+    }
+
+    /// As takeFirst(), but waits for such an element. Gives nothing after the time-out or a stop request.
+    template <typename Predicate>
+    std::optional<T> waitAndTakeFirst(std::stop_token stop, std::chrono::milliseconds timeout, Predicate matches)
+    {
+        std::optional<T> found;
+        std::unique_lock lock(m_mutex);
+        m_filled.wait_for(lock, stop, timeout, [&] { return found || (found = extract(matches)); });
+        return found;
+    }
+
+    std::vector<T> takeAll()
+    {
+        std::unique_lock lock(m_mutex);
+        return drain(lock);
+    }
+
+    /// Waits for elements and takes them all. After a stop request it gives what is left, in the end nothing.
+    std::vector<T> waitAndTakeAll(std::stop_token stop)
+    {
+        std::unique_lock lock(m_mutex);
+        m_filled.wait(lock, stop, [this] { return !m_elements.empty(); });
+        return drain(lock);
+    }
+
+    /// The same, giving nothing after the time-out.
+    std::vector<T> waitAndTakeAll(std::stop_token stop, std::chrono::milliseconds timeout)
+    {
+        std::unique_lock lock(m_mutex);
+        m_filled.wait_for(lock, stop, timeout, [this] { return !m_elements.empty(); });
+        return drain(lock);
+    }
+
+    /// A copy of the elements, oldest first.
+    std::vector<T> snapshot() const
+    {
+        std::scoped_lock lock(m_mutex);
+        return {m_elements.begin(), m_elements.end()};
+    }
+
+    void clear()
+    {
+        std::scoped_lock lock(m_mutex);
+        m_elements.clear();
+    }
+
+    int size() const
+    {
+        std::scoped_lock lock(m_mutex);
+        return static_cast<int>(m_elements.size());
+    }
+
+private:
+    template <typename Predicate>
+    std::optional<T> extract(Predicate& matches)
+    {
+        const auto position = std::ranges::find_if(m_elements, matches);
+        if (position == m_elements.end())
+            return std::nullopt;
+        std::optional<T> element = std::move(*position);
+        m_elements.erase(position);
+        return element;
+    }
+
+    std::vector<T> drain(std::unique_lock<std::mutex>& lock)
+    {
+        if (m_elements.empty())
+            return {};
+        std::deque<T> taken;
+        taken.swap(m_elements);
+        lock.unlock(); // Producers need not wait for the copy.
+        return {taken.begin(), taken.end()};
+    }
+
+    mutable std::mutex m_mutex;
+    std::condition_variable_any m_filled;
+    std::deque<T> m_elements;
+    const std::size_t m_limit = unlimited;
+};
