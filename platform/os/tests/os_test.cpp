@@ -1,0 +1,65 @@
+#include "platform/os/language.h"
+#include "platform/os/library.h"
+#include "platform/os/networkcards.h"
+#include "platform/os/program.h"
+#include "testing/qtkit/qtkit.h"
+
+#include <QFile>
+#include <QFontInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <dlfcn.h>
+
+TEST(Program, StartsAProgramByItsWindowsName)
+{
+    EXPECT_FALSE(os::startProgram("Tool.exe"));
+
+    const QString tool = testkit::writeFile("Tool", "#!/bin/sh\necho \"$1\" > started\n");
+    EXPECT_FALSE(os::startProgram("Tool.exe")) << "not executable yet";
+    QFile::setPermissions(tool, QFile::ReadOwner | QFile::ExeOwner);
+    ASSERT_TRUE(os::startProgram("Tool.exe", {"a b"}));
+    EXPECT_TRUE(testkit::waitFor([] { return testkit::readFile("started") == "a b\n"; }));
+}
+
+TEST(Library, LoadsFromTheProgramDirectoryOnly)
+{
+    os::Library library;
+    EXPECT_FALSE(library.load("libc.so.6"));
+
+    Dl_info cLibrary{};
+    ASSERT_TRUE(dladdr(dlsym(RTLD_DEFAULT, "gnu_get_libc_version"), &cLibrary));
+    ASSERT_TRUE(QFile::link(cLibrary.dli_fname, os::programFile("libsample.so")));
+    ASSERT_TRUE(library.load("Sample.dll"));
+
+    int (*absolute)(int) = nullptr;
+    ASSERT_TRUE(library.resolve(absolute, "abs"));
+    EXPECT_EQ(absolute(-3), 3);
+    library.unload();
+    EXPECT_FALSE(library.resolve(absolute, "abs"));
+}
+
+TEST(Language, SwitchesQtsOwnButtonsBothWays)
+{
+    const auto cancelText = [] {
+        return QMessageBox(QMessageBox::NoIcon, {}, {}, QMessageBox::Cancel).button(QMessageBox::Cancel)->text();
+    };
+    os::setLanguage(os::Language::Chinese);
+    EXPECT_EQ(cancelText(), "取消");
+    os::setLanguage(os::Language::English);
+    EXPECT_EQ(cancelText(), "Cancel");
+}
+
+TEST(Fonts, WindowsFacesBecomeASansFaceWithChineseGlyphs)
+{
+    for (const QFont& font : {QFont(), QFont("SimSun"), QFont("微软雅黑")})
+        EXPECT_EQ(QFontInfo(font).family(), "Noto Sans CJK SC");
+    EXPECT_EQ(QFont().pointSize(), 9);
+}
+
+TEST(NetworkCards, ListLoopbackLast)
+{
+    const auto cards = os::networkCards();
+    ASSERT_FALSE(cards.isEmpty());
+    EXPECT_TRUE(cards.last().address.startsWith("127."));
+}

@@ -1,0 +1,100 @@
+#include "testing/kit/sandbox.h"
+
+#include <cstdlib>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace testkit {
+namespace {
+
+fs::path directory;
+
+void restartInPrivateNetwork(char** argv)
+{
+    const char* const marker = "SUITE_SANDBOX";
+    if (std::getenv(marker))
+        return;
+    setenv(marker, "1", 1);
+    setenv("LD_LIBRARY_PATH", (buildDirectory() / "testing/standin").c_str(), 1);
+    const fs::path suppressions = sourceDirectory() / "testing/kit/leaks.supp";
+    setenv("LSAN_OPTIONS", ("print_suppressions=0:suppressions='" + suppressions.string() + "'").c_str(), 0);
+    setenv("UBSAN_OPTIONS", "print_stacktrace=1", 0);
+    setenv("TSAN_OPTIONS", "halt_on_error=1", 0);
+
+    std::string script = sourceDirectory() / "scripts/private-network";
+    std::string self = fs::read_symlink("/proc/self/exe");
+    std::vector<char*> arguments{script.data(), self.data()};
+    for (char** argument = argv + 1; *argument; ++argument)
+        arguments.push_back(*argument);
+    arguments.push_back(nullptr);
+    execv(script.c_str(), arguments.data());
+    throw std::system_error(errno, std::generic_category(), script);
+}
+
+} // namespace
+
+Sandbox::Sandbox(char** argv)
+{
+    restartInPrivateNetwork(argv);
+    std::string pattern = fs::temp_directory_path() / "tarvel-test-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw std::system_error(errno, std::generic_category(), pattern);
+    directory = fs::canonical(pattern);
+    // Keeps Qt's own settings and caches out of the user's home.
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
+        setenv(variable, directory.c_str(), 1);
+    reset();
+}
+
+Sandbox::~Sandbox()
+{
+    std::error_code ignored;
+    fs::remove_all(directory, ignored);
+}
+
+void Sandbox::reset()
+{
+    fs::permissions(directory, fs::perms::owner_all);
+    fs::current_path(directory);
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(directory))
+        fs::remove_all(entry.path(), ignored);
+    for (const auto& entry : fs::directory_iterator(buildDirectory() / "bin", ignored)) {
+        if (entry.path().extension() == ".so")
+            fs::create_symlink(entry.path(), directory / entry.path().filename());
+    }
+}
+
+const fs::path& privateDirectory()
+{
+    return directory;
+}
+
+fs::path sourceDirectory()
+{
+    return SOURCE_DIR;
+}
+
+fs::path buildDirectory()
+{
+    return BUILD_DIR;
+}
+
+fs::path installProgram(const std::string& name)
+{
+    fs::copy_file(buildDirectory() / "bin" / name, directory / name, fs::copy_options::skip_existing);
+    return directory / name;
+}
+
+bool hasPrivateNetwork()
+{
+    const char* network = std::getenv("SUITE_NETWORK");
+    return network && std::string(network) == "private";
+}
+
+} // namespace testkit
