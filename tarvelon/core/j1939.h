@@ -52,7 +52,10 @@ struct Identifier {
     constexpr bool isBroadcast() const { return destination() == GlobalAddress; }
 
     /// The parameter group number as a sender announces it, without the reserved bit.
-    constexpr quint32 pgn() const { return (dataPage & 1u) << 16 | quint32(pduFormat) << 8 | (isPdu2() ? pduSpecific : 0); }
+    constexpr quint32 pgn() const
+    {
+        return (dataPage & 1u) << 16 | quint32(pduFormat) << 8 | (isPdu2() ? pduSpecific : 0);
+    }
     constexpr quint32 pgnWithReservedBit() const { return (reserved & 1u) << 17 | pgn(); }
 };
 
