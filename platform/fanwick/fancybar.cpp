@@ -158,8 +158,7 @@ void FancyBar::retranslate()
 bool FancyBar::eventFilter(QObject*, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type == QEvent::WindowTitleChange || type == QEvent::WindowIconChange ||
-        type == QEvent::WindowStateChange) {
+    if (type == QEvent::WindowTitleChange || type == QEvent::WindowIconChange || type == QEvent::WindowStateChange) {
         retranslate();
         update();
     }

@@ -69,15 +69,14 @@ private:
 };
 
 WindowBorder::WindowBorder(QWidget* window)
-    : QObject(window), m_window(window),
-      m_grips{new Grip(window, Qt::LeftEdge, Qt::SizeHorCursor),
-              new Grip(window, Qt::RightEdge, Qt::SizeHorCursor),
-              new Grip(window, Qt::TopEdge, Qt::SizeVerCursor),
-              new Grip(window, Qt::BottomEdge, Qt::SizeVerCursor),
-              new Grip(window, Qt::LeftEdge | Qt::TopEdge, Qt::SizeFDiagCursor),
-              new Grip(window, Qt::RightEdge | Qt::BottomEdge, Qt::SizeFDiagCursor),
-              new Grip(window, Qt::RightEdge | Qt::TopEdge, Qt::SizeBDiagCursor),
-              new Grip(window, Qt::LeftEdge | Qt::BottomEdge, Qt::SizeBDiagCursor)}
+    : QObject(window), m_window(window), m_grips{new Grip(window, Qt::LeftEdge, Qt::SizeHorCursor),
+                                                 new Grip(window, Qt::RightEdge, Qt::SizeHorCursor),
+                                                 new Grip(window, Qt::TopEdge, Qt::SizeVerCursor),
+                                                 new Grip(window, Qt::BottomEdge, Qt::SizeVerCursor),
+                                                 new Grip(window, Qt::LeftEdge | Qt::TopEdge, Qt::SizeFDiagCursor),
+                                                 new Grip(window, Qt::RightEdge | Qt::BottomEdge, Qt::SizeFDiagCursor),
+                                                 new Grip(window, Qt::RightEdge | Qt::TopEdge, Qt::SizeBDiagCursor),
+                                                 new Grip(window, Qt::LeftEdge | Qt::BottomEdge, Qt::SizeBDiagCursor)}
 {
     window->setWindowFlag(Qt::FramelessWindowHint);
     window->setContentsMargins(1, 1, 1, 1);

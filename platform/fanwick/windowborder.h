@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QPixmap>
 #include <QObject>
+#include <QPixmap>
 #include <QVector>
 
 namespace fanwick {
