@@ -57,7 +57,7 @@ private:
     template <typename Result, typename Call>
     Result withDevice(Call call);
 
-    std::shared_mutex m_mutex; // shared for a call into the library, exclusive to change the binding
+    std::shared_mutex m_mutex; // shared for a call into the library, exclusive to close the device
     std::unique_ptr<Binding> m_binding;
     std::atomic<bool> m_deviceOpen = false;
     std::atomic<DriverFamily> m_driverFamily = UsbFamily;

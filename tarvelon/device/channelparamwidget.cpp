@@ -1,0 +1,228 @@
+#include "tarvelon/device/channelparamwidget.h"
+
+#include "common/hextext.h"
+#include "tarvelon/core/frame.h"
+#include "tarvelon/device/filterdialog.h"
+#include "tarvelon/device/storedchoice.h"
+#include "ui_channelparamwidget.h"
+
+#include <span>
+
+namespace {
+
+constexpr int defaultArbitrationIndex = 6; // 100K
+constexpr int defaultDataIndex = 1;        // 125K
+
+using Presets = std::span<const bittiming::Preset>;
+
+void fillRates(QComboBox* box, Presets presets, int selected)
+{
+    for (const bittiming::Preset& preset : presets)
+        box->addItem(preset.name);
+    box->addItem(ChannelParamWidget::tr("Customize"));
+    box->setCurrentIndex(selected);
+}
+
+// "Customize" keeps the last word, as a start for the user's own.
+void showWord(QLineEdit* field, Presets presets, int index)
+{
+    const bool isPreset = index >= 0 && index < std::ssize(presets);
+    field->setReadOnly(isPreset);
+    if (isPreset)
+        field->setText(text::hex(presets[index].word, 8));
+}
+
+} // namespace
+
+ChannelParamWidget::ChannelParamWidget(uint8_t channel, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::ChannelParamWidget>()), m_nChannel(channel)
+{
+    ui->setupUi(this);
+    const auto indexChanged = qOverload<int>(&QComboBox::currentIndexChanged);
+    connect(ui->m_pComboBoxProtocol, indexChanged, this, &ChannelParamWidget::onComBoxProtocolIndexChanged);
+    connect(ui->m_pComboBoxProtocol, indexChanged, this, &ChannelParamWidget::setISOEnbale);
+    connect(ui->m_comboBoxABaudRate, indexChanged, this, &ChannelParamWidget::onComBoxABaudRate);
+    connect(ui->m_comboBoxDBaudRate, indexChanged, this, &ChannelParamWidget::onComBoxDBaudRateIndexChanged);
+    connect(ui->m_pPushButtonFilter, &QPushButton::clicked, this, &ChannelParamWidget::onPushButtonFilterClicked);
+    connect(ui->checkFilter, &QCheckBox::stateChanged, this, &ChannelParamWidget::OnFilter);
+    connect(ui->checkBox, &QCheckBox::stateChanged, this, &ChannelParamWidget::Oncontrol);
+    connect(ui->checkBox, &QCheckBox::stateChanged, this, &ChannelParamWidget::channgePro);
+
+    fillRates(ui->m_comboBoxABaudRate, bittiming::arbitrationPresets, defaultArbitrationIndex);
+    fillRates(ui->m_comboBoxDBaudRate, bittiming::dataPresets, defaultDataIndex);
+    onComBoxProtocolIndexChanged(getProtocolIndex());
+    ui->label_3->hide();
+    ui->checkBox->hide();
+}
+
+ChannelParamWidget::~ChannelParamWidget() = default;
+
+Ovix_CANFD_InitConfig ChannelParamWidget::getData() const
+{
+    Ovix_CANFD_InitConfig config{};
+    config.protocol = static_cast<uint8_t>(getProtocolIndex());
+    config.fdStandard = static_cast<uint8_t>(ui->m_pComboBoxCANFDNorm->currentIndex());
+    config.arbitrationTiming = getArbitrationTiming();
+    config.dataTiming = text::parseHex(getDataText()).value_or(0);
+    config.workMode = static_cast<uint8_t>(getWorkModeIndex());
+
+    FilterDialog editor(m_nChannel);
+    const FilterBlock block = ui->checkFilter->isChecked() ? editor.filterData() : FilterDialog::defaultFilterData();
+    config.standardFilterCount = block.standardCount;
+    std::ranges::copy(block.standard, config.standardFilters);
+    config.extendedFilterCount = block.extendedCount;
+    std::ranges::copy(block.extended, config.extendedFilters);
+    return config;
+}
+
+bool ChannelParamWidget::hasValidTiming() const
+{
+    return text::parseHex(getArbitrationText()) &&
+           (getProtocolIndex() != ovix::ProtocolFdBrs || text::parseHex(getDataText()));
+}
+
+uint8_t ChannelParamWidget::getProtocolCode() const
+{
+    return static_cast<uint8_t>(kindOfProtocolIndex(getProtocolIndex()));
+}
+
+int ChannelParamWidget::getProtocolIndex() const
+{
+    return ui->m_pComboBoxProtocol->currentIndex();
+}
+
+int ChannelParamWidget::getWorkModeIndex() const
+{
+    return ui->m_pComboBoxWorkMode->currentIndex();
+}
+
+int ChannelParamWidget::getArbitrationIndex() const
+{
+    return ui->m_comboBoxABaudRate->currentIndex();
+}
+
+int ChannelParamWidget::getDataIndex() const
+{
+    return ui->m_comboBoxDBaudRate->currentIndex();
+}
+
+QString ChannelParamWidget::getArbitrationText() const
+{
+    return ui->m_pLineEditAVal->text();
+}
+
+QString ChannelParamWidget::getDataText() const
+{
+    return ui->m_pLineEditDVal->text();
+}
+
+uint32_t ChannelParamWidget::getArbitrationTiming() const
+{
+    return text::parseHex(getArbitrationText()).value_or(0);
+}
+
+uint32_t ChannelParamWidget::getDataTiming() const
+{
+    return getProtocolIndex() == ovix::ProtocolFdBrs ? text::parseHex(getDataText()).value_or(0) : 0;
+}
+
+void ChannelParamWidget::setProtocolIndex(int index)
+{
+    followProtocolIndex(index);
+    ui->m_pComboBoxCANFDNorm->setEnabled(getProtocolIndex() != ovix::ProtocolCan);
+}
+
+void ChannelParamWidget::followProtocolIndex(int index)
+{
+    selectIfListed(ui->m_pComboBoxProtocol, index);
+}
+
+void ChannelParamWidget::setWorkModeIndex(int index)
+{
+    selectIfListed(ui->m_pComboBoxWorkMode, index);
+}
+
+void ChannelParamWidget::setArbitrationIndex(int index)
+{
+    selectIfListed(ui->m_comboBoxABaudRate, index);
+}
+
+void ChannelParamWidget::setDataIndex(int index)
+{
+    selectIfListed(ui->m_comboBoxDBaudRate, index);
+}
+
+void ChannelParamWidget::setArbitrationText(const QString& text)
+{
+    ui->m_pLineEditAVal->setText(text);
+}
+
+void ChannelParamWidget::setDataText(const QString& text)
+{
+    ui->m_pLineEditDVal->setText(text);
+}
+
+void ChannelParamWidget::showUnifiedBox()
+{
+    ui->label_3->show();
+    ui->checkBox->show();
+}
+
+void ChannelParamWidget::setUnifiedChecked(bool checked)
+{
+    ui->checkBox->setChecked(checked);
+}
+
+void ChannelParamWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        ui->m_comboBoxABaudRate->setItemText(customArbitrationIndex, tr("Customize"));
+        ui->m_comboBoxDBaudRate->setItemText(customDataIndex, tr("Customize"));
+    }
+    QWidget::changeEvent(event);
+}
+
+void ChannelParamWidget::onComBoxProtocolIndexChanged(int nIndex)
+{
+    for (QWidget* widget : QWidgetList{ui->label_7, ui->m_comboBoxDBaudRate, ui->label_6, ui->m_pLineEditDVal})
+        widget->setVisible(nIndex == ovix::ProtocolFdBrs);
+}
+
+void ChannelParamWidget::onComBoxABaudRate(int nIndex)
+{
+    showWord(ui->m_pLineEditAVal, bittiming::arbitrationPresets, nIndex);
+}
+
+void ChannelParamWidget::onComBoxDBaudRateIndexChanged(int nIndex)
+{
+    showWord(ui->m_pLineEditDVal, bittiming::dataPresets, nIndex);
+}
+
+void ChannelParamWidget::onPushButtonFilterClicked()
+{
+    FilterDialog(m_nChannel, this).exec();
+}
+
+void ChannelParamWidget::OnFilter(int state)
+{
+    ui->m_pPushButtonFilter->setEnabled(state == Qt::Checked);
+}
+
+void ChannelParamWidget::Oncontrol(int state)
+{
+    Q_EMIT showSig(state);
+    unifiedChannelState = static_cast<uint16_t>(state);
+}
+
+void ChannelParamWidget::channgePro(int state)
+{
+    if (state != Qt::Unchecked)
+        Q_EMIT channgeP(getProtocolIndex());
+}
+
+void ChannelParamWidget::setISOEnbale()
+{
+    ui->m_pComboBoxCANFDNorm->setEnabled(getProtocolIndex() != ovix::ProtocolCan);
+    channgePro(unifiedChannelState);
+}

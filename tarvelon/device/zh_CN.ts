@@ -1,0 +1,247 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>ChannelParamWidget</name>
+    <message>
+        <source>Protocol：</source>
+        <translation>协议：</translation>
+    </message>
+    <message>
+        <source>FD BRS</source>
+        <translation>FD BRS</translation>
+    </message>
+    <message>
+        <source>Work mode：</source>
+        <translation>工作模式：</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常模式</translation>
+    </message>
+    <message>
+        <source>Listen only </source>
+        <translation>只听模式</translation>
+    </message>
+    <message>
+        <source>CANFD SPEC：</source>
+        <translation>CANFD 标准：</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Non-ISO</source>
+        <translation>Non-ISO</translation>
+    </message>
+    <message>
+        <source>ID Filter</source>
+        <translation>ID 过滤</translation>
+    </message>
+    <message>
+        <source>Arbitration BitRate：</source>
+        <translation>仲裁域波特率：</translation>
+    </message>
+    <message>
+        <source>Data BitRate：</source>
+        <translation>数据域波特率：</translation>
+    </message>
+    <message>
+        <source>Unified channel：</source>
+        <translation>统一通道：</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>自定义</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelParamWidgetNet</name>
+    <message>
+        <source>Work mode：</source>
+        <translation>工作模式：</translation>
+    </message>
+    <message>
+        <source>UDP</source>
+        <translation>UDP</translation>
+    </message>
+    <message>
+        <source>TCP Server</source>
+        <translation>TCP 服务器</translation>
+    </message>
+    <message>
+        <source>TCP Client</source>
+        <translation>TCP 客户端</translation>
+    </message>
+    <message>
+        <source>Local IP：</source>
+        <translation>本地 IP：</translation>
+    </message>
+    <message>
+        <source>Local Port：</source>
+        <translation>本地端口：</translation>
+    </message>
+    <message>
+        <source>Dest IP：</source>
+        <translation>目标 IP：</translation>
+    </message>
+    <message>
+        <source>Dest Port：</source>
+        <translation>目标端口：</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoDialog</name>
+    <message>
+        <source>Device information</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>Device name：</source>
+        <translation>设备名称：</translation>
+    </message>
+    <message>
+        <source>Number of channels：</source>
+        <translation>通道数：</translation>
+    </message>
+    <message>
+        <source>Hardware version：</source>
+        <translation>硬件版本：</translation>
+    </message>
+    <message>
+        <source>Firmware version：</source>
+        <translation>固件版本：</translation>
+    </message>
+    <message>
+        <source>Serial number：</source>
+        <translation>序列号：</translation>
+    </message>
+    <message>
+        <source>Product version：</source>
+        <translation>产品版本：</translation>
+    </message>
+    <message>
+        <source>Interface type：</source>
+        <translation>接口类型：</translation>
+    </message>
+    <message>
+        <source>CANFD：</source>
+        <translation>CANFD：</translation>
+    </message>
+</context>
+<context>
+    <name>FilterDialog</name>
+    <message>
+        <source>Standard frames cannot exceed 128</source>
+        <translation>标准帧过滤不能超过 128 条</translation>
+    </message>
+    <message>
+        <source>Extended frames cannot exceed 64</source>
+        <translation>扩展帧过滤不能超过 64 条</translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Whether to commit changes</source>
+        <translation>是否提交更改</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>List is empty</source>
+        <translation>列表为空</translation>
+    </message>
+    <message>
+        <source>Save to file</source>
+        <translation>保存到文件</translation>
+    </message>
+    <message>
+        <source>JSON File(*.json)</source>
+        <translation>JSON 文件(*.json)</translation>
+    </message>
+    <message>
+        <source>Save successfully</source>
+        <translation>保存成功</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>JSON File(*.json);;</source>
+        <translation>JSON 文件(*.json);;</translation>
+    </message>
+    <message>
+        <source>Unable to write to file!</source>
+        <translation>无法写入文件！</translation>
+    </message>
+    <message>
+        <source>Error loading file</source>
+        <translation>加载文件出错</translation>
+    </message>
+</context>
+<context>
+    <name>FilterWidget</name>
+    <message>
+        <source>Filter setting</source>
+        <translation>过滤设置</translation>
+    </message>
+    <message>
+        <source>Frame type</source>
+        <translation>帧类型</translation>
+    </message>
+    <message>
+        <source>Filter type</source>
+        <translation>过滤类型</translation>
+    </message>
+    <message>
+        <source>Frame type：</source>
+        <translation>帧类型：</translation>
+    </message>
+    <message>
+        <source>Standard ID</source>
+        <translation>标准 ID</translation>
+    </message>
+    <message>
+        <source>Extend ID</source>
+        <translation>扩展 ID</translation>
+    </message>
+    <message>
+        <source>Filter type：</source>
+        <translation>过滤类型：</translation>
+    </message>
+    <message>
+        <source>Range ID</source>
+        <translation>范围 ID</translation>
+    </message>
+    <message>
+        <source>Single ID</source>
+        <translation>单个 ID</translation>
+    </message>
+    <message>
+        <source>Mask ID</source>
+        <translation>掩码 ID</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>加载</translation>
+    </message>
+</context>
+</TS>
