@@ -24,7 +24,7 @@ void prepareApplication()
     // Left to itself the system picks a serif face for some of these, or one without Chinese glyphs.
     const QStringList sans{"Noto Sans CJK SC", "WenQuanYi Micro Hei", "DejaVu Sans"};
     for (const char* family : {"SimSun", "宋体", "SimHei", "黑体", "Microsoft YaHei", "Microsoft YaHei UI", "微软雅黑",
-                               "Segoe UI", "Arial", "Helvetica", "Times"})
+                               "Euphemia", "DokChampa", "Segoe UI", "Arial", "Helvetica", "Times"})
         QFont::insertSubstitutions(family, sans);
     QGuiApplication::setFont(QFont("SimSun", 9));
 

@@ -1,0 +1,14 @@
+#include "widgets/fittedfont.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+
+QFont fittedFont(const QFont& font, const QString& text, double width)
+{
+    constexpr int kSmallestPixelSize = 7;
+    QFont fitted = font;
+    int pixelSize = QFontInfo(font).pixelSize();
+    while (pixelSize > kSmallestPixelSize && QFontMetricsF(fitted).horizontalAdvance(text) > width)
+        fitted.setPixelSize(--pixelSize);
+    return fitted;
+}
