@@ -6,6 +6,9 @@ namespace {
 
 using Entry = TriggerSettingData;
 
+/// This flag has no other meaning.
+constexpr quint8 noTriggerFlag = 0x20;
+
 bool identifierHolds(const Entry& entry, quint32 id)
 {
     switch (entry.nOperation) {
@@ -74,7 +77,7 @@ const Entry* firedAction(const TriggerGroup& group, const Ovix_CANFD_Data& frame
 
 std::optional<TriggerResult> evaluateTriggers(const TriggerGroups& groups, const Ovix_CANFD_Data& frame)
 {
-    if (frame.isError() || frame.flags & (FrameFlag::sent | FrameFlag::noTrigger))
+    if (frame.isError() || frame.flags & (ovix::SentFlag | noTriggerFlag))
         return std::nullopt;
     for (int index = 0; index < groups.size(); ++index) {
         const Entry* action = firedAction(groups[index], frame);

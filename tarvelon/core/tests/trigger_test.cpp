@@ -21,7 +21,7 @@ Entry action(int effect)
     return {.nFlage = Entry::Action, .nAction = effect};
 }
 
-const Ovix_CANFD_Data frame{.idWord = 0x123 | IdWord::extended, .length = 2, .data = {0x0F, 0x21}};
+const Ovix_CANFD_Data frame{.idWord = 0x123 | ovix::ExtendedBit, .length = 2, .data = {0x0F, 0x21}};
 
 } // namespace
 
@@ -68,7 +68,7 @@ TEST(Trigger, SentFramesAndErrorFramesFireNothing)
 {
     const TriggerGroups always{{action(Entry::PauseDisplay)}};
     EXPECT_EQ(evaluateTriggers(always, {}), (TriggerResult{.pause = true}));
-    EXPECT_FALSE(evaluateTriggers(always, {.flags = FrameFlag::sent}));
+    EXPECT_FALSE(evaluateTriggers(always, {.flags = ovix::SentFlag}));
     EXPECT_FALSE(evaluateTriggers(always, {.errorMarker = 1}));
 }
 
