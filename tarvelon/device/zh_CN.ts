@@ -244,4 +244,51 @@
         <translation>加载</translation>
     </message>
 </context>
+<context>
+    <name>OpenDeviceDialog</name>
+    <message>
+        <source>Port：</source>
+        <translation>接口：</translation>
+    </message>
+    <message>
+        <source>Device：</source>
+        <translation>设备：</translation>
+    </message>
+    <message>
+        <source>Index：</source>
+        <translation>索引：</translation>
+    </message>
+    <message>
+        <source> Parameter settings</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Open device</source>
+        <translation>打开设备</translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Initialization of dynamic library failed.</source>
+        <translation>动态库初始化失败。</translation>
+    </message>
+    <message>
+        <source>Failed to open device.</source>
+        <translation>打开设备失败。</translation>
+    </message>
+    <message>
+        <source>Initialization channel failed.</source>
+        <translation>初始化通道失败。</translation>
+    </message>
+</context>
 </TS>
