@@ -15,8 +15,7 @@ namespace {
 constexpr std::array<uint16_t, 10> driverTypes{1, 2, 11, 12, 3, 4, 13, 14, 7, 8};
 
 // An interface and its models, whose codes follow each other. Model n has 2^n channels.
-struct Port
-{
+struct Port {
     const char* name;
     int firstCode;
     int modelCount;

@@ -63,8 +63,8 @@ TEST(FilterDialog, TheBlockHoldsTheRowsThatTheAdapterCanTake)
 
     Dialogs dialogs;
     for (const int extra : {0, 1}) {
-        filterfile::save(path("FilterDatas1.json"), FilterRows(128 + extra, acceptAll[0]) +
-                                                        FilterRows(64 + extra, acceptAll[1]));
+        filterfile::save(path("FilterDatas1.json"),
+                         FilterRows(128 + extra, acceptAll[0]) + FilterRows(64 + extra, acceptAll[1]));
         const FilterBlock full = FilterDialog(1).filterData();
         EXPECT_EQ(full.standardCount, 128u);
         EXPECT_EQ(full.extendedCount, 64u);
