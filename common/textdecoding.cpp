@@ -7,26 +7,34 @@
 namespace text {
 namespace {
 
-QString decodeUtf8Or(const char* fallback, const char* bytes, int size)
+QString decodeAs(const char* encoding, std::string_view bytes, QTextCodec::ConverterState* state = nullptr)
 {
-    static const QTextCodec* const utf8 = QTextCodec::codecForName("UTF-8");
-    QTextCodec::ConverterState state;
-    const QString decoded = utf8->toUnicode(bytes, size, &state);
-    if (state.invalidChars == 0 && state.remainingChars == 0)
-        return decoded;
-    return QTextCodec::codecForName(fallback)->toUnicode(bytes, size);
+    return QTextCodec::codecForName(encoding)->toUnicode(bytes.data(), int(bytes.size()), state);
 }
 
 } // namespace
 
 QString decode(const QByteArray& bytes)
 {
-    return decodeUtf8Or(os::language() == os::Language::Chinese ? "GBK" : "Windows-1252", bytes.data(), bytes.size());
+    const std::string_view view(bytes.data(), bytes.size());
+    return isUtf8(view) ? decodeAs("UTF-8", view) : decodeCodePage(view);
 }
 
-QString decodeDbcText(std::string_view bytes)
+bool isUtf8(std::string_view bytes)
 {
-    return decodeUtf8Or("GBK", bytes.data(), int(bytes.size()));
+    QTextCodec::ConverterState state;
+    decodeAs("UTF-8", bytes, &state);
+    return state.invalidChars == 0 && state.remainingChars == 0;
+}
+
+QString decodeGbk(std::string_view bytes)
+{
+    return decodeAs("GBK", bytes);
+}
+
+QString decodeCodePage(std::string_view bytes)
+{
+    return os::language() == os::Language::Chinese ? decodeGbk(bytes) : decodeAs("Windows-1252", bytes);
 }
 
 } // namespace text
