@@ -3,6 +3,7 @@
 #include "widgets/fittedfont.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 #include <QtMath>
 
 #include <algorithm>
@@ -62,19 +63,27 @@ public:
     {
     }
 
-    void paint()
+    /// The layers that do not follow the value.
+    void paintBackdrop() { paint({&Layers::bezel, &Layers::face, &Layers::colorBand}); }
+
+    void paintReading()
     {
-        const auto scaleColors = m_dial.bandMode ? &Layers::colorBand : &Layers::valueArc;
-        for (const auto layer : {&Layers::bezel, &Layers::face, scaleColors, &Layers::track, &Layers::ticks,
-                                 &Layers::coverAndPlate, &Layers::labels, &Layers::needle, &Layers::cap, &Layers::icon,
-                                 &Layers::centreNumber, &Layers::title, &Layers::glare}) {
+        paint({&Layers::valueArc, &Layers::track, &Layers::ticks, &Layers::coverAndPlate, &Layers::labels,
+               &Layers::needle, &Layers::cap, &Layers::icon, &Layers::centreNumber, &Layers::title, &Layers::glare});
+    }
+
+private:
+    void paint(std::initializer_list<void (Layers::*)()> layers)
+    {
+        for (const auto layer : layers) {
             m_painter.save();
+            m_painter.setPen(Qt::NoPen);
+            m_painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
             (this->*layer)();
             m_painter.restore();
         }
     }
 
-private:
     void fillEllipse(const QBrush& brush, double radiusX, double radiusY)
     {
         m_painter.setBrush(brush);
@@ -130,7 +139,7 @@ private:
     void colorBand()
     {
         QList<QColor> colors = m_dial.bandColors.mid(0, kMostBandColors);
-        if (colors.isEmpty())
+        if (!m_dial.bandMode || colors.isEmpty())
             return;
         if (colors.size() == 1)
             colors += m_dial.bandColors;
@@ -153,7 +162,7 @@ private:
     void valueArc()
     {
         const int span = static_cast<int>(m_fraction * (kSweep * kArcUnits));
-        if (span == 0)
+        if (m_dial.bandMode || span == 0)
             return;
 
         constexpr double kGlowStart = kMajorTickEnd / kFace;
@@ -213,6 +222,12 @@ private:
         const int unit = m_dial.scale.labelUnit(m_radius);
         QFont font(QLatin1String(kLetteringFamily), -1, QFont::DemiBold);
         font.setPixelSize(unit * 90 / 72);
+        // A label that ran under the cap would read as another number.
+        std::array<QString, kLabelDivisions + 1> texts;
+        for (int i = 0; i <= kLabelDivisions; ++i) {
+            texts[i] = dialNumberText(m_dial.scale.valueAt(i, kLabelDivisions), m_dial.scaleDecimals);
+            font = fittedFont(font, texts[i], kMajorTickEnd * m_radius - m_capRadius - 2);
+        }
         m_painter.setFont(font);
 
         /// A label's box lies at an offset from its anchor and reaches `halves` half widths to the left of it.
@@ -235,11 +250,10 @@ private:
         for (int i = 0; i <= kLabelDivisions; ++i) {
             const QPoint anchor = polar(distance, kMinimumDirection - i * kSweep / kLabelDivisions).toPoint();
             distance = std::hypot(anchor.x(), anchor.y());
-            const double value = m_dial.scale.valueAt(i, kLabelDivisions);
-            const QString text = dialNumberText(value, m_dial.scaleDecimals);
-            const int width = text.size() * unit;
+            const QString& text = texts[i];
+            const int width = std::min(text.size() * unit, m_painter.fontMetrics().horizontalAdvance(text) + 8);
             const QPoint corner = anchor + places[i].offset - QPoint(places[i].halves * width / 2, 0);
-            m_painter.setPen(scaleColorOf(value));
+            m_painter.setPen(scaleColorOf(m_dial.scale.valueAt(i, kLabelDivisions)));
             m_painter.drawText(QRect(corner, QSize(width, 2 * unit)), places[i].alignment | Qt::TextDontClip, text);
         }
     }
@@ -323,6 +337,28 @@ private:
     const double m_fraction;
 };
 
+/// Its conical gradients are the dearest part of a paint, so dials that look alike share one picture of them.
+QPixmap backdrop(const DialPicture& dial, int radius, double pixelRatio)
+{
+    QString key = QStringLiteral("dial %1 %2").arg(radius).arg(pixelRatio);
+    for (const QColor& color :
+         QList{dial.bezelColor, dial.backgroundColor} + (dial.bandMode ? dial.bandColors : QList<QColor>()))
+        key += color.name(QColor::HexArgb);
+
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = QPixmap(QSize(2 * radius, 2 * radius) * pixelRatio);
+        pixmap.setDevicePixelRatio(pixelRatio);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.translate(radius, radius);
+        Layers(dial, painter, radius).paintBackdrop();
+        painter.end();
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
+}
+
 } // namespace
 
 QString DialPicture::centreText() const
@@ -332,8 +368,10 @@ QString DialPicture::centreText() const
 
 void DialPicture::paint(QPainter& painter, QSize size) const
 {
-    painter.setPen(Qt::NoPen);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    const int radius = std::min(size.width(), size.height()) / 2;
+    if (radius < 1)
+        return;
     painter.translate(size.width() / 2, size.height() / 2);
-    Layers(*this, painter, std::min(size.width(), size.height()) / 2).paint();
+    painter.drawPixmap(-radius, -radius, backdrop(*this, radius, painter.device()->devicePixelRatioF()));
+    Layers(*this, painter, radius).paintReading();
 }
