@@ -1,0 +1,120 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+/// The records of a BLF file. `Size` is a record's size on disk; the layout in memory is of no account.
+namespace binlog {
+
+constexpr std::uint32_t ObjectSignature = 0x4A424F4C; // "LOBJ"
+constexpr std::uint32_t TimeInNanoseconds = 2;
+/// Marks an extended identifier in the `id` of a message.
+constexpr std::uint32_t ExtendedId = 0x80000000;
+
+struct ObjectHeaderBase {
+    static constexpr std::uint16_t Size = 16;
+
+    std::uint32_t signature = ObjectSignature;
+    std::uint16_t headerSize = 0;
+    std::uint16_t headerVersion = 1;
+    std::uint32_t objectSize = 0;
+    std::uint32_t objectType = 0;
+};
+
+/// What follows the base header in every object but a container. The library fills in the base header by itself.
+struct ObjectHeader {
+    static constexpr std::uint16_t Size = 32;
+
+    std::uint32_t flags = TimeInNanoseconds;
+    std::uint16_t clientIndex = 0;
+    std::uint16_t objectVersion = 0;
+    std::uint64_t timeStamp = 0;
+};
+
+struct CanMessage {
+    static constexpr std::uint32_t Type = 1;
+    static constexpr std::uint32_t Size = 48;
+    static constexpr std::uint8_t Transmitted = 0x01;
+    static constexpr std::uint8_t Remote = 0x80;
+
+    ObjectHeader header;
+    std::uint16_t channel = 0;
+    std::uint8_t flags = 0;
+    std::uint8_t dlc = 0;
+    std::uint32_t id = 0;
+    std::array<std::uint8_t, 8> data{};
+};
+
+/// Its trigger times, channel and flags are always 0.
+struct AppTrigger {
+    static constexpr std::uint32_t Type = 5;
+    static constexpr std::uint32_t Size = 56;
+
+    ObjectHeader header;
+};
+
+struct AppText {
+    static constexpr std::uint32_t Type = 65;
+    static constexpr std::uint32_t Size = 48; ///< Without the text.
+
+    ObjectHeader header;
+    std::uint32_t source = 0;
+    std::string_view text;
+};
+
+/// Its transmit count, bit timings, time offsets, bit count and CRC are always 0.
+struct CanFdMessage64 {
+    static constexpr std::uint32_t Type = 101;
+    static constexpr std::uint32_t Size = 136;
+    static constexpr std::uint32_t FdFrame = 0x1000;
+    static constexpr std::uint32_t BitRateSwitch = 0x2000;
+
+    ObjectHeader header;
+    std::uint8_t channel = 0;
+    std::uint8_t dlc = 0;
+    std::uint8_t validDataBytes = 0;
+    std::uint32_t id = 0;
+    std::uint32_t flags = 0;
+    std::uint8_t direction = 0; ///< 1 transmitted.
+    std::array<std::uint8_t, 64> data{};
+};
+
+/// A local date and time.
+struct SystemTime {
+    std::uint16_t year = 0;
+    std::uint16_t month = 0;     ///< 1 to 12.
+    std::uint16_t dayOfWeek = 0; ///< 0 is Sunday.
+    std::uint16_t day = 0;
+    std::uint16_t hour = 0;
+    std::uint16_t minute = 0;
+    std::uint16_t second = 0;
+    std::uint16_t milliseconds = 0;
+
+    bool operator==(const SystemTime&) const = default;
+};
+
+struct Application {
+    std::uint8_t id = 0;
+    std::uint8_t major = 0;
+    std::uint8_t minor = 0;
+    std::uint8_t build = 0;
+};
+
+/// The file header. Sizes, count and end time are final only in a file that was closed.
+struct FileStatistics {
+    static constexpr std::uint32_t Signature = 0x47474F4C; // "LOGG"
+    static constexpr std::uint32_t Size = 144;
+
+    std::uint32_t signature = Signature;
+    std::uint32_t headerSize = Size;
+    Application application;
+    std::array<std::uint8_t, 4> libraryVersion{1, 0, 0, 0};
+    std::uint64_t fileSize = 0;
+    std::uint64_t uncompressedSize = 0;
+    std::uint32_t objectCount = 0;
+    SystemTime startTime;
+    SystemTime endTime;
+};
+
+} // namespace binlog
