@@ -2,6 +2,8 @@
 
 #include "platform/binlog/records.h"
 
+#include <memory>
+
 /// Writes and reads BLF files. One thread uses a handle at a time; different handles are independent.
 /// Every operation returns false on failure, which includes the invalid handle and a handle of the wrong direction.
 namespace binlog {
@@ -18,6 +20,11 @@ Handle BLCreateFile(const char* path, Access access);
 Handle BLCreateFile(int descriptor, Access access);
 /// Completes the file and ends the handle. False when any part of the file could not be written.
 bool BLCloseHandle(Handle handle);
+
+struct HandleCloser {
+    void operator()(Handle handle) const { BLCloseHandle(handle); }
+};
+using OwnedHandle = std::unique_ptr<File, HandleCloser>;
 
 bool BLSetApplication(Handle handle, std::uint8_t id, std::uint8_t major, std::uint8_t minor, std::uint8_t build);
 bool BLSetMeasurementStartTime(Handle handle, const SystemTime& time);

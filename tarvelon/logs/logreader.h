@@ -8,7 +8,6 @@
 #include <memory>
 #include <optional>
 #include <stop_token>
-#include <string_view>
 
 /// A line of a CSV or ASC log. It stays valid for every reader of the same file, so a player can keep it between runs.
 struct LogPosition {
@@ -61,6 +60,7 @@ struct LogSpan {
 };
 
 class LineFile;
+struct TextLine;
 
 /// A CSV or ASC reader, which can also jump and step back. Everything but open() needs an open file.
 class TextLogReader : public LogReader
@@ -95,10 +95,12 @@ protected:
 
     /// Takes the header lines from the file; false rejects it.
     virtual bool readHeader(LineFile& file) = 0;
-    virtual Line parse(std::string_view line, LogEntry& entry) const = 0;
+    /// Fills a cleared entry.
+    virtual Line parse(const TextLine& line, LogEntry& entry) const = 0;
 
 private:
-    bool nextTimedFrame(LogEntry& entry, const std::stop_token& stop = {});
+    /// Nothing at the end of the file, which leaves the entry as it is.
+    std::optional<Line> readLine(LogEntry& entry);
 
     std::unique_ptr<LineFile> m_file;
     LogPosition m_first;

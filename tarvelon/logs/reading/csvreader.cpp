@@ -1,0 +1,91 @@
+#include "tarvelon/logs/reading/csvreader.h"
+
+#include "tarvelon/logs/reading/fields.h"
+#include "tarvelon/logs/reading/linefile.h"
+
+#include <utility>
+
+using namespace logfields;
+
+namespace {
+
+enum Column { Direction, Time, Name, Id, CanType, FrameFormat, FrameType, Length, Data, ColumnCount };
+using Row = std::array<std::string_view, ColumnCount>;
+
+bool split(std::string_view line, Row& row)
+{
+    for (int column = 0; column < Data; ++column) {
+        const auto comma = std::ranges::find(line, ',');
+        if (comma == line.end())
+            return false;
+        row[column] = {line.begin(), comma};
+        line = {comma + 1, line.end()};
+    }
+    row[Data] = line;
+    return line.find(',') == std::string_view::npos;
+}
+
+/// "hh:mm:ss:zzz", with any character before the milliseconds.
+std::optional<std::chrono::milliseconds> parseTimeOfDay(std::string_view text)
+{
+    if (text.size() != 12 || text[2] != ':' || text[5] != ':')
+        return std::nullopt;
+    const auto hour = number(text.substr(0, 2));
+    const auto minute = number(text.substr(3, 2));
+    const auto second = number(text.substr(6, 2));
+    const auto millisecond = number(text.substr(9));
+    if (!hour || !minute || !second || !millisecond)
+        return std::nullopt;
+    const auto time = timeOfDay(*hour, *minute, *second);
+    return time ? std::optional(*time + std::chrono::milliseconds(*millisecond)) : std::nullopt;
+}
+
+} // namespace
+
+CsvReader::CsvReader(const QString& path) : TextLogReader(path), m_midnight(replayMidnight()) {}
+
+bool CsvReader::readHeader(LineFile& file)
+{
+    Row headings;
+    const auto line = file.readLine();
+    if (!line || !split(line->text, headings))
+        return false;
+    m_stampBase = headings[Id] == csvHexStampsHeading ? 16 : 10;
+    return true;
+}
+
+TextLogReader::Line CsvReader::parse(const TextLine& line, LogEntry& entry) const
+{
+    Row row;
+    if (!split(line.text, row))
+        return trimmed(line.text).empty() ? Line::Skipped : Line::BadRow;
+    const auto id = identifier(row[Id]);
+    const auto length = number(row[Length]);
+    if (number(row[Direction]) == csvErrorDirection || !id || !length)
+        return Line::Skipped;
+
+    Ovix_CANFD_Data& frame = entry.frame;
+    frame.idWord = *id;
+    if (number(row[FrameFormat]).value_or(0) != 0)
+        frame.idWord |= ovix::RemoteBit;
+    if (number(row[FrameType]).value_or(0) != 0)
+        frame.idWord |= ovix::ExtendedBit;
+    frame.flags = number(row[CanType]).value_or(0) & ovix::KindMask;
+    timeTextToStamp(row[Time], entry);
+    return readData(frame, *length, row[Data], line.terminated) ? Line::Frame : Line::Skipped;
+}
+
+void CsvReader::timeTextToStamp(std::string_view text, LogEntry& entry) const
+{
+    Ovix_CANFD_Data& frame = entry.frame;
+    if (const auto time = parseTimeOfDay(text)) {
+        entry.time = {LogTime::Clock::TimeOfDay, *time};
+        frame.timeStamp = static_cast<std::uint64_t>(m_midnight + time->count());
+        frame.receiveTime.seconds = ReceiveTime::stampIsTime;
+        return;
+    }
+    frame.timeStamp = number(text, m_stampBase).value_or(0);
+    frame.receiveTime.seconds = ReceiveTime::noTime;
+    if (frame.timeStamp != 0 && std::in_range<std::int64_t>(frame.timeStamp))
+        entry.time = {LogTime::Clock::DeviceStamp, std::chrono::microseconds(frame.timeStamp)};
+}

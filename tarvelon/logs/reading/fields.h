@@ -1,0 +1,34 @@
+#pragma once
+
+#include "tarvelon/core/frame.h"
+
+#include <chrono>
+#include <optional>
+#include <string_view>
+
+/// How the fields of a line become parts of a frame. They work on the file's bytes, with no copy and no allocation.
+namespace logfields {
+
+constexpr bool isBlank(char character)
+{
+    return character == ' ' || character == '\t';
+}
+
+std::string_view trimmed(std::string_view text);
+
+/// The whole text as a number; in base 16 it may begin with "0x".
+std::optional<std::uint64_t> number(std::string_view text, int base = 10);
+std::optional<std::uint32_t> identifier(std::string_view text);
+
+/// A length that the frame's kind cannot hold is cut down to 8 or 64.
+std::uint8_t fittingLength(const Ovix_CANFD_Data& frame, std::uint8_t length);
+
+/// Sets length and data of a cleared frame that has its identifier word and kind. Only the hexadecimal digits of the
+/// text count, paired from its end. False when the line is the unfinished last one of a log that was cut off.
+bool readData(Ovix_CANFD_Data& frame, std::uint64_t length, std::string_view text, bool lineTerminated);
+
+std::optional<std::chrono::seconds> timeOfDay(std::uint64_t hour, std::uint64_t minute, std::uint64_t second);
+/// The logs give replayed frames no date. This is the local midnight that they count from, in milliseconds since 1970.
+std::int64_t replayMidnight();
+
+} // namespace logfields

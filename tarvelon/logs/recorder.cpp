@@ -1,0 +1,127 @@
+#include "tarvelon/logs/recorder.h"
+
+#include <QDateTime>
+#include <QFile>
+
+namespace {
+
+/// A full file ends behind the batch that fills it.
+constexpr std::size_t batchSize = 32;
+
+/// The files of one recording: "name.csv", "name-1.csv", "name-2.csv" and so on.
+class FileSeries
+{
+public:
+    FileSeries(const QString& path, LogFormat format, const LogSource& source)
+        : m_path(path), m_format(format), m_source(source)
+    {
+    }
+
+    bool openNext()
+    {
+        constexpr int endingSize = 4;
+        QString name = m_path;
+        if (m_count > 0)
+            name.insert(name.size() - endingSize, QStringLiteral("-%1").arg(m_count));
+        ++m_count;
+
+        m_file.close();
+        m_file.setFileName(name);
+        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        m_writer = LogWriter::create(m_format, m_file, LogDialect::Recording, m_source);
+        return m_writer->begin(QDateTime::currentDateTime()) && m_writer->flush();
+    }
+
+    bool write(FrameSpan frames, bool deviceStamps)
+    {
+        while (!frames.empty()) {
+            const FrameSpan batch = frames.first(std::min(batchSize, frames.size()));
+            frames = frames.subspan(batch.size());
+            m_writer->setDeviceStamps(deviceStamps);
+            if (!m_writer->write(batch) || (m_writer->isFull() && !(finish() && openNext())))
+                return false;
+        }
+        return m_writer->flush();
+    }
+
+    bool finish() { return m_writer->finish(); }
+
+private:
+    QString m_path;
+    LogFormat m_format;
+    LogSource m_source;
+    int m_count = 0;
+    QFile m_file;
+    std::unique_ptr<LogWriter> m_writer;
+};
+
+} // namespace
+
+Recorder::~Recorder()
+{
+    stop();
+}
+
+void Recorder::arm()
+{
+    stop();
+    setRecording(true);
+}
+
+bool Recorder::start(const QString& path, const LogSource& source)
+{
+    const auto format = logFormatOf(path);
+    if (!format) {
+        stop();
+        return false;
+    }
+    if (!m_recording || m_thread.joinable())
+        arm();
+    m_deviceStamps = source.deviceStamps;
+    m_thread = std::jthread([this, path, format, source](const std::stop_token& stop) {
+        if (realTimeSaveThread(stop, path, *format, source))
+            return;
+        setRecording(false);
+        m_queue.clear();
+        Q_EMIT writeFailed();
+    });
+    return true;
+}
+
+void Recorder::stop()
+{
+    setRecording(false);
+    m_thread = {};
+    m_queue.clear();
+}
+
+void Recorder::record(FrameSpan frames)
+{
+    if (!m_recording)
+        return;
+    std::scoped_lock lock(m_switchMutex);
+    if (m_recording)
+        m_queue.push(frames);
+}
+
+bool Recorder::realTimeSaveThread(const std::stop_token& stop, const QString& path, LogFormat format,
+                                  const LogSource& source)
+{
+    FileSeries files(path, format, source);
+    if (!files.openNext())
+        return false;
+    for (;;) {
+        const std::vector<Ovix_CANFD_Data> frames = m_queue.waitAndTakeAll(stop);
+        if (frames.empty())
+            return files.finish();
+        if (!files.write(frames, m_deviceStamps))
+            return false;
+    }
+}
+
+void Recorder::setRecording(bool on)
+{
+    std::scoped_lock lock(m_switchMutex);
+    m_recording = on;
+}

@@ -1,0 +1,52 @@
+#include "tarvelon/logs/savebuffer.h"
+
+#include "tarvelon/logs/writing/csvwriter.h"
+#include "tarvelon/logs/writing/frametime.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+std::optional<LogFormat> formatOfSuffix(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    return suffix.size() == 3 ? logFormatOf(suffix) : std::nullopt;
+}
+
+template <class Fill>
+SaveStatus saveWhole(const QString& path, Fill fill)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && fill(file) && file.commit() ? SaveStatus::Saved : SaveStatus::WriteFailed;
+}
+
+/// An ASC log is dated by its first frame, a BLF log by the moment of saving.
+QDateTime startOf(LogFormat format, FrameSpan frames)
+{
+    const auto first = format == LogFormat::Asc && !frames.empty() ? wallClockOf(frames.front()) : std::nullopt;
+    return first ? QDateTime::fromMSecsSinceEpoch(*first) : QDateTime::currentDateTime();
+}
+
+} // namespace
+
+SaveStatus saveFrames(const QString& path, FrameSpan frames, const LogSource& source)
+{
+    const auto format = formatOfSuffix(path);
+    if (!format)
+        return SaveStatus::UnknownFormat;
+    return saveWhole(path, [&](QFileDevice& file) {
+        const auto writer = LogWriter::create(*format, file, LogDialect::SavedBuffer, source);
+        return writer->begin(startOf(*format, frames)) && writer->write(frames) && writer->finish();
+    });
+}
+
+SaveStatus writeClassifiedCsv(const QString& path, std::span<const ClassifiedEntry> entries, const LogSource& source)
+{
+    if (formatOfSuffix(path) != LogFormat::Csv)
+        return SaveStatus::UnknownFormat;
+    return saveWhole(path, [&](QFileDevice& file) {
+        return CsvWriter(file, LogDialect::SavedBuffer, source).writeClassified(entries);
+    });
+}

@@ -1,0 +1,60 @@
+#include "testing/logkit/logkit.h"
+
+#include "testing/kit/sandbox.h"
+
+#include <QDateTime>
+#include <QProcess>
+
+#include <random>
+#include <stdexcept>
+
+namespace testkit {
+
+std::vector<Ovix_CANFD_Data> mixedFrames(std::size_t count)
+{
+    constexpr std::array<std::uint8_t, 16> lengths{0, 1, 2, 3, 4, 5, 6, 7, 8, 12, 16, 20, 24, 32, 48, 64};
+    const std::int64_t noon = QDateTime(QDate(2026, 12, 15), QTime(12, 0)).toMSecsSinceEpoch();
+    std::mt19937 random(1);
+    std::int64_t elapsed = 0;
+
+    std::vector<Ovix_CANFD_Data> frames(count);
+    for (Ovix_CANFD_Data& frame : frames) {
+        const bool classic = random() % 2;
+        frame.idWord = random() % 2 ? random() % 0x800 : (random() & ovix::IdMask) | ovix::ExtendedBit;
+        frame.flags = classic ? ovix::KindClassic : random() % 2 ? ovix::KindFd : ovix::KindFdBrs;
+        frame.length = lengths[random() % (classic ? ovix::ClassicDataSize + 1 : lengths.size())];
+        if (classic && random() % 10 == 0)
+            frame.idWord |= ovix::RemoteBit;
+        else
+            std::generate_n(frame.data.begin(), frame.length, std::ref(random));
+        if (random() % 4 == 0)
+            frame.flags |= ovix::SentFlag;
+        frame.receiveTime = ReceiveTime::fromEpochMilliseconds(noon + elapsed);
+        frame.timeStamp = 5'000'000 + 1000 * elapsed;
+        elapsed += random() % 4;
+    }
+    return frames;
+}
+
+std::vector<LogEntry> readLog(const QString& path)
+{
+    std::vector<LogEntry> entries;
+    const auto reader = LogReader::create(path);
+    if (reader && reader->open() == OpenStatus::Opened) {
+        for (LogEntry entry; reader->next(entry) == ReadStatus::Frame;)
+            entries.push_back(entry);
+    }
+    return entries;
+}
+
+QByteArray runPythonCan(const QStringList& arguments)
+{
+    const QString script = QString::fromStdString(sourceDirectory() / "testing/logkit/judge.py");
+    QProcess python;
+    python.start("/usr/bin/python3", QStringList{script} + arguments);
+    if (!python.waitForFinished(-1) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
+        throw std::runtime_error("python-can failed: " + python.readAllStandardError().toStdString());
+    return python.readAllStandardOutput();
+}
+
+} // namespace testkit

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "tarvelon/logs/logreader.h"
+
+#include <QStringList>
+
+#include <vector>
+
+namespace testkit {
+
+/// Classic, remote and CAN FD frames of every length, standard and extended, received and sent, always the same.
+/// They are 0 to 3 ms apart on both clocks and begin at noon.
+std::vector<Ovix_CANFD_Data> mixedFrames(std::size_t count);
+
+/// A log's frames up to its end or its first bad row; none when it cannot be opened.
+std::vector<LogEntry> readLog(const QString& path);
+
+/// Runs testing/logkit/judge.py, which works logs with python-can, and gives its output. Throws when it fails.
+QByteArray runPythonCan(const QStringList& arguments);
+
+} // namespace testkit
