@@ -124,7 +124,8 @@ std::optional<LogSpan> TextLogReader::scan()
         if (!span)
             span = LogSpan{.lastLine = entry.position.line};
         if (first && entry.time)
-            span->seconds = static_cast<std::uint32_t>(timeTextDifference(*first, *entry.time) / std::chrono::seconds(1));
+            span->seconds =
+                static_cast<std::uint32_t>(timeTextDifference(*first, *entry.time) / std::chrono::seconds(1));
         if (!first || entry.time)
             break;
     }

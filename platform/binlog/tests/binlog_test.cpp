@@ -157,7 +157,7 @@ TEST(Binlog, DamageEndsTheFile)
     // The check sum keeps the wrong frames of a damaged container from the reader.
     writeNumbered(create(6).get(), 1500);
     std::string bytes = load();
-    bytes[bytes.size() / 2] ^= 0x10;
+    bytes[bytes.size() * 3 / 4] ^= 0x10;
     store(bytes);
     EXPECT_NEAR(readNumbered(), 700, 2);
 }

@@ -65,8 +65,8 @@ TEST(LogReader, ReadsCsvRowsAndSkipsWhatIsNoFrame)
                              "0,5,,0xZZ,0,0,0,1,11\n"
                              "0,5,,0x1,0,0,0,,11\n"
                              "0,5,,0xA,0,0,0,1,55");
-    EXPECT_EQ(contents(path), (QStringList{"123 0 1122", "600001AB 0 ", "7 3 01230000", "8 2 11",
-                                           "9 0 0102030405060708", "A 0 55"}));
+    EXPECT_EQ(contents(path),
+              (QStringList{"123 0 1122", "600001AB 0 ", "7 3 01230000", "8 2 11", "9 0 0102030405060708", "A 0 55"}));
 }
 
 TEST(LogReader, ReadsAscLinesAndSkipsWhatIsNoFrame)
@@ -115,7 +115,8 @@ TEST(LogReader, TellsWhyItStops)
     for (const char* content : {"", "1,2,3,4,5,6,7,8\n"})
         EXPECT_EQ(LogReader::create(testkit::writeFile("a.csv", content))->open(), OpenStatus::BadHeader);
 
-    const auto reader = opened(csv(row("1", 1) + "0,1,a,b,2,0,0,0,1,11\n" + QByteArray(400'000, ',') + "\n" + row("1", 2)));
+    const auto reader =
+        opened(csv(row("1", 1) + "0,1,a,b,2,0,0,0,1,11\n" + QByteArray(400'000, ',') + "\n" + row("1", 2)));
     LogEntry entry;
     for (int pass = 0; pass < 2; ++pass, reader->open()) {
         for (const ReadStatus status :
@@ -137,9 +138,9 @@ TEST(LogReader, GivesReplayedFramesTheirTimeOfDay)
 {
     EXPECT_EQ(shownTime(readLog(csv(row("13:05:07:250", 1))).at(0)), "13:05:07.250");
     EXPECT_EQ(shownTime(readLog(csv(row("13:05:07.250", 1))).at(0)), "13:05:07.250");
-    const std::pair<const char*, const char*> starts[] = {{"1:5:9 AM", "01:05:09.251"},  {"02:05:09 PM", "14:05:09.251"},
-                                                          {"12:0:0 PM", "12:00:00.251"}, {"12:0:1 AM", "00:00:01.251"},
-                                                          {"14:05:09 PM", "14:05:09.251"}, {"noon", "00:00:00.251"}};
+    const std::pair<const char*, const char*> starts[] = {
+        {"1:5:9 AM", "01:05:09.251"},  {"02:05:09 PM", "14:05:09.251"}, {"12:0:0 PM", "12:00:00.251"},
+        {"12:0:1 AM", "00:00:01.251"}, {"14:05:09 PM", "14:05:09.251"}, {"noon", "00:00:00.251"}};
     for (const auto& [clock, shown] : starts)
         EXPECT_EQ(shownTime(readLog(asc("0.251000 1 1 Rx d 0\n", clock)).at(0)), shown);
     EXPECT_EQ(readLog(asc("360000.001001 1 1 Rx d 0\n")).at(0).time->value, 100h + 1001us);

@@ -18,9 +18,9 @@ std::uint64_t ElapsedClock::advance(const Ovix_CANFD_Data& frame)
     if (!wallClock && frame.timeStamp == 0)
         return m_elapsed; // A replayed row of a sent frame tells no time.
     const std::int64_t time = wallClock.value_or(frame.timeStamp / 1000);
-    const Origin origin = !wallClock                                               ? Origin::ReplayedStamp
+    const Origin origin = !wallClock                                              ? Origin::ReplayedStamp
                           : frame.receiveTime.seconds == ReceiveTime::stampIsTime ? Origin::ReplayedTime
-                                                                                   : Origin::Live;
+                                                                                  : Origin::Live;
 
     const std::int64_t gap = origin == m_origin ? time - m_reference : 0;
     if (gap > 0)

@@ -1,0 +1,79 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>CsvWriter</name>
+    <message>
+        <source>Count</source>
+        <translation>计数</translation>
+    </message>
+    <message>
+        <source>Interval(ms)</source>
+        <translation>间隔(ms)</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Rx </source>
+        <translation>接收</translation>
+    </message>
+    <message>
+        <source>Tx </source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>CAN type</source>
+        <translation>CAN类型</translation>
+    </message>
+    <message>
+        <source>FD BRS</source>
+        <translation>FD加速</translation>
+    </message>
+    <message>
+        <source>Frame format</source>
+        <translation>帧格式</translation>
+    </message>
+    <message>
+        <source>Data frame </source>
+        <translation>数据帧</translation>
+    </message>
+    <message>
+        <source>Remote frame</source>
+        <translation>远程帧</translation>
+    </message>
+    <message>
+        <source>Frame type</source>
+        <translation>帧类型</translation>
+    </message>
+    <message>
+        <source>Standard frame </source>
+        <translation>标准帧</translation>
+    </message>
+    <message>
+        <source>Extend frame</source>
+        <translation>扩展帧</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>长度</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>数据</translation>
+    </message>
+</context>
+</TS>
