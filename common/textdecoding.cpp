@@ -4,6 +4,8 @@
 
 #include <QTextCodec>
 
+#include <algorithm>
+
 namespace text {
 namespace {
 
@@ -22,6 +24,8 @@ QString decode(const QByteArray& bytes)
 
 bool isUtf8(std::string_view bytes)
 {
+    if (std::ranges::all_of(bytes, [](unsigned char byte) { return byte < 0x80; }))
+        return true;
     QTextCodec::ConverterState state;
     decodeAs("UTF-8", bytes, &state);
     return state.invalidChars == 0 && state.remainingChars == 0;

@@ -8,6 +8,7 @@
 #include <boost/spirit/include/qi_action.hpp>
 #include <boost/spirit/include/qi_auxiliary.hpp>
 #include <boost/spirit/include/qi_char.hpp>
+#include <boost/spirit/include/qi_copy.hpp>
 #include <boost/spirit/include/qi_directive.hpp>
 #include <boost/spirit/include/qi_int.hpp>
 #include <boost/spirit/include/qi_nonterminal.hpp>
@@ -31,6 +32,9 @@ using qi::uint_;
 
 using Iterator = const char*;
 using Names = std::vector<std::string>;
+
+// Qi's character classes assert on bytes from 0x80, hence the explicit sets here and in the rules.
+const auto kSpace = qi::copy(lit(' ') | char_('\t', '\r'));
 
 template <typename Value>
 struct Keywords : qi::symbols<char, Value> {
@@ -83,16 +87,14 @@ public:
     Grammar(std::string_view file, Encoding encoding, Network& network)
         : m_position(file.data()), m_end(file.data() + file.size()), m_network(network)
     {
-        // Qi's character classes assert on bytes from 0x80, hence the explicit sets.
-        m_space = char_(" \t\r\n\v\f");
         m_blank = char_(" \t");
         m_identifier = char_("a-zA-Z_") >> *char_("a-zA-Z0-9_");
         m_node = lit("Vector_XXX") | m_identifier;
 
         // The second byte of a GBK character may be that of a backslash.
         m_doubleByte = qi::eps(encoding == Encoding::Gbk) >> char_("\x81-\xFE") >> char_("\x40-\x7F\x80-\xFE");
-        m_character = qi::raw[m_doubleByte] | ('\\' >> char_("\"\\")) | ~char_('"');
-        m_text = '"' >> *m_character >> '"';
+        m_textPiece = qi::raw[+~char_("\"\\\x81-\xFE") | m_doubleByte] | ('\\' >> char_("\"\\")) | ~char_('"');
+        m_text = '"' >> *m_textPiece >> '"';
 
         // Qi's own real parser rounds wrongly and refuses numbers beyond the largest double.
         m_digits = +char_('0', '9');
@@ -108,7 +110,7 @@ public:
     Iterator run()
     {
         do
-            matchExactly(*m_space);
+            matchExactly(*kSpace);
         while (m_position != m_end && statement());
         return m_position;
     }
@@ -154,8 +156,7 @@ private:
     {
         const auto parse = [&](auto& attribute) {
             return attempt([&] {
-                return qi::phrase_parse(m_position, m_end, expression, m_space, qi::skip_flag::dont_postskip,
-                                        attribute);
+                return qi::phrase_parse(m_position, m_end, expression, kSpace, qi::skip_flag::dont_postskip, attribute);
             });
         };
         return [&](Values... parsed) {
@@ -455,8 +456,8 @@ private:
     Network& m_network;
 
     // These rules have no skipper: each is one token.
-    qi::rule<Iterator> m_space, m_blank, m_doubleByte, m_digits, m_decimal;
-    qi::rule<Iterator, std::string()> m_identifier, m_node, m_character, m_text, m_number;
+    qi::rule<Iterator> m_blank, m_doubleByte, m_digits, m_decimal;
+    qi::rule<Iterator, std::string()> m_identifier, m_node, m_textPiece, m_text, m_number;
     qi::rule<Iterator, double()> m_real;
 };
 

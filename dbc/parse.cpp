@@ -3,6 +3,7 @@
 #include "dbc/grammar.h"
 #include "dbc/report.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -21,7 +22,12 @@ std::optional<std::string> readFile(const std::string& path)
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(file), {});
+    file.exceptions(std::ios::badbit);
+    std::string bytes;
+    std::array<char, 16384> block;
+    while (file.read(block.data(), block.size()).gcount() > 0)
+        bytes.append(block.data(), static_cast<size_t>(file.gcount()));
+    return bytes;
 }
 
 } // namespace

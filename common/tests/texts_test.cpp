@@ -44,6 +44,7 @@ TEST(TextDecoding, FallsBackByInterfaceLanguage)
 {
     EXPECT_EQ(text::decode("\xEF\xBB\xBF车速"), "车速");
     EXPECT_EQ(text::decode("caf\xE9"), "café");
+    EXPECT_EQ(text::decodeGbk("\xB3\xB5\xCB\xD9"), "车速");
     os::setLanguage(os::Language::Chinese);
     EXPECT_EQ(text::decode("\xB3\xB5\xCB\xD9"), "车速");
 }

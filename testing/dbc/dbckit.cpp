@@ -34,7 +34,8 @@ GeneratedDbc generateDbc(int messages, int signalsPerMessage, int framesPerMessa
             const std::string name = "MeasuredValue" + std::to_string(serial);
             layout << " SG_ " << name << " : " << start << '|' << bits << '@' << intel << (isSigned ? '-' : '+')
                    << " (0.125,-40) [-40|8151.875] \"km/h\" Receiver,Logger\n";
-            comments << "CM_ SG_ " << id << ' ' << name << " \"Measured by the sender once in each cycle.\";\n";
+            comments << "CM_ SG_ " << id << ' ' << name
+                     << " \"Measured by the sender once in each cycle, filtered, then rounded.\";\n";
             attributes << "BA_ \"StartValue\" SG_ " << id << ' ' << name << " 0;\n";
             descriptions << "VAL_ " << id << ' ' << name;
             for (int value = 0; value < kDescriptionsPerSignal; ++value)
