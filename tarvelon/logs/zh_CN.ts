@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>Rx </source>
-        <translation>接收</translation>
+        <translation>接收 </translation>
     </message>
     <message>
         <source>Tx </source>
-        <translation>发送</translation>
+        <translation>发送 </translation>
     </message>
     <message>
         <source>Error</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>FD BRS</source>
-        <translation>FD加速</translation>
+        <translation>FD BRS</translation>
     </message>
     <message>
         <source>Frame format</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Data frame </source>
-        <translation>数据帧</translation>
+        <translation>数据帧 </translation>
     </message>
     <message>
         <source>Remote frame</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Standard frame </source>
-        <translation>标准帧</translation>
+        <translation>标准帧 </translation>
     </message>
     <message>
         <source>Extend frame</source>

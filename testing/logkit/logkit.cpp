@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QProcess>
 
+#include <csignal>
 #include <random>
 #include <stdexcept>
 
@@ -55,6 +56,19 @@ QByteArray runPythonCan(const QStringList& arguments)
     if (!python.waitForFinished(-1) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
         throw std::runtime_error("python-can failed: " + python.readAllStandardError().toStdString());
     return python.readAllStandardOutput();
+}
+
+FileSizeLimit::FileSizeLimit(std::uint64_t bytes)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &m_before);
+    const rlimit limit{bytes, m_before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    setrlimit(RLIMIT_FSIZE, &m_before);
 }
 
 } // namespace testkit

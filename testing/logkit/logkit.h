@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <sys/resource.h>
 #include <vector>
 
 namespace testkit {
@@ -17,5 +18,16 @@ std::vector<LogEntry> readLog(const QString& path);
 
 /// Runs testing/logkit/judge.py, which works logs with python-can, and gives its output. Throws when it fails.
 QByteArray runPythonCan(const QStringList& arguments);
+
+/// While it lives, writing fails beyond this size in every file, as it does on a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(std::uint64_t bytes);
+    ~FileSizeLimit();
+
+private:
+    rlimit m_before{};
+};
 
 } // namespace testkit

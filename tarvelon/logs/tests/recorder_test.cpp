@@ -1,0 +1,143 @@
+#include "tarvelon/logs/recorder.h"
+#include "testing/logkit/logkit.h"
+#include "testing/qtkit/qtkit.h"
+
+#include <QFile>
+
+using namespace std::chrono_literals;
+using testkit::readLog;
+
+namespace {
+
+class RecorderTest : public testing::Test
+{
+protected:
+    RecorderTest()
+    {
+        QObject::connect(&recorder, &Recorder::writeFailed, [this] { ++failures; });
+    }
+
+    std::atomic<int> failures = 0;
+    Recorder recorder;
+};
+
+TEST_F(RecorderTest, KeepsEveryFrameInEveryFormatAndTimeMode)
+{
+    const auto frames = testkit::mixedFrames(100'000);
+    for (const char* name : {"a.csv", "a.ASC", "a.Blf"}) {
+        for (const bool deviceStamps : {false, true}) {
+            ASSERT_TRUE(recorder.start(name, {.deviceStamps = deviceStamps}));
+            std::jthread([&] {
+                for (std::size_t first = 0; first < frames.size(); first += 250)
+                    recorder.record(FrameSpan(frames).subspan(first, 250));
+            }).join();
+            recorder.stop();
+
+            const auto entries = readLog(name);
+            ASSERT_EQ(entries.size(), frames.size()) << name;
+            for (std::size_t i = 0; i < frames.size(); ++i) {
+                const Ovix_CANFD_Data& frame = entries[i].frame;
+                ASSERT_TRUE(frame.idWord == frames[i].idWord && frame.kind() == frames[i].kind() &&
+                            frame.length == frames[i].length && frame.data == frames[i].data &&
+                            timeTextDifference(*entries[0].time, *entries[i].time) ==
+                                1us * (frames[i].timeStamp - frames[0].timeStamp))
+                    << name << " frame " << i;
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+TEST_F(RecorderTest, HoldsExactlyTheFramesBetweenArmingAndStopping)
+{
+    const auto record = [this](std::uint32_t id) { recorder.record(Ovix_CANFD_Data{.idWord = id}); };
+    recorder.arm();
+    record(1);
+    recorder.stop();
+    record(2);
+    recorder.arm();
+    record(3);
+    EXPECT_FALSE(recorder.start("a.txt", {}));
+    EXPECT_FALSE(recorder.isRecording());
+
+    recorder.arm();
+    record(4);
+    ASSERT_TRUE(recorder.start("a.csv", {}));
+    record(5);
+    recorder.stop();
+    const auto entries = readLog("a.csv");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].frame.idWord, 4u);
+    EXPECT_EQ(entries[1].frame.idWord, 5u);
+}
+
+TEST_F(RecorderTest, TextReachesTheFileAtOnceAndFollowsTheTimeMode)
+{
+    const auto frames = testkit::mixedFrames(1);
+    ASSERT_TRUE(recorder.start("a.csv", {}));
+    recorder.record(frames);
+    ASSERT_TRUE(testkit::eventually([] { return readLog("a.csv").size() == 1; }));
+    recorder.setDeviceStamps(true);
+    recorder.record(frames);
+    recorder.stop();
+    EXPECT_EQ(readLog("a.csv").at(0).time->clock, LogTime::Clock::TimeOfDay);
+    EXPECT_EQ(readLog("a.csv").at(1).time->clock, LogTime::Clock::DeviceStamp);
+}
+
+TEST_F(RecorderTest, ItsEndFinishesTheFile)
+{
+    {
+        Recorder shortLived;
+        ASSERT_TRUE(shortLived.start("a.asc", {}));
+        shortLived.record(testkit::mixedFrames(1000));
+    }
+    EXPECT_EQ(readLog("a.asc").size(), 1000u);
+    EXPECT_TRUE(testkit::readFile("a.asc").endsWith("\nEnd Triggerblock\n"));
+}
+
+TEST_F(RecorderTest, SplitsCsvBehindAMillionDataRows)
+{
+    std::vector<Ovix_CANFD_Data> frames(10'001);
+    frames[0].errorMarker = 1;
+    ASSERT_TRUE(recorder.start("long.CSV", {}));
+    for (int round = 0; round < 101; ++round)
+        recorder.record(frames);
+    recorder.stop();
+
+    const auto dataRows = [](const QString& name) {
+        const QByteArray text = testkit::readFile(name);
+        EXPECT_TRUE(text.startsWith("Direction("));
+        return text.count("\n0,");
+    };
+    const int first = dataRows("long.CSV");
+    EXPECT_GT(first, 1'000'000);
+    EXPECT_LE(first, 1'000'032);
+    EXPECT_EQ(first + dataRows("long-1.CSV"), 1'010'000);
+    EXPECT_FALSE(QFile::exists("long-2.CSV"));
+}
+
+TEST_F(RecorderTest, AFileThatCannotBeOpenedEndsTheRecording)
+{
+    ASSERT_TRUE(recorder.start("missing/a.blf", {}));
+    ASSERT_TRUE(testkit::eventually([this] { return failures == 1; }));
+    EXPECT_FALSE(recorder.isRecording());
+}
+
+TEST_F(RecorderTest, AFullDiskEndsTheRecordingAndKeepsWhatWasWritten)
+{
+    const auto frames = testkit::mixedFrames(20'000);
+    for (const char* name : {"a.csv", "a.asc", "a.blf"}) {
+        const testkit::FileSizeLimit limit(100'000);
+        failures = 0;
+        ASSERT_TRUE(recorder.start(name, {}));
+        recorder.record(frames);
+        ASSERT_TRUE(testkit::eventually([this] { return failures == 1; })) << name;
+        EXPECT_FALSE(recorder.isRecording());
+        EXPECT_GT(readLog(name).size(), 500u);
+    }
+    ASSERT_TRUE(recorder.start("next.csv", {}));
+    recorder.stop();
+    EXPECT_TRUE(readLog("next.csv").empty());
+}
+
+} // namespace
