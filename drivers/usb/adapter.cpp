@@ -1,0 +1,115 @@
+#include "drivers/usb/adapter.h"
+
+namespace fellick {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::uint16_t Vendor = 0x1FC9;
+constexpr std::uint16_t Product = 0x0100;
+
+enum Pipe : std::uint8_t {
+    CommandOut = 0x01,
+    ReplyIn = 0x81,
+    FramesOut = 0x02,
+    AcknowledgementIn = 0x82,
+    FramesIn = 0x83
+};
+
+constexpr auto TransferTimeout = 2000ms;
+constexpr auto ReplyDelay = 10ms;
+constexpr std::size_t ReplyCapacity = 64;
+constexpr std::size_t AcknowledgementCapacity = 5; // one more than a right one has
+
+} // namespace
+
+std::shared_ptr<Adapter> Adapter::open(int deviceType, int index)
+{
+    auto device = isUsbDeviceType(deviceType) ? usb::Device::open(Vendor, Product, index) : nullptr;
+    return device ? std::make_shared<Adapter>(std::move(device)) : nullptr;
+}
+
+Adapter::Adapter(std::unique_ptr<usb::Device> device)
+    : m_device(std::move(device)), m_receiver([this](std::stop_token stop) { receive(stop); })
+{
+}
+
+Adapter::~Adapter()
+{
+    close();
+    for (const Pipe pipe : {CommandOut, ReplyIn, FramesOut, AcknowledgementIn, FramesIn})
+        m_device->resetPipe(pipe);
+}
+
+void Adapter::close()
+{
+    m_receiver = {};
+}
+
+void Adapter::receive(std::stop_token stop)
+{
+    std::vector<ReceivedEntry> entries;
+    m_device->readContinuously(FramesIn, MaxPacketSize, stop, [&](ByteView packet) {
+        entries.clear();
+        readFramePacket(packet, entries);
+        ReceiveQueue::distribute(entries, m_queues);
+    });
+    for (ReceiveQueue& queue : m_queues)
+        queue.end();
+}
+
+std::optional<std::size_t> Adapter::exchange(ByteView request, ByteRoom reply)
+{
+    const std::lock_guard lock(m_commandMutex);
+    if (!m_device->write(CommandOut, request, TransferTimeout))
+        return std::nullopt;
+    std::this_thread::sleep_for(ReplyDelay);
+    return m_device->read(ReplyIn, reply, TransferTimeout);
+}
+
+std::optional<Bytes> Adapter::exchange(ByteView request)
+{
+    Bytes reply(ReplyCapacity);
+    const std::optional<std::size_t> length = exchange(request, reply);
+    if (!length)
+        return std::nullopt;
+    reply.resize(*length);
+    return reply;
+}
+
+std::optional<Bytes> Adapter::command(ByteView request)
+{
+    std::optional<Bytes> reply = exchange(request);
+    return reply && reply->size() == ReplySize ? reply : std::nullopt;
+}
+
+bool Adapter::configure(std::uint8_t channel, const Ovix_CANFD_InitConfig& config)
+{
+    return channel < ChannelCount && std::ranges::all_of(configurationCommands(channel, config), [&](ByteView request) {
+               const std::optional<Bytes> reply = command(request);
+               return reply && (*reply)[VerdictByte] != Refused;
+           });
+}
+
+bool Adapter::transmit(std::uint8_t channel, TransmitFrames frames)
+{
+    const Layout layout = layoutOf(frames);
+    if (!fitLayout(frames, layout))
+        return false;
+
+    const std::lock_guard lock(m_transmitMutex);
+    while (!frames.empty()) {
+        const std::size_t count = std::min(frames.size(), framesPerPacket(layout));
+        if (!m_device->write(FramesOut, framePacket(channel, layout, frames.first(count)), TransferTimeout))
+            return false;
+        std::uint8_t acknowledgement[AcknowledgementCapacity];
+        const std::optional<std::size_t> length = m_device->read(AcknowledgementIn, acknowledgement, TransferTimeout);
+        if (!length || !acknowledges({acknowledgement, *length}, count))
+            return false;
+        frames = frames.subspan(count);
+    }
+    return true;
+}
+
+} // namespace fellick
