@@ -66,7 +66,7 @@ Recorder::~Recorder()
 void Recorder::arm()
 {
     stop();
-    setRecording(true);
+    m_feed.open = true;
 }
 
 bool Recorder::start(const QString& path, const LogSource& source)
@@ -76,14 +76,14 @@ bool Recorder::start(const QString& path, const LogSource& source)
         stop();
         return false;
     }
-    if (!m_recording || m_thread.joinable())
+    if (!isRecording() || m_thread.joinable())
         arm();
     m_deviceStamps = source.deviceStamps;
     m_thread = std::jthread([this, path, format, source](const std::stop_token& stop) {
         if (realTimeSaveThread(stop, path, *format, source))
             return;
-        setRecording(false);
-        m_queue.clear();
+        m_feed.open = false;
+        m_feed.frames.clear();
         Q_EMIT writeFailed();
     });
     return true;
@@ -91,18 +91,9 @@ bool Recorder::start(const QString& path, const LogSource& source)
 
 void Recorder::stop()
 {
-    setRecording(false);
+    m_feed.open = false;
     m_thread = {};
-    m_queue.clear();
-}
-
-void Recorder::record(FrameSpan frames)
-{
-    if (!m_recording)
-        return;
-    std::scoped_lock lock(m_switchMutex);
-    if (m_recording)
-        m_queue.push(frames);
+    m_feed.frames.clear();
 }
 
 bool Recorder::realTimeSaveThread(const std::stop_token& stop, const QString& path, LogFormat format,
@@ -112,16 +103,10 @@ bool Recorder::realTimeSaveThread(const std::stop_token& stop, const QString& pa
     if (!files.openNext())
         return false;
     for (;;) {
-        const std::vector<Ovix_CANFD_Data> frames = m_queue.waitAndTakeAll(stop);
+        const std::vector<Ovix_CANFD_Data> frames = m_feed.frames.waitAndTakeAll(stop);
         if (frames.empty())
             return files.finish();
         if (!files.write(frames, m_deviceStamps))
             return false;
     }
-}
-
-void Recorder::setRecording(bool on)
-{
-    std::scoped_lock lock(m_switchMutex);
-    m_recording = on;
 }

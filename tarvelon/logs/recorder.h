@@ -6,17 +6,16 @@
 #include <QObject>
 
 #include <atomic>
-#include <mutex>
 #include <thread>
 
-/// Writes a window's frames to a log while they arrive, on a thread of its own. No producer ever waits for the disk.
-/// record(), isRecording() and setDeviceStamps() are safe from any thread; the rest belongs to the owner's.
+/// Writes the frames of a feed to a log while they arrive, on a thread of its own: no producer waits for the disk.
+/// The feed is open for as long as the recording is on.
 class Recorder : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit Recorder(QObject* parent = nullptr) : QObject(parent) {}
+    explicit Recorder(FrameFeed& feed) : m_feed(feed) {}
     ~Recorder() override;
 
     /// Starts collecting frames, so that none is missed while the user chooses the file.
@@ -26,10 +25,7 @@ public:
     /// Returns once everything collected is in the finished file. Without a file it is dropped.
     void stop();
 
-    bool isRecording() const { return m_recording; }
-    /// Does nothing while no recording is on.
-    void record(FrameSpan frames);
-    void record(const Ovix_CANFD_Data& frame) { record(FrameSpan(&frame, 1)); }
+    bool isRecording() const { return m_feed.open; }
     /// Follows the window's time display, also within a running recording.
     void setDeviceStamps(bool on) { m_deviceStamps = on; }
 
@@ -40,12 +36,8 @@ Q_SIGNALS:
 private:
     bool realTimeSaveThread(const std::stop_token& stop, const QString& path, LogFormat format,
                             const LogSource& source);
-    void setRecording(bool on);
 
-    /// Keeps a producer's test and push together, so that no frame slips in behind a stop.
-    std::mutex m_switchMutex;
-    std::atomic<bool> m_recording = false;
+    FrameFeed& m_feed;
     std::atomic<bool> m_deviceStamps = false;
-    FrameQueue m_queue;
     std::jthread m_thread;
 };

@@ -18,7 +18,8 @@ protected:
     }
 
     std::atomic<int> failures = 0;
-    Recorder recorder;
+    FrameFeed feed;
+    Recorder recorder{feed};
 };
 
 TEST_F(RecorderTest, KeepsEveryFrameInEveryFormatAndTimeMode)
@@ -29,7 +30,7 @@ TEST_F(RecorderTest, KeepsEveryFrameInEveryFormatAndTimeMode)
             ASSERT_TRUE(recorder.start(name, {.deviceStamps = deviceStamps}));
             std::jthread([&] {
                 for (std::size_t first = 0; first < frames.size(); first += 250)
-                    recorder.record(FrameSpan(frames).subspan(first, 250));
+                    feed.offer(FrameSpan(frames).subspan(first, 250));
             }).join();
             recorder.stop();
 
@@ -50,7 +51,7 @@ TEST_F(RecorderTest, KeepsEveryFrameInEveryFormatAndTimeMode)
 
 TEST_F(RecorderTest, HoldsExactlyTheFramesBetweenArmingAndStopping)
 {
-    const auto record = [this](std::uint32_t id) { recorder.record(Ovix_CANFD_Data{.idWord = id}); };
+    const auto record = [this](std::uint32_t id) { feed.offer(std::array{Ovix_CANFD_Data{.idWord = id}}); };
     recorder.arm();
     record(1);
     recorder.stop();
@@ -75,10 +76,10 @@ TEST_F(RecorderTest, TextReachesTheFileAtOnceAndFollowsTheTimeMode)
 {
     const auto frames = testkit::mixedFrames(1);
     ASSERT_TRUE(recorder.start("a.csv", {}));
-    recorder.record(frames);
+    feed.offer(frames);
     ASSERT_TRUE(testkit::eventually([] { return readLog("a.csv").size() == 1; }));
     recorder.setDeviceStamps(true);
-    recorder.record(frames);
+    feed.offer(frames);
     recorder.stop();
     EXPECT_EQ(readLog("a.csv").at(0).time->clock, LogTime::Clock::TimeOfDay);
     EXPECT_EQ(readLog("a.csv").at(1).time->clock, LogTime::Clock::DeviceStamp);
@@ -87,9 +88,9 @@ TEST_F(RecorderTest, TextReachesTheFileAtOnceAndFollowsTheTimeMode)
 TEST_F(RecorderTest, ItsEndFinishesTheFile)
 {
     {
-        Recorder shortLived;
+        Recorder shortLived(feed);
         ASSERT_TRUE(shortLived.start("a.asc", {}));
-        shortLived.record(testkit::mixedFrames(1000));
+        feed.offer(testkit::mixedFrames(1000));
     }
     EXPECT_EQ(readLog("a.asc").size(), 1000u);
     EXPECT_TRUE(testkit::readFile("a.asc").endsWith("\nEnd Triggerblock\n"));
@@ -101,7 +102,7 @@ TEST_F(RecorderTest, SplitsCsvBehindAMillionDataRows)
     frames[0].errorMarker = 1;
     ASSERT_TRUE(recorder.start("long.CSV", {}));
     for (int round = 0; round < 101; ++round)
-        recorder.record(frames);
+        feed.offer(frames);
     recorder.stop();
 
     const auto dataRows = [](const QString& name) {
@@ -130,7 +131,7 @@ TEST_F(RecorderTest, AFullDiskEndsTheRecordingAndKeepsWhatWasWritten)
         const testkit::FileSizeLimit limit(100'000);
         failures = 0;
         ASSERT_TRUE(recorder.start(name, {}));
-        recorder.record(frames);
+        feed.offer(frames);
         ASSERT_TRUE(testkit::eventually([this] { return failures == 1; })) << name;
         EXPECT_FALSE(recorder.isRecording());
         EXPECT_GT(readLog(name).size(), 500u);
