@@ -1,0 +1,230 @@
+#include "tarvelon/channel/channelwidget.h"
+
+#include "common/hextext.h"
+#include "tarvelon/channel/dialogs/errorframeinfodialog.h"
+#include "tarvelon/channel/dialogs/findid.h"
+#include "tarvelon/channel/pipeline/receivethreads.h"
+#include "tarvelon/channel/table/frametablepresenter.h"
+#include "tarvelon/channel/table/rowmenu.h"
+#include "tarvelon/channel/trace/idcatchwidget.h"
+#include "tarvelon/channel/trace/idtracewidget.h"
+#include "tarvelon/core/datahub.h"
+#include "tarvelon/device/ovixcanfdinterface.h"
+#include "ui_channelwidget.h"
+
+#include <QKeyEvent>
+#include <QMessageBox>
+
+ChannelWidget::ChannelWidget(quint16 code, QWidget* parent)
+    : QWidget(parent), m_windowKind(code & 0xFF), m_ui(std::make_unique<Ui::ChannelWidget>()), m_pipeline(code >> 8),
+      m_rowMenu(new RowMenu(m_pipeline.display, this))
+{
+    qRegisterMetaType<Ovix_CANFD_Data>();
+    m_ui->setupUi(this);
+    m_ui->m_pToolBar->setChannel(m_windowKind);
+    m_ui->m_pSendArea->setHidden(isMergeWindow());
+    m_ui->m_pSplitter->setContentsMargins(2, 0, 2, 0);
+    m_ui->m_pSplitter->setSizes({100, 20});
+    m_ui->m_pSplitter->setStretchFactor(0, 1);
+    m_table = std::make_unique<FrameTablePresenter>(*m_ui->m_pTableWidgetDatas, *m_ui->m_pVerticalScrollBar, m_pipeline,
+                                                    isMergeWindow());
+    connectToolBar();
+    connectRowMenu();
+    connect(&m_pipeline, &ChannelPipeline::displayChanged, &m_pacer, &UpdatePacer::request, Qt::DirectConnection);
+    connect(&m_pipeline, &ChannelPipeline::obdResponse, this, &ChannelWidget::SendToOBD, Qt::DirectConnection);
+    connect(&m_pacer, &UpdatePacer::due, this, &ChannelWidget::onDisplayChanged);
+
+    if (isMergeWindow())
+        DataHub::instance().mergeFeed.open = true;
+    m_receiver = std::jthread(isMergeWindow() ? mergedChannelThread : receiveThread, std::ref(m_pipeline));
+}
+
+ChannelWidget::~ChannelWidget()
+{
+    stopAllThreads();
+}
+
+void ChannelWidget::connectToolBar()
+{
+    using Bar = ChannelToolBar;
+    const Bar* bar = m_ui->m_pToolBar;
+    connect(bar, &Bar::clearContent, this, &ChannelWidget::onClearContent);
+    connect(bar, &Bar::pauseDisplay, this, &ChannelWidget::setDisplayRunning);
+    connect(bar, &Bar::scrollDisplay, this, [this] { m_table->setDisplayMode(DisplayMode::Scroll); });
+    connect(bar, &Bar::classiDisplay, this, [this] { m_table->setDisplayMode(DisplayMode::Classified); });
+    connect(bar, &Bar::sendFrameDisplay, this, [this](int shown) {
+        m_pipeline.display.setShowsSentFrames(shown == 1);
+        m_pacer.request();
+    });
+    connect(bar, &Bar::timeDisplay, m_table.get(), &FrameTablePresenter::setTimeMode);
+    connect(bar, &Bar::dataDisplay, m_table.get(), &FrameTablePresenter::setDataFormat);
+    connect(bar, &Bar::IDCatchSet, this, [this](int type) { type == 0 ? onRunIDCatch() : onRunIDTrace(); });
+    connect(bar, &Bar::errorFrameDisplay, this, &ChannelWidget::onErrorFrameDisplay, Qt::QueuedConnection);
+    connect(bar, &Bar::ReturnDisplay, this, &ChannelWidget::onSelectiveDis);
+    connect(bar, &Bar::onMergeCurrentChannel, this,
+            [this](const QList<int>& channels) { m_pipeline.mergedChannels.set(channels); });
+}
+
+void ChannelWidget::connectRowMenu()
+{
+    connect(m_ui->m_pTableWidgetDatas, &QWidget::customContextMenuRequested, this,
+            &ChannelWidget::onTableWidgetDatasCustomContextMenuRequested);
+    connect(m_rowMenu, &RowMenu::findRequested, this, &ChannelWidget::onFindID);
+    connect(m_rowMenu, &RowMenu::copyRequested, m_table.get(), &FrameTablePresenter::onCopy);
+    connect(m_rowMenu, &RowMenu::namesChanged, m_table.get(), &FrameTablePresenter::refillInPlace);
+}
+
+void ChannelWidget::stopAllThreads()
+{
+    m_toolWindows.deleteAll();
+    if (!m_receiver.joinable())
+        return;
+    if (isMergeWindow())
+        DataHub::instance().mergeFeed.open = false;
+    m_receiver.request_stop();
+    m_receiver.join();
+}
+
+std::pair<quint32, quint32> ChannelWidget::frameCounts() const
+{
+    return {m_pipeline.state.transmittedFrames, m_pipeline.state.receivedFrames};
+}
+
+void ChannelWidget::stopRealTimeSave()
+{
+    m_pipeline.saveFeed.open = false;
+}
+
+void ChannelWidget::onDisplayChanged()
+{
+    onUpdateData(DisplayBuffer::tail);
+    for (const Ovix_CANFD_Data& frame : m_pipeline.tracedFrames.takeAll()) {
+        Q_EMIT SendToIDTrace(frame);
+        Q_EMIT SendToIDCatch(frame);
+    }
+}
+
+void ChannelWidget::onUpdateData(int nVal)
+{
+    ChannelState& state = m_pipeline.state;
+    if (state.displayPaused && nVal == DisplayBuffer::tail)
+        return;
+    // A trigger's request becomes a pause here, with the frame that fired it on screen.
+    if (state.batchStop && !state.displayPaused.exchange(true))
+        m_ui->m_pToolBar->setPauseSwitch(false);
+    m_table->refill(nVal);
+}
+
+void ChannelWidget::setDisplayRunning(bool running)
+{
+    m_pacer.flush(); // A pause must not hide the frames that came just before it.
+    m_pipeline.state.displayPaused = !running;
+    m_pipeline.state.batchStop = !running;
+}
+
+void ChannelWidget::onClearContent()
+{
+    m_pipeline.clear();
+    m_table->refill(DisplayBuffer::tail);
+}
+
+void ChannelWidget::onSelectiveDis()
+{
+    m_table->applyColumnChoice();
+    onUpdateData(DisplayBuffer::tail);
+}
+
+void ChannelWidget::onErrorFrameDisplay()
+{
+    const StatusLayout layout = statusLayoutOf(OvixCANFDInterface::getInstance()->driverFamily());
+    ErrorFrameInfoDialog(m_pipeline.errorFrames.snapshot(), layout).exec();
+}
+
+void ChannelWidget::onTableWidgetDatasCustomContextMenuRequested()
+{
+    if (const auto frame = m_table->selectedFrame(); frame && !m_pipeline.state.isBusy())
+        m_rowMenu->popupFor(*frame, QCursor::pos());
+}
+
+void ChannelWidget::onFindID()
+{
+    auto* dialog = new FindID(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &FindID::FINDIDSEARCH, this,
+            [this, dialog](bool up, const QString& id) { onFINDID(up, id, dialog); });
+    connect(this, &ChannelWidget::onFINDCOUNT, dialog, &FindID::onSHOWCOUNT);
+    dialog->open();
+}
+
+void ChannelWidget::onFINDID(bool up, const QString& id, QWidget* dialog)
+{
+    const std::optional<quint32> number = text::parseHex(id);
+    if (const auto match = number ? m_table->find(*number, up) : std::nullopt) {
+        Q_EMIT onFINDCOUNT(match->current, match->total);
+        return;
+    }
+    auto* box =
+        new QMessageBox(QMessageBox::Information, tr("Hit"), tr("No matching ID was found."), QMessageBox::Ok, dialog);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void ChannelWidget::onRunIDCatch()
+{
+    auto* window = new IDCatchWidget;
+    connect(window, &IDCatchWidget::slg_ID, this, &ChannelWidget::setRecvID);
+    connect(window, &IDCatchWidget::slg_close, this, &ChannelWidget::clearID);
+    connect(this, &ChannelWidget::SendToIDCatch, window, &IDCatchWidget::RecvFromChannel);
+    ++m_tracingWindows;
+    m_toolWindows.show(window);
+}
+
+void ChannelWidget::onRunIDTrace()
+{
+    auto* window = new IDTraceWidget;
+    window->setChannel(isMergeWindow() ? mergeWindowKind : channelIndex());
+    connect(window, &IDTraceWidget::slg_ID, this, &ChannelWidget::setRecvID);
+    connect(window, &IDTraceWidget::slg_close, this, &ChannelWidget::clearID);
+    connect(this, &ChannelWidget::SendToIDTrace, window, &IDTraceWidget::RecvDataFromChannel);
+    ++m_tracingWindows;
+    m_toolWindows.show(window);
+}
+
+void ChannelWidget::clearID()
+{
+    if (--m_tracingWindows == 0)
+        m_pipeline.tracedFrames.reset();
+}
+
+void ChannelWidget::setRecvID(int id, int type)
+{
+    if (type == ForSignalWindows)
+        m_pipeline.signalFeed.addIdentifier(static_cast<quint32>(id) & ovix::IdMask);
+    else if (type == ForTracing)
+        m_pipeline.tracedFrames.addIdentifier(id);
+}
+
+void ChannelWidget::TransmissionID(int on)
+{
+    m_pipeline.state.chartFeedOn = static_cast<quint8>(on) != 0;
+}
+
+void ChannelWidget::ClearPreviousCache()
+{
+    m_pipeline.chartFeed.clear();
+}
+
+void ChannelWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() == Qt::ControlModifier && event->key() == Qt::Key_C)
+        m_table->onCopy();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void ChannelWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_table->retranslate();
+    QWidget::changeEvent(event);
+}

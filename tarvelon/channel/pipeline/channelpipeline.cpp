@@ -1,0 +1,144 @@
+#include "tarvelon/channel/pipeline/channelpipeline.h"
+
+#include "tarvelon/core/datahub.h"
+
+namespace {
+
+constexpr std::uint32_t obdResponseId = 0x7E8;
+constexpr std::uint8_t flagsExemptFromTriggers = ovix::SentFlag | 0x20;
+
+/// Calls `take` for each stretch of frames between error frames, so that nothing has to be copied.
+template <typename Take>
+void forEachRunWithoutErrors(FrameSpan frames, Take take)
+{
+    for (auto begin = frames.begin(); begin != frames.end();) {
+        const auto end = std::ranges::find_if(begin, frames.end(), &Ovix_CANFD_Data::isError);
+        take(FrameSpan(begin, end));
+        begin = std::ranges::find_if_not(end, frames.end(), &Ovix_CANFD_Data::isError);
+    }
+}
+
+} // namespace
+
+void ChannelPipeline::receive(std::span<const Ovix_CANFD_Receive_Data> records)
+{
+    state.receiving = !state.displayPaused;
+    if (!state.receiving)
+        return;
+    const IdentifierFilter filter = DataHub::instance().identifierFilter.get();
+    // A trigger can pause at any frame, and the frames after that one must go nowhere.
+    const std::size_t step = armedTrigger() ? 1 : records.size();
+    for (; !records.empty() && !state.batchStop; records = records.subspan(step))
+        admit(records.first(step), filter);
+}
+
+void ChannelPipeline::admit(std::span<const Ovix_CANFD_Receive_Data> records, const IdentifierFilter& filter)
+{
+    const ReceiveTime now = ReceiveTime::now();
+    std::uint32_t index = state.receivedFrames.fetch_add(static_cast<std::uint32_t>(records.size()));
+    m_admitted.clear();
+    for (const Ovix_CANFD_Receive_Data& record : records) {
+        Ovix_CANFD_Data& frame = m_admitted.emplace_back(Ovix_CANFD_Data::fromReceived(record));
+        frame.channel = m_channel;
+        frame.index = index++;
+        frame.receiveTime = now;
+    }
+    countBusBits(m_admitted);
+    std::erase_if(m_admitted,
+                  [&filter](const Ovix_CANFD_Data& frame) { return !frame.isError() && !filter.passes(frame.idWord); });
+
+    saveFeed.offer(m_admitted);
+    DataHub::instance().mergeFeed.offer(m_admitted);
+    listErrors(m_admitted);
+    forEachRunWithoutErrors(m_admitted, [this](FrameSpan run) { feedToolWindows(run); });
+    show(m_admitted);
+}
+
+void ChannelPipeline::receiveMerged(std::vector<Ovix_CANFD_Data> frames)
+{
+    const QList<int> channels = mergedChannels.get();
+    std::erase_if(frames, [&channels](const Ovix_CANFD_Data& frame) { return !channels.contains(frame.channel); });
+    state.receiving = !frames.empty();
+    show(frames);
+    saveFeed.offer(frames);
+    std::erase_if(frames, [](const Ovix_CANFD_Data& frame) { return frame.isError() || frame.isSent(); });
+    toolFeeds.dbcView.offer(frames);
+}
+
+void ChannelPipeline::countBusBits(FrameSpan frames)
+{
+    if (!state.busLoadCounting)
+        return;
+    std::uint32_t bits = 0;
+    for (const Ovix_CANFD_Data& frame : frames)
+        bits += busBits(frame.idWord, frame.length);
+    state.busBits += bits;
+}
+
+void ChannelPipeline::listErrors(FrameSpan frames)
+{
+    for (const Ovix_CANFD_Data& frame : frames) {
+        if (!frame.isError())
+            continue;
+        ErrorFrameRecord record{frame.receiveTime};
+        std::copy_n(frame.data.begin(), record.data.size(), record.data.begin());
+        errorFrames.push(record);
+    }
+}
+
+void ChannelPipeline::feedToolWindows(FrameSpan frames)
+{
+    toolFeeds.dbcView.offer(frames);
+    if (toolFeeds.dbcTransmitOpen)
+        toolFeeds.dbcTransmit.push(frames);
+    toolFeeds.charging.offer(frames);
+    if (DataHub& hub = DataHub::instance(); hub.j1939ViewReceiveOpen)
+        hub.j1939ReceiveFeed.push(frames);
+    if (ChannelFeedHub& hub = ChannelFeedHub::instance(); hub.composerOpen)
+        hub.push(m_channel, frames);
+}
+
+void ChannelPipeline::show(FrameSpan frames)
+{
+    if (frames.empty())
+        return;
+    if (FrameTrigger* trigger = armedTrigger()) {
+        for (const Ovix_CANFD_Data& frame : frames) {
+            insert({&frame, 1});
+            if (!frame.isError() && !(frame.flags & flagsExemptFromTriggers) && trigger->react(frame))
+                state.batchStop = true;
+        }
+    } else {
+        insert(frames);
+    }
+    Q_EMIT displayChanged();
+}
+
+void ChannelPipeline::insert(FrameSpan frames)
+{
+    const bool scrolling = display.insert(frames, DataHub::instance().displayCapacity) == DisplayMode::Scroll;
+    tracedFrames.offer(frames, scrolling || display.showsSentFrames());
+    signalFeed.offer(frames, false);
+    if (!scrolling)
+        return;
+    if (state.chartFeedOn)
+        forEachRunWithoutErrors(frames, [this](FrameSpan run) { chartFeed.push(run); });
+    for (const Ovix_CANFD_Data& frame : frames) {
+        if (frame.id() == obdResponseId && !frame.isError())
+            Q_EMIT obdResponse(frame);
+    }
+}
+
+FrameTrigger* ChannelPipeline::armedTrigger() const
+{
+    FrameTrigger* trigger = m_trigger;
+    return trigger && trigger->isArmed() ? trigger : nullptr;
+}
+
+void ChannelPipeline::clear()
+{
+    display.clear();
+    errorFrames.clear();
+    state.transmittedFrames = 0;
+    state.receivedFrames = 0;
+}

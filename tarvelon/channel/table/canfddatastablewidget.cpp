@@ -1,0 +1,90 @@
+#include "tarvelon/channel/table/canfddatastablewidget.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QThread>
+
+CANFDDatasTableWidget::CANFDDatasTableWidget(QWidget* parent)
+    : QTableWidget(parent), m_dotsPerInch(QGuiApplication::primaryScreen()->logicalDotsPerInch()),
+      m_visibleRows(rowsThatFit(viewport()->height(), m_dotsPerInch))
+{
+    setVerticalScrollMode(ScrollPerItem);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAutoScroll(false); // A click on the half-visible last row would push the first one out of sight.
+    setAlternatingRowColors(true);
+    setWordWrap(false);
+    setEditTriggers(NoEditTriggers);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    setFocusPolicy(Qt::ClickFocus);
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(rowPixels);
+    verticalHeader()->setDefaultSectionSize(rowPixels);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(false);
+    thread()->setPriority(QThread::HighPriority);
+}
+
+int CANFDDatasTableWidget::rowsThatFit(int height, double dotsPerInch)
+{
+    constexpr double enlargedDotsPerInch = 120;
+    const int rows = height / rowPixels;
+    return std::min(dotsPerInch == enlargedDotsPerInch ? rows * 3 / 4 : rows, builtRows);
+}
+
+void CANFDDatasTableWidget::buildRows()
+{
+    setRowCount(0);
+    setRowCount(builtRows);
+    for (int row = 0; row < builtRows; ++row) {
+        for (int column = 0; column < columnCount(); ++column)
+            setItem(row, column, new QTableWidgetItem);
+    }
+}
+
+int CANFDDatasTableWidget::selectedRow() const
+{
+    const QModelIndexList cells = selectedIndexes();
+    return cells.isEmpty() ? -1 : cells.first().row();
+}
+
+void CANFDDatasTableWidget::stepSelection(bool up, int filledRows, QScrollBar& scrollBar)
+{
+    const int row = selectedRow();
+    if (row < 0 || row >= filledRows)
+        return;
+    const int step = up ? -1 : 1;
+    const bool atEdge = row == 0 || row == filledRows - 1;
+    if (atEdge && scrollBar.value() == (up ? scrollBar.minimum() : scrollBar.maximum()))
+        return;
+    if (row + step < 0 || row + step >= filledRows)
+        scrollBar.setValue(scrollBar.value() + step);
+    else
+        selectRow(row + step);
+}
+
+void CANFDDatasTableWidget::wheelEvent(QWheelEvent* event)
+{
+    if (const int delta = event->angleDelta().y())
+        Q_EMIT tableWheelEvent(delta);
+}
+
+void CANFDDatasTableWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)
+        Q_EMIT keyPress(event->key());
+    else
+        event->ignore(); // The window handles Ctrl+C.
+}
+
+void CANFDDatasTableWidget::resizeEvent(QResizeEvent* event)
+{
+    m_visibleRows = rowsThatFit(viewport()->height(), m_dotsPerInch);
+    Q_EMIT tableResize();
+    QTableWidget::resizeEvent(event);
+}

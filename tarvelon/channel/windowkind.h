@@ -1,0 +1,6 @@
+#pragma once
+
+#include <cstdint>
+
+/// The window kind of the merge window, which also stands in for its channel number. Any other kind is a channel's.
+inline constexpr std::uint8_t mergeWindowKind = 255;
