@@ -4,6 +4,7 @@
 #include "tarvelon/channel/dialogs/errorframeinfodialog.h"
 #include "tarvelon/channel/dialogs/findid.h"
 #include "tarvelon/channel/pipeline/receivethreads.h"
+#include "tarvelon/channel/saving/logactions.h"
 #include "tarvelon/channel/table/frametablepresenter.h"
 #include "tarvelon/channel/table/rowmenu.h"
 #include "tarvelon/channel/trace/idcatchwidget.h"
@@ -28,6 +29,7 @@ ChannelWidget::ChannelWidget(quint16 code, QWidget* parent)
     m_ui->m_pSplitter->setStretchFactor(0, 1);
     m_table = std::make_unique<FrameTablePresenter>(*m_ui->m_pTableWidgetDatas, *m_ui->m_pVerticalScrollBar, m_pipeline,
                                                     isMergeWindow());
+    m_logActions = std::make_unique<LogActions>(m_pipeline, *m_ui->m_pToolBar, isMergeWindow());
     connectToolBar();
     connectRowMenu();
     connect(&m_pipeline, &ChannelPipeline::displayChanged, &m_pacer, &UpdatePacer::request, Qt::DirectConnection);
@@ -83,6 +85,7 @@ void ChannelWidget::stopAllThreads()
         DataHub::instance().mergeFeed.open = false;
     m_receiver.request_stop();
     m_receiver.join();
+    stopRealTimeSave();
 }
 
 std::pair<quint32, quint32> ChannelWidget::frameCounts() const
@@ -92,7 +95,7 @@ std::pair<quint32, quint32> ChannelWidget::frameCounts() const
 
 void ChannelWidget::stopRealTimeSave()
 {
-    m_pipeline.saveFeed.open = false;
+    m_logActions->stopRealTimeSave();
 }
 
 void ChannelWidget::onDisplayChanged()

@@ -14,6 +14,7 @@
 #include <thread>
 
 class FrameTablePresenter;
+class LogActions;
 class RowMenu;
 
 namespace Ui {
@@ -49,6 +50,7 @@ public:
     bool isSending() const { return m_pipeline.state.sending; }
     void stopSending() { m_pipeline.state.sending = false; }
     bool isRealTimeSaving() const { return m_pipeline.saveFeed.open; }
+    /// Returns with the log finished.
     void stopRealTimeSave();
 
     void setProtocol(quint8 code) { m_protocolCode = code; }
@@ -113,6 +115,7 @@ private:
     ChannelPipeline m_pipeline;
     PipelineSendChannel m_sendChannel{m_pipeline};
     std::unique_ptr<FrameTablePresenter> m_table;
+    std::unique_ptr<LogActions> m_logActions;
     RowMenu* m_rowMenu;
     ToolWindows m_toolWindows;
     std::jthread m_receiver;

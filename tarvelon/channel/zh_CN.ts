@@ -459,6 +459,49 @@
     </message>
 </context>
 <context>
+    <name>LogActions</name>
+    <message>
+        <source>Receiving data</source>
+        <translation>正在接收数据</translation>
+    </message>
+    <message>
+        <source>Sending data</source>
+        <translation>正在发送数据</translation>
+    </message>
+    <message>
+        <source>Data is empty</source>
+        <translation>数据为空</translation>
+    </message>
+    <message>
+        <source>Successfully saved</source>
+        <translation>保存成功</translation>
+    </message>
+    <message>
+        <source>File format is incorrect</source>
+        <translation>文件格式不正确</translation>
+    </message>
+    <message>
+        <source>Unable to write to file!</source>
+        <translation>无法写入文件！</translation>
+    </message>
+    <message>
+        <source>CSV File(*.CSV)</source>
+        <translation>CSV 文件(*.CSV)</translation>
+    </message>
+    <message>
+        <source>BLF File(*.BLF);;CSV File(*.CSV);;ASC File(*.ASC)</source>
+        <translation>BLF 文件(*.BLF);;CSV 文件(*.CSV);;ASC 文件(*.ASC)</translation>
+    </message>
+    <message>
+        <source>Save to file</source>
+        <translation>保存到文件</translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
     <name>NameSettingDialog</name>
     <message>
         <source>NameSettingDialog</source>
@@ -632,6 +675,17 @@
     <message>
         <source>True</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>WaitDialog</name>
+    <message>
+        <source>WaitDialog</source>
+        <translation>请稍候</translation>
+    </message>
+    <message>
+        <source>Please wait......</source>
+        <translation>请稍候……</translation>
     </message>
 </context>
 </TS>

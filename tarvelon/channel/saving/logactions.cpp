@@ -1,0 +1,114 @@
+#include "tarvelon/channel/saving/logactions.h"
+
+#include "tarvelon/channel/channeltoolbar.h"
+#include "tarvelon/channel/pipeline/channelpipeline.h"
+#include "tarvelon/channel/saving/waitdialog.h"
+#include "tarvelon/device/ovixcanfdinterface.h"
+#include "widgets/filedialogs.h"
+
+#include <QMessageBox>
+#include <QPointer>
+
+// While a dialog is open the adapter can be unplugged and the window deleted; hence the QPointers.
+
+LogActions::LogActions(ChannelPipeline& pipeline, ChannelToolBar& toolBar, bool isMergeWindow)
+    : m_pipeline(pipeline), m_toolBar(toolBar), m_isMergeWindow(isMergeWindow), m_recorder(pipeline.saveFeed)
+{
+    // Queued, so that no control is still handling its click when that happens.
+    connect(&toolBar, &ChannelToolBar::savetoFile, this, &LogActions::onSavetoFile, Qt::QueuedConnection);
+    connect(&toolBar, &ChannelToolBar::realTimeSave, this, &LogActions::onRealTimeSave, Qt::QueuedConnection);
+    connect(&toolBar, &ChannelToolBar::timeDisplay, this, &LogActions::onTimeDisplay);
+    connect(&m_recorder, &Recorder::writeFailed, this, &LogActions::onWriteFailed, Qt::QueuedConnection);
+}
+
+void LogActions::onSavetoFile()
+{
+    if (m_pipeline.state.receiving)
+        return inform(tr("Receiving data"));
+    if (m_pipeline.state.sending)
+        return inform(tr("Sending data"));
+    if (m_pipeline.display.page(0, 0).total == 0)
+        return inform(tr("Data is empty"));
+
+    const QPointer self(this);
+    const bool classified = m_pipeline.display.mode() == DisplayMode::Classified;
+    const QString path = askForFile(classified);
+    if (!self || path.isEmpty())
+        return;
+
+    WaitDialog dialog(path, source());
+    if (classified)
+        dialog.setClassifiedData(m_pipeline.display.classifiedEntries());
+    else
+        dialog.setFrames(m_pipeline.display.scrollFrames());
+    dialog.startSave();
+    dialog.exec();
+    if (!self)
+        return;
+
+    switch (dialog.status()) {
+    case SaveStatus::Saved:
+        return inform(tr("Successfully saved"));
+    case SaveStatus::UnknownFormat:
+        return inform(tr("File format is incorrect"));
+    case SaveStatus::WriteFailed:
+        return inform(tr("Unable to write to file!"));
+    }
+}
+
+void LogActions::onRealTimeSave(bool on)
+{
+    if (!on)
+        return m_recorder.stop();
+
+    m_recorder.arm();
+    const QPointer self(this);
+    const QString path = askForFile(false);
+    if (!self)
+        return;
+    if (path.isEmpty() || !m_recorder.isRecording())
+        return stopRealTimeSave();
+    if (!m_recorder.start(path, source())) {
+        stopRealTimeSave();
+        inform(tr("File format is incorrect"));
+    }
+}
+
+void LogActions::stopRealTimeSave()
+{
+    m_recorder.stop();
+    m_toolBar.setRealTimeSaveSwitch(false);
+}
+
+LogSource LogActions::source() const
+{
+    return {.channel = m_isMergeWindow ? std::nullopt : std::optional(m_pipeline.channel()),
+            .statusLayout = statusLayoutOf(OvixCANFDInterface::getInstance()->driverFamily()),
+            .deviceStamps = m_deviceStamps};
+}
+
+QString LogActions::askForFile(bool csvOnly)
+{
+    const QString filters = csvOnly ? tr("CSV File(*.CSV)") : tr("BLF File(*.BLF);;CSV File(*.CSV);;ASC File(*.ASC)");
+    return filedialogs::saveFile(m_toolBar.parentWidget(), tr("Save to file"), {}, filters);
+}
+
+void LogActions::onTimeDisplay(int timeMode)
+{
+    m_deviceStamps = timeMode != 0;
+    m_recorder.setDeviceStamps(m_deviceStamps);
+}
+
+void LogActions::onWriteFailed()
+{
+    // A failure while closing can arrive after the next recording has begun.
+    m_toolBar.setRealTimeSaveSwitch(m_recorder.isRecording());
+    inform(tr("Unable to write to file!"));
+}
+
+void LogActions::inform(const QString& text)
+{
+    auto* box = new QMessageBox(QMessageBox::Information, tr("Hit"), text, QMessageBox::Ok, m_toolBar.parentWidget());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}

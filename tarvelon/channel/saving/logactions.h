@@ -1,0 +1,34 @@
+#pragma once
+
+#include "tarvelon/logs/recorder.h"
+
+class ChannelPipeline;
+class ChannelToolBar;
+
+/// The tool bar's two ways into a log file: saving what is shown, and recording what arrives.
+class LogActions : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Its dialogs belong to the tool bar's parent.
+    LogActions(ChannelPipeline& pipeline, ChannelToolBar& toolBar, bool isMergeWindow);
+
+    void onSavetoFile();
+    void onRealTimeSave(bool on);
+    /// Returns with the file finished and the switch off.
+    void stopRealTimeSave();
+
+private:
+    LogSource source() const;
+    QString askForFile(bool csvOnly);
+    void onTimeDisplay(int timeMode);
+    void onWriteFailed();
+    void inform(const QString& text);
+
+    ChannelPipeline& m_pipeline;
+    ChannelToolBar& m_toolBar;
+    const bool m_isMergeWindow;
+    bool m_deviceStamps = false;
+    Recorder m_recorder;
+};

@@ -1,0 +1,31 @@
+#include "tarvelon/channel/saving/waitdialog.h"
+
+#include "ui_waitdialog.h"
+
+WaitDialog::WaitDialog(const QString& fileName, const LogSource& source, QWidget* parent)
+    : QDialog(parent), m_fileName(fileName), m_source(source)
+{
+    Ui::WaitDialog form;
+    form.setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    form.m_pWidget->startAnimation();
+    connect(this, &WaitDialog::saved, this, &WaitDialog::onSaved, Qt::QueuedConnection);
+}
+
+void WaitDialog::startSave()
+{
+    m_worker = std::jthread([this] { saveWorker(); });
+}
+
+SaveStatus WaitDialog::status()
+{
+    m_worker = {};
+    return m_status;
+}
+
+void WaitDialog::saveWorker()
+{
+    m_status =
+        m_entries ? writeClassifiedCsv(m_fileName, *m_entries, m_source) : saveFrames(m_fileName, m_frames, m_source);
+    Q_EMIT saved();
+}

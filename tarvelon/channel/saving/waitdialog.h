@@ -1,0 +1,43 @@
+#pragma once
+
+#include "tarvelon/logs/savebuffer.h"
+
+#include <QDialog>
+
+#include <thread>
+#include <vector>
+
+/// Shows a spinner while a worker saves a copy of a display buffer, and closes only when that is done.
+/// Give it the data, call startSave() and exec(), and then ask for status().
+class WaitDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    WaitDialog(const QString& fileName, const LogSource& source, QWidget* parent = nullptr);
+
+    void setFrames(std::vector<Ovix_CANFD_Data> frames) { m_frames = std::move(frames); }
+    /// Saves these in place of frames.
+    void setClassifiedData(std::vector<ClassifiedEntry> entries) { m_entries = std::move(entries); }
+    void startSave();
+    /// Waits for the worker.
+    SaveStatus status();
+
+    /// Escape and close requests do nothing.
+    void reject() override {}
+
+Q_SIGNALS:
+    /// The worker has finished, successfully or not.
+    void saved();
+
+private:
+    void saveWorker();
+    void onSaved() { accept(); }
+
+    QString m_fileName;
+    LogSource m_source;
+    std::vector<Ovix_CANFD_Data> m_frames;
+    std::optional<std::vector<ClassifiedEntry>> m_entries;
+    SaveStatus m_status = SaveStatus::WriteFailed;
+    std::jthread m_worker;
+};
