@@ -19,9 +19,17 @@
 //     adapter.failCommand(0x04, sim::Fault::Refuse);
 //     adapter.unplug();
 //
+// A network adapter has the same functions, and speaks real TCP and UDP on a loopback address of its own:
+//
+//     sim::NetAdapter net(bus);                                      // a TCP server at net.address(), net.port()
+//     sim::NetAdapter udp(bus, {.role = sim::Role::Udp, .targets = {{"127.0.0.1", 4002}}});
+//     ...connect and start the channels...
+//     net.waitUntilConnected();
+//
 // The channels of all adapters on a bus hear each other. Bit rates and protocols are kept but not enforced, and a
 // frame takes no time. Every function may be called from any thread.
 #pragma once
 
 #include "testing/simulator/bus.h"
+#include "testing/simulator/netadapter.h"
 #include "testing/simulator/usbadapter.h"

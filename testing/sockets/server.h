@@ -21,7 +21,7 @@ public:
     Session(Socket socket, Work work);
     ~Session();
 
-    const Socket& socket() const { return *m_socket; }
+    const SharedSocket& socket() const { return m_socket; }
     bool isFinished() const { return m_finished; }
 
 private:
