@@ -1,0 +1,92 @@
+#include "grelmar/tiles/chart/chartfactory.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QChart>
+#include <QOpenGLContext>
+#include <QSplineSeries>
+#include <QValueAxis>
+
+using namespace QtCharts;
+
+namespace ChartFactory {
+namespace {
+
+constexpr int kTimeTicks = 6;
+constexpr QMargins kChartMargins(3, 3, 3, 3);
+constexpr QMargins kBarChartMargins(3, 3, 3, 10);
+
+// Without a context an accelerated series would not be drawn at all.
+bool hasOpenGL()
+{
+    static const bool available = QOpenGLContext().create();
+    return available;
+}
+
+QValueAxis* addValueAxis(QChart& chart, Qt::Alignment side, SignalRange range)
+{
+    auto* axis = new QValueAxis;
+    axis->setGridLineVisible(false);
+    axis->setRange(range.minimum, range.maximum);
+    chart.addAxis(axis, side);
+    return axis;
+}
+
+} // namespace
+
+QLineSeries* lineSeries(const QString& name, bool spline, bool accelerated)
+{
+    QLineSeries* series = spline ? new QSplineSeries : new QLineSeries;
+    series->setName(name);
+    series->setUseOpenGL(accelerated && !spline && hasOpenGL()); // Qt Charts accelerates no splines
+    return series;
+}
+
+QChart* lineChart(double seconds, SignalRange values)
+{
+    auto* chart = new QChart;
+    chart->setMargins(kChartMargins);
+    addValueAxis(*chart, Qt::AlignBottom, {0, seconds})->setTickCount(kTimeTicks);
+    addValueAxis(*chart, Qt::AlignLeft, values);
+    return chart;
+}
+
+void attach(QLineSeries* series, QChart* chart)
+{
+    chart->addSeries(series);
+    for (QAbstractAxis* axis : chart->axes())
+        series->attachAxis(axis);
+}
+
+QChart* barChart(SignalRange values, const QStringList& categories)
+{
+    QChart* chart = bareBarChart(values);
+    chart->setMargins(kBarChartMargins);
+    chart->setAnimationOptions(QChart::SeriesAnimations);
+    auto* axis = new QBarCategoryAxis;
+    axis->append(categories);
+    chart->addAxis(axis, Qt::AlignBottom);
+    barSeriesOf(chart)->attachAxis(axis);
+    barSeriesOf(chart)->setBarWidth(0.5);
+    return chart;
+}
+
+QChart* bareBarChart(SignalRange values)
+{
+    auto* series = new QBarSeries;
+    series->setLabelsVisible();
+    series->setLabelsFormat("@value");
+    series->setBarWidth(1.0);
+    auto* chart = new QChart;
+    chart->setMargins(kChartMargins);
+    chart->addSeries(series);
+    series->attachAxis(addValueAxis(*chart, Qt::AlignLeft, values));
+    return chart;
+}
+
+QBarSeries* barSeriesOf(const QChart* chart)
+{
+    return static_cast<QBarSeries*>(chart->series().constFirst());
+}
+
+} // namespace ChartFactory

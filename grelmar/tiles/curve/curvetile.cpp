@@ -1,0 +1,63 @@
+#include "grelmar/tiles/curve/curvetile.h"
+
+#include "common/dbcdatabase.h"
+#include "grelmar/tiles/tilehost.h"
+
+#include <QAbstractButton>
+
+namespace {
+constexpr QSize kSmallSize(500, 300);
+constexpr QSize kFullSizeMargin(15, 15);
+// A plot keeps a picture of its own size, which a damaged project must not make endless.
+constexpr QSize kLargestSize(8192, 8192);
+} // namespace
+
+CurveTile::CurveTile(const TileHost& host, QWidget* page) : Tile(host, page)
+{
+    // Makes the size grip resize the tile rather than the main window.
+    setWindowFlags(Qt::SubWindow);
+    rebuildSignalIndex();
+}
+
+void CurveTile::rebuildSignalIndex()
+{
+    m_decoder.setDatabase(host().database());
+}
+
+std::optional<CurveTile::FoundSignal> CurveTile::findSignal(const QString& name, std::optional<int> savedId)
+{
+    const DbcDatabasePtr database = host().database();
+    const auto findIn = [&](int id) -> std::optional<FoundSignal> {
+        const DbcMessage* message = database ? database->findMessage(id) : nullptr;
+        const DBC::Signal* signal = message ? message->findSignal(name) : nullptr;
+        if (!signal)
+            return std::nullopt;
+        return FoundSignal{message->id(), SignalRange::of(*signal)};
+    };
+
+    if (const auto saved = savedId ? findIn(*savedId) : std::nullopt)
+        return saved;
+    Q_EMIT searchparent(name);
+    return findIn(m_lookupId);
+}
+
+void CurveTile::toggleFullSize(QAbstractButton& button)
+{
+    m_fullscreen = !m_fullscreen;
+    button.setIcon(QIcon(m_fullscreen ? ":/Grelmar/img/Shrink.png" : ":/Grelmar/img/fullscreen.png"));
+    move(m_viewRect.topLeft());
+    resize(m_fullscreen ? m_viewRect.size() - kFullSizeMargin : kSmallSize);
+}
+
+void CurveTile::restoreSize(const landmark& settings)
+{
+    const QSize saved(settings.width, settings.height);
+    if (!saved.isEmpty())
+        resize(saved.boundedTo(kLargestSize));
+}
+
+void CurveTile::deleteByMenu()
+{
+    Q_EMIT GR_Deleteindex(this);
+    close();
+}

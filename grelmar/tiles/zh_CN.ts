@@ -1,0 +1,234 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>DataDashBoard</name>
+    <message>
+        <source>Dash board</source>
+        <translation>仪表盘</translation>
+    </message>
+</context>
+<context>
+    <name>DataGraph</name>
+    <message>
+        <source>Warn</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>It has reached the most MAX</source>
+        <translation>曲线数量已达上限</translation>
+    </message>
+    <message>
+        <source>上下文菜单</source>
+        <translation>上下文菜单</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>control property</source>
+        <translation>控件属性</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>信号</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>合并</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>列表</translation>
+    </message>
+    <message>
+        <source>Please stop sending data first</source>
+        <translation>请先停止发送数据</translation>
+    </message>
+</context>
+<context>
+    <name>DataGraphClass</name>
+    <message>
+        <source>Control Name</source>
+        <translation>控件名称</translation>
+    </message>
+    <message>
+        <source>Customized name</source>
+        <translation>自定义名称</translation>
+    </message>
+    <message>
+        <source>Diaplay made</source>
+        <translation>显示方式</translation>
+    </message>
+    <message>
+        <source>Curved</source>
+        <translation>曲线</translation>
+    </message>
+    <message>
+        <source>Columnar</source>
+        <translation>柱状</translation>
+    </message>
+    <message>
+        <source>broken line</source>
+        <translation>折线</translation>
+    </message>
+</context>
+<context>
+    <name>DataGraphS</name>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Diaplay made</source>
+        <translation>显示方式</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>合并</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>列表</translation>
+    </message>
+    <message>
+        <source>Total Data Points:</source>
+        <translation>数据点总数：</translation>
+    </message>
+</context>
+<context>
+    <name>DataGraphSClass</name>
+    <message>
+        <source>Control Name</source>
+        <translation>控件名称</translation>
+    </message>
+    <message>
+        <source>Customized name</source>
+        <translation>自定义名称</translation>
+    </message>
+    <message>
+        <source>Diaplay made</source>
+        <translation>显示方式</translation>
+    </message>
+    <message>
+        <source>Curved</source>
+        <translation>曲线</translation>
+    </message>
+    <message>
+        <source>Columnar</source>
+        <translation>柱状</translation>
+    </message>
+    <message>
+        <source>broken line</source>
+        <translation>折线</translation>
+    </message>
+    <message>
+        <source>Spike</source>
+        <translation>尖峰</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+</context>
+<context>
+    <name>DataNumShow</name>
+    <message>
+        <source>Numerical value</source>
+        <translation>数值</translation>
+    </message>
+</context>
+<context>
+    <name>DataPercent</name>
+    <message>
+        <source>Percent</source>
+        <translation>百分比</translation>
+    </message>
+</context>
+<context>
+    <name>DataPieChart</name>
+    <message>
+        <source>Window Color Title</source>
+        <translation>选择背景颜色</translation>
+    </message>
+</context>
+<context>
+    <name>DataSwitching</name>
+    <message>
+        <source>Switching</source>
+        <translation>开关</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Lighten</source>
+        <translation>点亮</translation>
+    </message>
+</context>
+<context>
+    <name>DataThermo</name>
+    <message>
+        <source>Thermo</source>
+        <translation>温度计</translation>
+    </message>
+    <message>
+        <source>DAVI:</source>
+        <translation>数值:</translation>
+    </message>
+</context>
+<context>
+    <name>GraphSignalClass</name>
+    <message>
+        <source>GraphSignal</source>
+        <translation>曲线信号</translation>
+    </message>
+</context>
+<context>
+    <name>PlotArea</name>
+    <message>
+        <source>Delete selected items</source>
+        <translation>删除选中项</translation>
+    </message>
+</context>
+<context>
+    <name>SignalRow</name>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>ValueTile</name>
+    <message>
+        <source>上下文菜单</source>
+        <translation>上下文菜单</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>Warn</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The range of the maximum and minimum values of this signal is abnormal!</source>
+        <translation>该信号的最大值和最小值范围异常！</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+</context>
+</TS>
