@@ -9,7 +9,7 @@ using namespace wire;
 namespace {
 
 enum Code : std::uint8_t { WriteChannel = 0x20, ReadChannel, WriteFrame, ReadTotal, WriteModes, ReadModes, ReadFrame };
-enum Reason : std::uint8_t { BadChannel = 1, BadFrameNumber, BadFrameTotal };
+enum Reason : std::uint8_t { BadChannel = 1, BadFrameNumber };
 
 constexpr std::size_t PacketSize = 83;
 constexpr std::uint8_t Accepted = 0x50;
@@ -83,8 +83,6 @@ Bytes OfflineStore::answer(Bytes request)
     }
     case WriteFrame: {
         const std::size_t total = readNumber(request, 5, 2);
-        if (total > MaxFrames)
-            return refusal(code, BadFrameTotal);
         if (index > 0 && index >= total)
             return refusal(code, BadFrameNumber);
         frames.resize(total);

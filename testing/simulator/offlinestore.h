@@ -26,8 +26,6 @@ struct OfflineChannel {
 
 /// What a USB adapter keeps for its offline mode, through commands 0x20 to 0x26. The list is stored, not sent.
 struct OfflineStore {
-    static constexpr std::size_t MaxFrames = 1000;
-
     std::vector<OfflineChannel> channels;
     std::vector<OfflineFrame> frames;
     bool offlineMode = false;

@@ -1,0 +1,13 @@
+#include "testing/demo/nodes.h"
+
+#include "testing/demo/vehicle.h"
+
+namespace sim {
+
+// A new node takes one line here, and its library a place in this folder's CMakeLists.txt.
+void attachDemoNodes(Bus& bus)
+{
+    bus.attach<Vehicle>();
+}
+
+} // namespace sim
