@@ -17,8 +17,8 @@
 #include <QMessageBox>
 
 ChannelWidget::ChannelWidget(quint16 code, QWidget* parent)
-    : QWidget(parent), m_windowKind(code & 0xFF), m_ui(std::make_unique<Ui::ChannelWidget>()), m_pipeline(code >> 8),
-      m_rowMenu(new RowMenu(m_pipeline.display, this))
+    : QWidget(parent), m_windowKind(code & 0xFF), m_ui(std::make_unique<Ui::ChannelWidget>()),
+      m_pipeline(code >> 8, this), m_rowMenu(new RowMenu(m_pipeline.display, this))
 {
     qRegisterMetaType<Ovix_CANFD_Data>();
     m_ui->setupUi(this);

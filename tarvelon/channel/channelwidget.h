@@ -111,7 +111,7 @@ private:
 
     // Each of these uses only what stands above it.
     std::unique_ptr<Ui::ChannelWidget> m_ui;
-    UpdatePacer m_pacer;
+    UpdatePacer m_pacer{this};
     ChannelPipeline m_pipeline;
     PipelineSendChannel m_sendChannel{m_pipeline};
     std::unique_ptr<FrameTablePresenter> m_table;

@@ -1,6 +1,6 @@
 #include "tarvelon/channel/updatepacer.h"
 
-UpdatePacer::UpdatePacer()
+UpdatePacer::UpdatePacer(QObject* parent) : QObject(parent)
 {
     m_rest.setSingleShot(true);
     m_rest.setInterval(std::chrono::milliseconds(40));

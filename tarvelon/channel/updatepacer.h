@@ -10,7 +10,7 @@ class UpdatePacer : public QObject
     Q_OBJECT
 
 public:
-    UpdatePacer();
+    explicit UpdatePacer(QObject* parent);
 
     /// From any thread.
     void request();

@@ -50,7 +50,7 @@ public:
     static constexpr std::size_t chartFeedLimit = 20000;
     static constexpr std::size_t signalFeedLimit = 20000;
 
-    explicit ChannelPipeline(std::uint8_t channel) : m_channel(channel) {}
+    explicit ChannelPipeline(std::uint8_t channel, QObject* parent = nullptr) : QObject(parent), m_channel(channel) {}
 
     std::uint8_t channel() const { return m_channel; }
 

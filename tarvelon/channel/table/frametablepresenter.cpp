@@ -24,8 +24,10 @@ FrameTablePresenter::FrameTablePresenter(CANFDDatasTableWidget& table, QScrollBa
                                          bool withChannelColumn)
     : m_table(table), m_scrollBar(scrollBar), m_pipeline(pipeline), m_formatter{.withChannel = withChannelColumn}
 {
-    m_table.horizontalHeader()->setSectionResizeMode(column::Data, QHeaderView::Stretch);
+    m_table.horizontalHeader()->setSectionResizeMode(column::Data, QHeaderView::Fixed);
     m_table.horizontalHeader()->setSectionResizeMode(column::Channel, QHeaderView::Fixed);
+    connect(m_table.horizontalHeader(), &QHeaderView::sectionResized, this, &FrameTablePresenter::stretchDataColumn);
+    connect(&table, &CANFDDatasTableWidget::tableResize, this, &FrameTablePresenter::stretchDataColumn);
     buildRows();
     column::Choice all;
     all.fill(true);
@@ -138,6 +140,7 @@ void FrameTablePresenter::showColumns(column::Choice shown)
     shown[column::Channel] = m_formatter.withChannel;
     for (int column = 0; column < column::Total; ++column)
         m_table.setColumnHidden(column, !shown[column]);
+    stretchDataColumn();
 }
 
 void FrameTablePresenter::retranslate()
@@ -167,6 +170,15 @@ void FrameTablePresenter::fitColumns()
             textWidth = std::max(textWidth, metrics.horizontalAdvance(sample.texts[column]));
         m_table.setColumnWidth(column, std::max(leastWidths[column], textWidth + cellPadding));
     }
+}
+
+/// The header's own stretching would squeeze the data out of a narrow window; this way the table scrolls sideways.
+void FrameTablePresenter::stretchDataColumn()
+{
+    int room = m_table.viewport()->width();
+    for (int column = 0; column < column::Total; ++column)
+        room -= column == column::Data ? 0 : m_table.columnWidth(column);
+    m_table.setColumnWidth(column::Data, std::max(leastWidths[column::Data], room));
 }
 
 std::optional<Ovix_CANFD_Data> FrameTablePresenter::selectedFrame() const

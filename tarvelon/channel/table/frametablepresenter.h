@@ -51,6 +51,7 @@ private:
     void buildRows();
     void fillRow(int row, const ClassifiedEntry* entry);
     void fitColumns();
+    void stretchDataColumn();
     void showColumns(column::Choice shown);
     int filledRows() const { return static_cast<int>(m_page.entries.size()); }
 

@@ -6,13 +6,13 @@
 #include "ui_idtracewidget.h"
 
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QIntValidator>
 
 namespace {
 
 enum Column { PeriodColumn, LengthColumn, DataColumn, CountColumn, ColumnCount };
 
+constexpr int periodWidth = 95;
 constexpr int lengthWidth = 30;
 constexpr int dataWidth = 1160;
 constexpr int countWidth = 60;
@@ -29,8 +29,8 @@ QString byteRuler()
 /// Digits of one width, so that each byte stands under its number, and blanks so narrow that 64 bytes fit the column.
 QFont byteFont(int pointSize)
 {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(pointSize);
+    QFont font("monospace", pointSize);
+    font.setStyleHint(QFont::Monospace);
     font.setWordSpacing(pixelsPerByte - QFontMetricsF(font).horizontalAdvance("00 "));
     return font;
 }
@@ -68,6 +68,8 @@ void IDTraceWidget::setUpTable()
     table->buildRows();
     table->setTextElideMode(Qt::ElideNone);
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    table->horizontalHeader()->setMinimumSectionSize(lengthWidth);
+    table->setColumnWidth(PeriodColumn, periodWidth);
     table->setColumnWidth(LengthColumn, lengthWidth);
     table->setColumnWidth(DataColumn, dataWidth);
     table->setColumnWidth(CountColumn, countWidth);

@@ -45,7 +45,7 @@ private:
     void onClear();
 
     IdentifierTrace m_trace;
-    UpdatePacer m_pacer;
+    UpdatePacer m_pacer{this};
     int m_shownRows = 0;
     unsigned char m_channel = 0;
     std::unique_ptr<Ui::IDTraceWidget> m_ui;

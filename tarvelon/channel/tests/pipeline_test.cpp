@@ -1,0 +1,184 @@
+#include "tarvelon/channel/table/rowformatter.h"
+#include "tarvelon/channel/tests/channelfixture.h"
+
+#include <QDateTime>
+
+namespace {
+
+using Ids = std::vector<std::uint32_t>;
+using Records = std::vector<Ovix_CANFD_Receive_Data>;
+
+Ovix_CANFD_Receive_Data record(std::uint32_t id)
+{
+    return {.id = id, .length = 8};
+}
+
+/// With the identifier that an earlier frame left in the receive buffer.
+Ovix_CANFD_Receive_Data status(std::uint32_t staleId)
+{
+    return {.id = staleId, .length = 8, .error = 1};
+}
+
+Ids idsOf(const std::vector<Ovix_CANFD_Data>& frames)
+{
+    Ids ids;
+    std::ranges::transform(frames, std::back_inserter(ids), &Ovix_CANFD_Data::id);
+    return ids;
+}
+
+Ids idsOf(const std::vector<ClassifiedEntry>& entries)
+{
+    Ids ids;
+    for (const ClassifiedEntry& entry : entries)
+        ids.push_back(entry.lastFrame.id());
+    return ids;
+}
+
+class Pipeline : public HubTest
+{
+protected:
+    ChannelPipeline pipeline{3};
+};
+
+} // namespace
+
+TEST_F(Pipeline, FilteredFramesAreOnlyCountedAndErrorFramesReachNoToolWindow)
+{
+    hub.identifierFilter.set({IdentifierFilter::PassListed, {{0x100, 0x7FF}}});
+    hub.mergeFeed.open = hub.j1939ViewReceiveOpen = ChannelFeedHub::instance().composerOpen = true;
+    ToolFeeds& tools = pipeline.toolFeeds;
+    pipeline.saveFeed.open = tools.dbcView.open = tools.charging.open = tools.dbcTransmitOpen = true;
+    pipeline.state.busLoadCounting = pipeline.state.chartFeedOn = true;
+    for (const std::uint32_t id : {0x0, 0x50, 0x100, 0x7E8}) {
+        pipeline.tracedFrames.addIdentifier(id);
+        pipeline.signalFeed.addIdentifier(id);
+    }
+    int obdResponses = 0;
+    QObject::connect(&pipeline, &ChannelPipeline::obdResponse, [&] { ++obdResponses; });
+
+    pipeline.receive(Records{record(0x100), record(0x50), status(0x7E8), record(0x7E8)});
+
+    EXPECT_EQ(pipeline.state.receivedFrames, 4u);
+    EXPECT_EQ(pipeline.state.busBits, 4 * 121u);
+    EXPECT_EQ(pipeline.errorFrames.size(), 1);
+    EXPECT_EQ(obdResponses, 1);
+    const auto shown = pipeline.display.scrollFrames();
+    ASSERT_EQ(idsOf(shown), (Ids{0x100, 0, 0x7E8}));
+    EXPECT_EQ(shown.back().index, 3u);
+    EXPECT_EQ(shown.back().channel, 3);
+    EXPECT_EQ(pipeline.saveFeed.frames.takeAll(), shown);
+    EXPECT_EQ(hub.mergeFeed.frames.takeAll(), shown);
+    for (FrameQueue* feed : std::initializer_list<FrameQueue*>{
+             &tools.dbcView.frames, &tools.charging.frames, &tools.dbcTransmit, &hub.j1939ReceiveFeed,
+             ChannelFeedHub::instance().queue(3), &pipeline.chartFeed})
+        EXPECT_EQ(idsOf(feed->takeAll()), (Ids{0x100, 0x7E8}));
+    EXPECT_EQ(idsOf(pipeline.tracedFrames.takeAll()), (Ids{0x100, 0x7E8}));
+    EXPECT_EQ(idsOf(pipeline.signalFeed.takeAll()), (Ids{0x100, 0x7E8}));
+}
+
+TEST_F(Pipeline, ClosedFeedsStayEmpty)
+{
+    pipeline.receive(Records{record(1)});
+    ToolFeeds& tools = pipeline.toolFeeds;
+    for (FrameQueue* feed : std::initializer_list<FrameQueue*>{
+             &tools.dbcView.frames, &tools.charging.frames, &tools.dbcTransmit, &hub.j1939ReceiveFeed,
+             &hub.mergeFeed.frames, ChannelFeedHub::instance().queue(3), &pipeline.chartFeed,
+             &pipeline.saveFeed.frames})
+        EXPECT_EQ(feed->size(), 0);
+    EXPECT_EQ(pipeline.state.busBits, 0u);
+}
+
+TEST_F(Pipeline, ClassifiedModeFeedsSignalsAndTracesButNotTheChart)
+{
+    pipeline.display.setMode(DisplayMode::Classified);
+    pipeline.display.setShowsSentFrames(false);
+    pipeline.state.chartFeedOn = true;
+    pipeline.signalFeed.addIdentifier(5);
+    pipeline.tracedFrames.addIdentifier(5);
+    pipeline.receive(Records{record(5), status(5)});
+    pipeline.show(std::vector<Ovix_CANFD_Data>{{.idWord = 5, .flags = ovix::SentFlag}});
+
+    EXPECT_EQ(pipeline.display.classifiedEntries().size(), 1u);
+    EXPECT_EQ(pipeline.signalFeed.takeAll().size(), 1u);
+    EXPECT_EQ(pipeline.tracedFrames.takeAll().size(), 1u);
+    EXPECT_EQ(pipeline.chartFeed.size(), 0);
+    EXPECT_EQ(pipeline.errorFrames.size(), 1);
+}
+
+TEST_F(Pipeline, APausingTriggerCutsTheBatchBehindItsFrame)
+{
+    struct PauseAtTwo : FrameTrigger {
+        bool isArmed() const override { return true; }
+        bool react(const Ovix_CANFD_Data& frame) override { return seen.emplace_back(frame.id()) == 2; }
+        Ids seen;
+    } trigger;
+    pipeline.setTrigger(&trigger);
+    pipeline.saveFeed.open = true;
+    pipeline.show(std::vector<Ovix_CANFD_Data>{{.idWord = 2, .flags = ovix::SentFlag}});
+    pipeline.receive(Records{record(1), status(2), record(2), record(3)});
+
+    EXPECT_EQ(trigger.seen, (Ids{1, 2}));
+    EXPECT_EQ(pipeline.state.receivedFrames, 3u);
+    EXPECT_EQ(idsOf(pipeline.saveFeed.frames.takeAll()), (Ids{1, 0, 2}));
+}
+
+TEST_F(Pipeline, MergingKeepsSentAndErrorFramesFromTheDbcView)
+{
+    pipeline.mergedChannels.set({0, 2});
+    pipeline.saveFeed.open = pipeline.toolFeeds.dbcView.open = true;
+    pipeline.receiveMerged({{.idWord = 1},
+                            {.idWord = 2, .channel = 1},
+                            {.idWord = 3, .channel = 2, .flags = ovix::SentFlag},
+                            {.errorMarker = 1}});
+    EXPECT_EQ(idsOf(pipeline.display.scrollFrames()), (Ids{1, 3, 0}));
+    EXPECT_EQ(pipeline.saveFeed.frames.size(), 3);
+    EXPECT_EQ(idsOf(pipeline.toolFeeds.dbcView.frames.takeAll()), Ids{1});
+}
+
+TEST(DisplayBuffer, DropsTheOldestEntriesDownToItsCapacity)
+{
+    DisplayBuffer buffer;
+    const auto insert = [&](const Ids& ids, std::size_t capacity) {
+        for (const std::uint32_t id : ids)
+            buffer.insert(std::vector<Ovix_CANFD_Data>{{.idWord = id}}, capacity);
+    };
+    insert({1, 2, 3, 4}, 3);
+    EXPECT_EQ(idsOf(buffer.scrollFrames()), (Ids{2, 3, 4}));
+    insert({5}, 2);
+    EXPECT_EQ(idsOf(buffer.scrollFrames()), (Ids{4, 5}));
+
+    buffer.setMode(DisplayMode::Classified);
+    insert({1, 2, 3, 3, 1}, 3);
+    EXPECT_EQ(idsOf(buffer.classifiedEntries()), (Ids{1, 2, 3})) << "a known key evicts nothing";
+    insert({4, 1}, 3);
+    ASSERT_EQ(idsOf(buffer.classifiedEntries()), (Ids{3, 4, 1}));
+    EXPECT_EQ(buffer.classifiedEntries().front().count, 2u);
+    EXPECT_EQ(buffer.classifiedEntries().back().count, 1u);
+
+    buffer.insert(std::vector<Ovix_CANFD_Data>{{.idWord = 1, .flags = ovix::SentFlag}}, 4);
+    EXPECT_EQ(idsOf(buffer.classifiedEntries()), (Ids{3, 4, 1, 1})) << "each direction has its row";
+}
+
+TEST(RowFormatter, TimesOfReplayedFrames)
+{
+    const auto noon = QDateTime(QDate(2024, 5, 6), QTime(12, 0, 0, 50)).toMSecsSinceEpoch();
+    const struct {
+        ReceiveTime receiveTime;
+        std::uint64_t stamp;
+        QString timeOfDay, deviceTime;
+    } cases[] = {
+        {ReceiveTime::fromEpochMilliseconds(noon), 77, "12:00:00.050", "77"},
+        {ReceiveTime::fromEpochMilliseconds(noon), 0, "12:00:00.050", ""},
+        {{ReceiveTime::stampIsTime}, static_cast<std::uint64_t>(noon), "12:00:00.050", ""},
+        {{ReceiveTime::noTime}, 77, "0000000", "77"},
+    };
+    for (const auto& [receiveTime, stamp, timeOfDay, deviceTime] : cases) {
+        const Ovix_CANFD_Data frame{.timeStamp = stamp, .receiveTime = receiveTime};
+        for (const int mode : {TimeOfDay, DeviceTimeStamp}) {
+            const RowFormatter formatter{.timeMode = mode};
+            const QString expected = mode == TimeOfDay ? timeOfDay : deviceTime;
+            EXPECT_EQ(formatter.scrollRow(frame, 0).texts[column::Time], expected);
+            EXPECT_EQ(formatter.classifiedRow({frame}, 0).texts[column::Time], expected);
+        }
+    }
+}
