@@ -5,6 +5,9 @@
 #include <QDateTime>
 #include <QFileDevice>
 #include <QLocale>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(ascTimes, "tarvel.logs.asc", QtInfoMsg)
 
 AscWriter::AscWriter(QFileDevice& file, LogDialect dialect, const LogSource& source)
     : LogWriter(dialect, source), m_out(file), m_clock(dialect)
@@ -26,6 +29,8 @@ bool AscWriter::write(FrameSpan frames)
         if (isErrorFrame(frame))
             continue;
         const std::uint64_t milliseconds = m_clock.advance(frame);
+        if (!isRecording())
+            qCDebug(ascTimes) << QString::number(milliseconds / 1000.0, 'f', 6) << "ASV Time" << frame.receiveTime.seconds;
         m_out.decimal(milliseconds / 1000) << '.';
         m_out.decimal(milliseconds % 1000, 3) << "000\t";
         if (frame.kind() == ovix::KindClassic)
