@@ -30,7 +30,8 @@ bool AscWriter::write(FrameSpan frames)
             continue;
         const std::uint64_t milliseconds = m_clock.advance(frame);
         if (!isRecording())
-            qCDebug(ascTimes) << QString::number(milliseconds / 1000.0, 'f', 6) << "ASV Time" << frame.receiveTime.seconds;
+            qCDebug(ascTimes) << QString::number(milliseconds / 1000.0, 'f', 6) << "ASV Time"
+                              << frame.receiveTime.seconds;
         m_out.decimal(milliseconds / 1000) << '.';
         m_out.decimal(milliseconds % 1000, 3) << "000\t";
         if (frame.kind() == ovix::KindClassic)

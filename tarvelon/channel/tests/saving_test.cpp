@@ -1,0 +1,174 @@
+#include "tarvelon/channel/saving/waitdialog.h"
+#include "tarvelon/channel/tests/channelfixture.h"
+#include "testing/logkit/logkit.h"
+
+#include <QFileDialog>
+#include <QTest>
+
+namespace {
+
+using sim::Frame;
+
+class SavingTest : public ChannelWindowTest
+{
+protected:
+    SwitchButton& recordSwitch() { return testkit::child<SwitchButton>(*window, "realTimeSaveSwitch"); }
+
+    /// Presses Save and gives the message that ends it.
+    QString save(const QString& name = {}, const QString& filter = {})
+    {
+        if (!name.isEmpty())
+            dialogs.chooseFile(testkit::path(name), filter);
+        choose("Save");
+        EXPECT_TRUE(testkit::waitFor([this] { return !dialogs.messages().isEmpty(); }));
+        EXPECT_EQ(dialogs.titles(), QStringList{"Hit"});
+        return dialogs.takeMessages().join('|');
+    }
+
+    void startRecording(const QString& name, ChannelWidget* in = nullptr)
+    {
+        dialogs.chooseFile(testkit::path(name));
+        testkit::click(in ? testkit::child<SwitchButton>(*in, "realTimeSaveSwitch") : recordSwitch());
+        ASSERT_TRUE(testkit::waitFor([&] { return QFile::exists(name); }));
+    }
+
+    void stopRecording()
+    {
+        testkit::click(recordSwitch());
+        ASSERT_TRUE(testkit::waitFor([this] { return !window->isRealTimeSaving(); }));
+    }
+
+    static std::vector<std::uint32_t> identifiers(const QString& name)
+    {
+        std::vector<std::uint32_t> ids;
+        for (const LogEntry& entry : testkit::readLog(name))
+            ids.push_back(entry.frame.id());
+        return ids;
+    }
+
+    const std::vector<Frame> three{Frame::classic(0x123, {0x11, 0x22}).stampedAt(1'000'000),
+                                   Frame::fdBrs(0x18FF0001, sim::Bytes(12, 0xAA)).stampedAt(1'002'000),
+                                   Frame::classic(0x123, {0x33}).stampedAt(1'010'000)};
+    const std::vector<std::uint32_t> threeIds{0x123, 0x18FF0001, 0x123};
+};
+
+TEST_F(SavingTest, SavesTheScrollingDisplayInEveryFormat)
+{
+    receive(three);
+    choose("Relative time");
+    for (const QString format : {"BLF", "CSV", "ASC"}) {
+        EXPECT_EQ(save("shown", format), "Successfully saved");
+        EXPECT_EQ(identifiers("shown." + format), threeIds);
+    }
+    EXPECT_TRUE(testkit::readFile("shown.CSV").contains("\n0,f4240, ,0x00000123,0,0,0,2,11 22 \n"));
+    EXPECT_TRUE(testkit::readFile("shown.ASC").contains("\n0.000000\t2\t123\tRx\td\t2\t11 22 \n"));
+}
+
+TEST_F(SavingTest, SavesTheClassifiedDisplay)
+{
+    receive(three);
+    choose("Classi display");
+    EXPECT_EQ(save(), "Data is empty");
+    receive(three);
+    EXPECT_EQ(save("table"), "Successfully saved");
+    const QByteArrayList rows = testkit::readFile("table.CSV").split('\n');
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_TRUE(rows[1].endsWith(",0x00000123,0,0,0,1,33 ,2,10")) << rows[1].constData();
+}
+
+TEST_F(SavingTest, SaysWhyNothingWasSaved)
+{
+    EXPECT_EQ(save(), "Data is empty");
+    receive(three);
+    EXPECT_EQ(save("/proc/shown.csv"), "Unable to write to file!");
+    pipeline().state.sending = true;
+    EXPECT_EQ(save(), "Sending data");
+    window->stopAllThreads();
+    pipeline().state.receiving = true;
+    EXPECT_EQ(save(), "Receiving data");
+}
+
+TEST_F(SavingTest, TheWaitDialogClosesOnlyWhenTheFileIsWritten)
+{
+    WaitDialog dialog("shown.blf", {});
+    dialog.setFrames(testkit::mixedFrames(5000));
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    dialog.close();
+    ASSERT_TRUE(dialog.isVisible());
+    dialog.startSave();
+    ASSERT_TRUE(testkit::waitFor([&] { return !dialog.isVisible(); }));
+    EXPECT_EQ(testkit::readLog("shown.blf").size(), 5000u);
+    EXPECT_EQ(dialog.status(), SaveStatus::Saved);
+}
+
+TEST_F(SavingTest, RecordsWhileTheSwitchIsOn)
+{
+    for (const char* name : {"run.blf", "run.Csv", "run.ASC"}) {
+        receive({Frame::classic(0x1)});
+        startRecording(name);
+        EXPECT_TRUE(window->isRealTimeSaving());
+        receive(three);
+        receive({Frame::status({0, 0, 0, 8, 0, 0, 0, 0x43}).stampedAt(77)});
+        stopRecording();
+        receive({Frame::classic(0x2)});
+        EXPECT_EQ(identifiers(name), threeIds) << name;
+    }
+    EXPECT_TRUE(testkit::readFile("run.Csv").endsWith(
+        "\n2,77,,,,,,,REC:0 TEC:8;LEC:Response error;EP:Negative error;EW:Error warning;BO:On line\n"));
+    EXPECT_EQ(dialogs.messages(), QStringList());
+}
+
+TEST_F(SavingTest, ACancelledRecordingLeavesNothingForTheNext)
+{
+    dialogs.onNext<QFileDialog>([this](QFileDialog& dialog) {
+        receive({Frame::classic(0x1)});
+        dialog.reject();
+    });
+    testkit::click(recordSwitch());
+    ASSERT_TRUE(testkit::waitFor([this] { return !recordSwitch().isChecked(); }));
+    EXPECT_FALSE(window->isRealTimeSaving());
+
+    choose("Relative time");
+    startRecording("run.csv");
+    receive(three);
+    window.reset();
+    EXPECT_EQ(identifiers("run.csv"), threeIds);
+    EXPECT_TRUE(testkit::readFile("run.csv").contains("\n0,1000000,,0x00000123,"));
+}
+
+TEST_F(SavingTest, AFailedRecordingSwitchesOffWithAMessage)
+{
+    const testkit::FileSizeLimit fullDisk(20'000);
+    startRecording("run.asc");
+    receive(std::vector(1000, three[0]));
+    ASSERT_TRUE(dialogs.waitForMessage("Unable to write to file!"));
+    EXPECT_FALSE(recordSwitch().isChecked());
+    EXPECT_FALSE(window->isRealTimeSaving());
+}
+
+TEST_F(SavingTest, TheMergeWindowRecordsEachFramesChannel)
+{
+    ChannelWidget merged(mergeWindowKind);
+    merged.show();
+    startRecording("all.asc", &merged);
+    receive({three[0]});
+    ASSERT_TRUE(testkit::waitFor([] { return !testkit::readLog("all.asc").empty(); }));
+    merged.stopAllThreads();
+    EXPECT_TRUE(
+        testkit::readFile("all.asc").endsWith("\t2\t123\tRx\td\t2\t11 22 00 00 00 00 00 00\nEnd Triggerblock\n"));
+}
+
+TEST_F(SavingTest, TheWindowMayGoWhileItAsksForAFile)
+{
+    for (const bool recording : {false, true}) {
+        openWindow();
+        receive(three);
+        dialogs.onNext<QFileDialog>([this](QFileDialog&) { window.reset(); });
+        recording ? testkit::click(recordSwitch()) : choose("Save");
+        ASSERT_TRUE(testkit::waitFor([this] { return !window; }));
+    }
+    EXPECT_EQ(dialogs.messages(), QStringList());
+}
+
+} // namespace
