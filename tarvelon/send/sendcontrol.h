@@ -1,0 +1,72 @@
+#pragma once
+
+#include "tarvelon/send/engine/listsender.h"
+#include "tarvelon/send/engine/sendscheduler.h"
+#include "tarvelon/send/engine/transportsender.h"
+#include "tarvelon/send/engine/triggerrunner.h"
+#include "tarvelon/send/playback/player.h"
+
+/// Everything that one channel sends or replays, without widgets. It belongs to the GUI thread; every slot returns at
+/// once and leaves the work to a thread that this object owns.
+class SendControl : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SendControl(SendChannel& channel);
+    ~SendControl() override;
+
+    bool isSending() const { return m_scheduler.isSending(); }
+    /// Ends every send, fired lists included, and joins its thread. Nothing is sent afterwards.
+    void shutDown();
+
+    /// For the thread that puts the frame into the display buffer.
+    std::optional<FiredTrigger> DisposeConditon(const Ovix_CANFD_Data& frame) const { return m_triggers.test(frame); }
+    /// Sends on the calling thread, beside any running send and without beginning or ending one.
+    void sendFiredList(const FiredTrigger& fired);
+
+public Q_SLOTS:
+    void onBegainBaseSend(quint32 sendTime, quint32 sendInterval, quint8 IDIncrease, quint8 frameTime,
+                          const Ovix_CANFD_Transmit_Data& data);
+    void onBegainTaskSend(const std::vector<TaskData>& tasks, int nType);
+    void onBegainFileSend(const QString& strFile, const FileSendParam& p);
+    /// A list that arrives while another one is sent waits for its end.
+    void onDBCSendDATA(const std::vector<TaskData>& vecDatas, int nTaskType);
+    void stopSending();
+
+    /// These two go out in the order of their calls, and do not count as a running send.
+    void onBeginOBdSend(const Ovix_CANFD_Data& frame);
+    void J939Send(quint32 counts, quint8 frames, const Ovix_CANFD_Transmit_Data& data);
+
+    void onPlayBackData(const QString& file, const PlaybackParame& p);
+    void onPausePlayBack();
+    void onStepPlayBack();
+    void onStopPlayBack();
+    /// A negative value forgets the playback position.
+    void triggerEnd(int data);
+
+    void setTriggerSetting(const TriggerGroups& groups, const TriggerSendLists& sendLists);
+    void setTriggerSettingclose();
+
+Q_SIGNALS:
+    void begainSend();
+    /// Carries a SendResult.
+    void endSend(int res);
+    void firedListFailed();
+    void TimeStart(int second);
+    void PlayBackHit(int kind);
+
+private:
+    using Request = std::function<void(const std::stop_token&)>;
+
+    SendJob listJob(ListSender::Origin origin, const std::vector<TaskData>& tasks, int mode);
+    void serveRequests(const std::stop_token& stop);
+
+    SendChannel& m_channel;
+    TransportSender m_transport;
+    TriggerRunner m_triggers;
+    Player m_player;
+    SendScheduler m_scheduler;
+    LockedQueue<Request> m_requests;
+    std::jthread m_requestThread;
+};
