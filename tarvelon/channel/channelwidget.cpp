@@ -11,6 +11,7 @@
 #include "tarvelon/channel/trace/idtracewidget.h"
 #include "tarvelon/core/datahub.h"
 #include "tarvelon/device/ovixcanfdinterface.h"
+#include "tarvelon/send/sendtabs.h"
 #include "ui_channelwidget.h"
 
 #include <QKeyEvent>
@@ -30,8 +31,10 @@ ChannelWidget::ChannelWidget(quint16 code, QWidget* parent)
     m_table = std::make_unique<FrameTablePresenter>(*m_ui->m_pTableWidgetDatas, *m_ui->m_pVerticalScrollBar, m_pipeline,
                                                     isMergeWindow());
     m_logActions = std::make_unique<LogActions>(m_pipeline, *m_ui->m_pToolBar, isMergeWindow());
+    m_sendTabs = std::make_unique<SendTabs>(m_sendChannel, *m_ui->m_pTabWidgetSend);
     connectToolBar();
     connectRowMenu();
+    connectSending();
     connect(&m_pipeline, &ChannelPipeline::displayChanged, &m_pacer, &UpdatePacer::request, Qt::DirectConnection);
     connect(&m_pipeline, &ChannelPipeline::obdResponse, this, &ChannelWidget::SendToOBD, Qt::DirectConnection);
     connect(&m_pacer, &UpdatePacer::due, this, &ChannelWidget::onDisplayChanged);
@@ -76,9 +79,27 @@ void ChannelWidget::connectRowMenu()
     connect(m_rowMenu, &RowMenu::namesChanged, m_table.get(), &FrameTablePresenter::refillInPlace);
 }
 
+void ChannelWidget::connectSending()
+{
+    SendControl* control = &m_sendTabs->control();
+    m_pipeline.setTrigger(control);
+    connect(m_rowMenu, &RowMenu::moveToSend, m_sendTabs.get(), &SendTabs::onMoveSend);
+    connect(m_rowMenu, &RowMenu::moveToList, m_sendTabs.get(), &SendTabs::onMoveList);
+    connect(control, &SendControl::begainSend, this, [this] {
+        m_pipeline.state.sending = true;
+        Q_EMIT begainSend();
+    });
+    connect(control, &SendControl::endSend, this, [this](int res) {
+        m_pipeline.state.sending = false;
+        Q_EMIT endSend(res);
+    });
+}
+
 void ChannelWidget::stopAllThreads()
 {
     m_toolWindows.deleteAll();
+    m_sendTabs->control().shutDown(); // Before the receive thread, which can be inside a trigger's list.
+    m_pipeline.state.sending = false;
     if (!m_receiver.joinable())
         return;
     if (isMergeWindow())
@@ -96,6 +117,56 @@ std::pair<quint32, quint32> ChannelWidget::frameCounts() const
 void ChannelWidget::stopRealTimeSave()
 {
     m_logActions->stopRealTimeSave();
+}
+
+void ChannelWidget::setProtocolIndex(quint32 index)
+{
+    m_sendTabs->setProtocolIndex(static_cast<int>(index), OvixCANFDInterface::getInstance()->driverFamily());
+}
+
+void ChannelWidget::setBaseSendParam(const BaseSendParam& param)
+{
+    m_sendTabs->setBaseSendParam(param);
+}
+
+BaseSendParam ChannelWidget::baseSendParam() const
+{
+    return m_sendTabs->baseSendParam();
+}
+
+void ChannelWidget::setBaseSendData(const QString& data)
+{
+    m_sendTabs->setBaseSendData(data);
+}
+
+void ChannelWidget::stopSending()
+{
+    m_sendTabs->control().stopSending();
+}
+
+void ChannelWidget::onDBCSendDATA(const std::vector<TaskData>& vecDatas, int nTaskType)
+{
+    m_sendTabs->control().onDBCSendDATA(vecDatas, nTaskType);
+}
+
+void ChannelWidget::onBeginOBdSend(const Ovix_CANFD_Data& frame)
+{
+    m_sendTabs->control().onBeginOBdSend(frame);
+}
+
+void ChannelWidget::J939Send(uint32_t counts, uint32_t, uint8_t frames, uint8_t, const Ovix_CANFD_Transmit_Data& data)
+{
+    m_sendTabs->control().J939Send(counts, frames, data);
+}
+
+void ChannelWidget::setTriggerSetting(const TriggerGroups& groups, const TriggerSendLists& sendLists)
+{
+    m_sendTabs->control().setTriggerSetting(groups, sendLists);
+}
+
+void ChannelWidget::setTriggerSettingclose()
+{
+    m_sendTabs->control().setTriggerSettingclose();
 }
 
 void ChannelWidget::onDisplayChanged()

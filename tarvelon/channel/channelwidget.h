@@ -6,7 +6,7 @@
 #include "tarvelon/channel/trace/tracesignals.h"
 #include "tarvelon/channel/updatepacer.h"
 #include "tarvelon/channel/windowkind.h"
-#include "tarvelon/core/sendparams.h"
+#include "tarvelon/core/trigger.h"
 
 #include <QWidget>
 
@@ -16,6 +16,7 @@
 class FrameTablePresenter;
 class LogActions;
 class RowMenu;
+class SendTabs;
 
 namespace Ui {
 class ChannelWidget;
@@ -48,16 +49,16 @@ public:
     std::vector<Ovix_CANFD_Data> takeSignalFrames() { return m_pipeline.signalFeed.takeAll(); }
 
     bool isSending() const { return m_pipeline.state.sending; }
-    void stopSending() { m_pipeline.state.sending = false; }
+    void stopSending();
     bool isRealTimeSaving() const { return m_pipeline.saveFeed.open; }
     /// Returns with the log finished.
     void stopRealTimeSave();
 
     void setProtocol(quint8 code) { m_protocolCode = code; }
-    void setProtocolIndex(quint32 index) { m_protocolIndex = index; }
-    void setBaseSendParam(const BaseSendParam& param) { m_baseSendParam = param; }
-    BaseSendParam baseSendParam() const { return m_baseSendParam; }
-    void setBaseSendData(const QString& data) { m_baseSendParam.Data = data; }
+    void setProtocolIndex(quint32 index);
+    void setBaseSendParam(const BaseSendParam& param);
+    BaseSendParam baseSendParam() const;
+    void setBaseSendData(const QString& data);
 
     // For the bus-load display.
     void setTiming(quint32 arbitration, quint32 data) { m_timing = {arbitration, data}; }
@@ -67,6 +68,9 @@ public:
     quint32 totalBusBits() const { return m_pipeline.state.busBits; }
 
 Q_SIGNALS:
+    void begainSend();
+    /// Carries a SendResult.
+    void endSend(int res);
     void onFINDCOUNT(int current, int total);
     void SendToIDCatch(const Ovix_CANFD_Data& frame);
     void SendToIDTrace(const Ovix_CANFD_Data& frame);
@@ -89,6 +93,15 @@ public Q_SLOTS:
     void TransmissionID(int on);
     void ClearPreviousCache();
 
+    // The requests of the tool windows; see SendControl.
+    void onDBCSendDATA(const std::vector<TaskData>& vecDatas, int nTaskType);
+    void onBeginOBdSend(const Ovix_CANFD_Data& frame);
+    /// `counts` driver calls of `frames` copies each. They go out on this window's channel, without a pause.
+    void J939Send(uint32_t counts, uint32_t interval, uint8_t frames, uint8_t idx,
+                  const Ovix_CANFD_Transmit_Data& data);
+    void setTriggerSetting(const TriggerGroups& groups, const TriggerSendLists& sendLists);
+    void setTriggerSettingclose();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -96,6 +109,7 @@ protected:
 private:
     void connectToolBar();
     void connectRowMenu();
+    void connectSending();
     void onDisplayChanged();
     void setDisplayRunning(bool running);
     void onTableWidgetDatasCustomContextMenuRequested();
@@ -105,8 +119,6 @@ private:
     const quint8 m_windowKind;
     std::pair<quint32, quint32> m_timing;
     quint8 m_protocolCode = 0;
-    quint32 m_protocolIndex = 0;
-    BaseSendParam m_baseSendParam;
     int m_tracingWindows = 0; ///< Open capture and trace windows.
 
     // Each of these uses only what stands above it.
@@ -114,6 +126,7 @@ private:
     UpdatePacer m_pacer{this};
     ChannelPipeline m_pipeline;
     PipelineSendChannel m_sendChannel{m_pipeline};
+    std::unique_ptr<SendTabs> m_sendTabs;
     std::unique_ptr<FrameTablePresenter> m_table;
     std::unique_ptr<LogActions> m_logActions;
     RowMenu* m_rowMenu;

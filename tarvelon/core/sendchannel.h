@@ -29,3 +29,14 @@ public:
 protected:
     ~SendChannel() = default;
 };
+
+/// Reacts to received frames, on the thread that shows them.
+class FrameTrigger
+{
+public:
+    virtual ~FrameTrigger() = default;
+
+    virtual bool isArmed() const = 0;
+    /// Sends what the frame asks for. True when the display is to pause.
+    virtual bool react(const Ovix_CANFD_Data& frame) = 0;
+};

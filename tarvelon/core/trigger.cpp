@@ -6,9 +6,6 @@ namespace {
 
 using Entry = TriggerSettingData;
 
-/// This flag has no other meaning.
-constexpr quint8 noTriggerFlag = 0x20;
-
 bool identifierHolds(const Entry& entry, quint32 id)
 {
     switch (entry.nOperation) {
@@ -77,8 +74,6 @@ const Entry* firedAction(const TriggerGroup& group, const Ovix_CANFD_Data& frame
 
 std::optional<TriggerResult> evaluateTriggers(const TriggerGroups& groups, const Ovix_CANFD_Data& frame)
 {
-    if (frame.isError() || frame.flags & (ovix::SentFlag | noTriggerFlag))
-        return std::nullopt;
     for (int index = 0; index < groups.size(); ++index) {
         const Entry* action = firedAction(groups[index], frame);
         if (action && action->nAction >= Entry::PauseDisplay && action->nAction <= Entry::SendAndPause)

@@ -61,7 +61,7 @@ struct TriggerResult {
 /// True from the trigger dialog's Start to its Pause or close. A fired list goes on only while it is set.
 inline std::atomic<bool> g_bTriggerStarted = false;
 
-/// The first group with exactly one action whose conditions all hold. Sent frames and error frames fire nothing.
+/// The first group with exactly one action whose conditions all hold.
 std::optional<TriggerResult> evaluateTriggers(const TriggerGroups& groups, const Ovix_CANFD_Data& frame);
 
 /// The first run of digits in a text such as "Channel 3"; -1 without one.

@@ -21,23 +21,30 @@ SendControl::~SendControl()
 void SendControl::shutDown()
 {
     // First, because the playback thread can be inside a fired list.
-    m_triggers.disarm();
+    setTriggerSettingclose();
     m_scheduler.shutDown();
     m_requestThread = {};
 }
 
-void SendControl::sendFiredList(const FiredTrigger& fired)
+bool SendControl::react(const Ovix_CANFD_Data& frame)
 {
-    ListSender sender(m_channel, m_transport, ListSender::Origin::Trigger, fired.sendList);
-    if (sender.run(fired.withdrawn, SequentialSend) == SendFailed)
-        Q_EMIT firedListFailed();
+    const auto triggers = m_triggers.get();
+    const auto fired = triggers ? evaluateTriggers(triggers->set.groups, frame) : std::nullopt;
+    if (fired && fired->send) {
+        const SendJob job =
+            listJob(ListSender::Origin::Trigger, triggers->set.sendLists.value(fired->group), SequentialSend);
+        if (job(triggers->withdrawal.get_token()) == SendFailed)
+            Q_EMIT firedListFailed();
+    }
+    return fired && fired->pause;
 }
 
 void SendControl::onBegainBaseSend(quint32 sendTime, quint32 sendInterval, quint8 IDIncrease, quint8 frameTime,
                                    const Ovix_CANFD_Transmit_Data& data)
 {
     const BaseSendRequest request{sendTime, sendInterval, IDIncrease, frameTime, data};
-    m_scheduler.start([this, request](const std::stop_token& stop) { return baseSendThread(m_channel, stop, request); });
+    m_scheduler.start(
+        [this, request](const std::stop_token& stop) { return baseSendThread(m_channel, stop, request); });
 }
 
 void SendControl::onBegainTaskSend(const std::vector<TaskData>& tasks, int nType)
@@ -68,7 +75,8 @@ void SendControl::onBeginOBdSend(const Ovix_CANFD_Data& frame)
 
 void SendControl::J939Send(quint32 counts, quint8 frames, const Ovix_CANFD_Transmit_Data& data)
 {
-    m_requests.push([=, this](const std::stop_token& stop) { repeatJ1939Frame(m_channel, stop, counts, frames, data); });
+    m_requests.push(
+        [=, this](const std::stop_token& stop) { repeatJ1939Frame(m_channel, stop, counts, frames, data); });
 }
 
 void SendControl::onPlayBackData(const QString& file, const PlaybackParame& p)
@@ -102,12 +110,20 @@ void SendControl::triggerEnd(int data)
 
 void SendControl::setTriggerSetting(const TriggerGroups& groups, const TriggerSendLists& sendLists)
 {
-    m_triggers.arm({groups, sendLists});
+    replaceTriggers(groups.isEmpty() ? nullptr : std::make_shared<ArmedTriggers>(ArmedTriggers{{groups, sendLists}}));
 }
 
 void SendControl::setTriggerSettingclose()
 {
-    m_triggers.disarm();
+    replaceTriggers(nullptr);
+}
+
+void SendControl::replaceTriggers(std::shared_ptr<ArmedTriggers> triggers)
+{
+    const auto previous = m_triggers.get();
+    m_triggers.set(std::move(triggers));
+    if (previous)
+        previous->withdrawal.request_stop();
 }
 
 SendJob SendControl::listJob(ListSender::Origin origin, const std::vector<TaskData>& tasks, int mode)

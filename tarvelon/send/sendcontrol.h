@@ -1,14 +1,15 @@
 #pragma once
 
+#include "tarvelon/core/guarded.h"
+#include "tarvelon/core/trigger.h"
 #include "tarvelon/send/engine/listsender.h"
 #include "tarvelon/send/engine/sendscheduler.h"
 #include "tarvelon/send/engine/transportsender.h"
-#include "tarvelon/send/engine/triggerrunner.h"
 #include "tarvelon/send/playback/player.h"
 
 /// Everything that one channel sends or replays, without widgets. It belongs to the GUI thread; every slot returns at
 /// once and leaves the work to a thread that this object owns.
-class SendControl : public QObject
+class SendControl : public QObject, public FrameTrigger
 {
     Q_OBJECT
 
@@ -20,10 +21,10 @@ public:
     /// Ends every send, fired lists included, and joins its thread. Nothing is sent afterwards.
     void shutDown();
 
-    /// For the thread that puts the frame into the display buffer.
-    std::optional<FiredTrigger> DisposeConditon(const Ovix_CANFD_Data& frame) const { return m_triggers.test(frame); }
-    /// Sends on the calling thread, beside any running send and without beginning or ending one.
-    void sendFiredList(const FiredTrigger& fired);
+    // For the thread that shows received frames. A fired list goes out on that thread, beside any running send and
+    // without beginning or ending one.
+    bool isArmed() const override { return m_triggers.get() != nullptr; }
+    bool react(const Ovix_CANFD_Data& frame) override;
 
 public Q_SLOTS:
     void onBegainBaseSend(quint32 sendTime, quint32 sendInterval, quint8 IDIncrease, quint8 frameTime,
@@ -59,12 +60,19 @@ Q_SIGNALS:
 private:
     using Request = std::function<void(const std::stop_token&)>;
 
+    /// Replaced as a whole, while other threads may still be working with the previous one.
+    struct ArmedTriggers {
+        const TriggerSet set;
+        std::stop_source withdrawal;
+    };
+
+    void replaceTriggers(std::shared_ptr<ArmedTriggers> triggers);
     SendJob listJob(ListSender::Origin origin, const std::vector<TaskData>& tasks, int mode);
     void serveRequests(const std::stop_token& stop);
 
     SendChannel& m_channel;
     TransportSender m_transport;
-    TriggerRunner m_triggers;
+    Guarded<std::shared_ptr<ArmedTriggers>> m_triggers;
     Player m_player;
     SendScheduler m_scheduler;
     LockedQueue<Request> m_requests;

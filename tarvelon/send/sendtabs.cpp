@@ -1,5 +1,7 @@
 #include "tarvelon/send/sendtabs.h"
 
+#include "common/hextext.h"
+#include "tarvelon/core/datahub.h"
 #include "tarvelon/send/panels/basesendwidget.h"
 #include "tarvelon/send/panels/filesendwidget.h"
 #include "tarvelon/send/panels/panelparts.h"
@@ -13,7 +15,6 @@ SendTabs::SendTabs(SendChannel& channel, QTabWidget& tabs)
     : m_control(channel), m_tabs(tabs), m_baseSend(new BaseSendWidget), m_taskSend(new TaskSendWidget),
       m_fileSend(new FileSendWidget), m_playback(new DataPlaybackDialog)
 {
-    tabs.setTabPosition(QTabWidget::South);
     for (QWidget* panel : QList<QWidget*>{m_baseSend, m_taskSend, m_fileSend, m_playback})
         tabs.addTab(panel, {});
     retranslate();
@@ -61,22 +62,28 @@ void SendTabs::setBaseSendData(const QString& data)
     m_baseSend->setData(data);
 }
 
-void SendTabs::moveToSend(const TaskData& frame)
+void SendTabs::onMoveSend(const Ovix_CANFD_Data& frame)
 {
     BaseSendParam param = baseSendParam();
-    param.FrameType = frame.frameType;
-    param.FrameFormat = frame.frameFormat;
-    param.Protocol = frame.protocol;
-    param.ID = frame.id;
-    param.Len = quint8(frame.dataLen);
-    param.Data = frame.strData;
+    param.FrameType = frame.isExtended();
+    param.FrameFormat = frame.isRemote();
+    param.Protocol = quint8(protocolIndexOf(frame.kind()));
+    param.ID = frame.id();
+    param.Len = frame.length;
+    param.Data = text::hexBytes(frame.bytes());
     setBaseSendParam(param);
     m_tabs.setCurrentWidget(m_baseSend);
 }
 
-void SendTabs::moveToList(const TaskData& frame)
+void SendTabs::onMoveList(const Ovix_CANFD_Data& frame)
 {
-    m_taskSend->addTask(frame);
+    m_taskSend->addTask({.id = frame.id(),
+                         .frameType = frame.isExtended(),
+                         .frameFormat = frame.isRemote(),
+                         .protocol = quint8(protocolIndexOf(frame.kind())),
+                         .dataLen = frame.length,
+                         .strData = text::hexBytes(frame.bytes()),
+                         .name = IdentifierLabel::find(DataHub::instance().nameMap.get(), frame.id()).name});
     m_tabs.setCurrentWidget(m_taskSend);
 }
 

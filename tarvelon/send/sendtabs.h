@@ -29,8 +29,8 @@ public:
     void setBaseSendData(const QString& data);
 
     /// Put a frame into the basic send panel, or at the end of the task list, and bring that tab to the front.
-    void moveToSend(const TaskData& frame);
-    void moveToList(const TaskData& frame);
+    void onMoveSend(const Ovix_CANFD_Data& frame);
+    void onMoveList(const Ovix_CANFD_Data& frame);
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;

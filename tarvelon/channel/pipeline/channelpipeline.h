@@ -3,6 +3,7 @@
 #include "tarvelon/channel/pipeline/displaybuffer.h"
 #include "tarvelon/channel/pipeline/errorframerecord.h"
 #include "tarvelon/channel/pipeline/identifiertap.h"
+#include "tarvelon/core/sendchannel.h"
 
 #include <QObject>
 
@@ -27,17 +28,6 @@ struct ChannelState {
     std::atomic<std::uint32_t> busBits = 0;
 
     bool isBusy() const { return receiving || sending; }
-};
-
-/// Reacts to received frames, on the thread that shows them.
-class FrameTrigger
-{
-public:
-    virtual ~FrameTrigger() = default;
-
-    virtual bool isArmed() const = 0;
-    /// Sends what the frame asks for. True when the display is to pause.
-    virtual bool react(const Ovix_CANFD_Data& frame) = 0;
 };
 
 /// The way of a channel's frames: counts and filters them and hands them, batch by batch, to the recorder, the merge

@@ -1,7 +1,6 @@
 #include "tarvelon/channel/pipeline/pipelinesendchannel.h"
 
 #include "tarvelon/channel/pipeline/channelpipeline.h"
-#include "tarvelon/core/datahub.h"
 #include "tarvelon/device/ovixcanfdinterface.h"
 
 std::uint8_t PipelineSendChannel::channelIndex() const
@@ -28,7 +27,6 @@ void PipelineSendChannel::countSent(FrameSpan frames)
 void PipelineSendChannel::showSent(FrameSpan frames)
 {
     m_pipeline.show(frames);
-    DataHub::instance().mergeFeed.offer(frames);
 }
 
 void PipelineSendChannel::recordSent(FrameSpan frames)

@@ -62,14 +62,7 @@ TEST(Trigger, TheFirstFiringGroupDecidesWhateverItsIndex)
     groups.append({action(Entry::SendData)});
     groups.append({action(Entry::SendAndPause)});
     EXPECT_EQ(evaluateTriggers(groups, frame), (TriggerResult{.group = 300, .send = true, .pause = false}));
-}
-
-TEST(Trigger, SentFramesAndErrorFramesFireNothing)
-{
-    const TriggerGroups always{{action(Entry::PauseDisplay)}};
-    EXPECT_EQ(evaluateTriggers(always, {}), (TriggerResult{.pause = true}));
-    EXPECT_FALSE(evaluateTriggers(always, {.flags = ovix::SentFlag}));
-    EXPECT_FALSE(evaluateTriggers(always, {.errorMarker = 1}));
+    EXPECT_EQ(evaluateTriggers({{action(Entry::PauseDisplay)}}, frame), (TriggerResult{.pause = true}));
 }
 
 TEST(Trigger, RowsAreSortedByChannelWithTheirSendLists)

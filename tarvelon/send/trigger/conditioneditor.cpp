@@ -192,7 +192,8 @@ bool ConditionEditor::addByteTests(Result& result) const
     for (const ByteTest& editors : m_byteTests) {
         if (editors.digit->text().isEmpty())
             continue;
-        tests.append({editors.digit->text().toUInt(), uint(editors.comparison->currentIndex()), hexValue(editors.value)});
+        tests.append(
+            {editors.digit->text().toUInt(), uint(editors.comparison->currentIndex()), hexValue(editors.value)});
         if (tests.last().Digit >= Ovix_CANFD_Data::maxLength)
             return false;
     }

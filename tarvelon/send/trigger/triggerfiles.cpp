@@ -151,9 +151,10 @@ QJsonObject actionToJson(int action, const std::vector<TaskData>& sendList)
 
 QJsonObject rowToJson(const TriggerRow& row)
 {
-    QJsonObject object{{"Enablejson", QJsonObject{{"Enable", decimal(row.enabled == true ? Qt::Checked : Qt::Unchecked)}}},
-                       {"Channel", row.channelText},
-                       {"actionAndConfig", QJsonObject()}};
+    QJsonObject object{
+        {"Enablejson", QJsonObject{{"Enable", decimal(row.enabled == true ? Qt::Checked : Qt::Unchecked)}}},
+        {"Channel", row.channelText},
+        {"actionAndConfig", QJsonObject()}};
     for (const Entry& entry : row.group) {
         if (entry.nFlage == Entry::Identifier) {
             object["ID"] = hex(entry.Value);
