@@ -55,19 +55,15 @@ void ChannelWidget::connectToolBar()
     const Bar* bar = m_ui->m_pToolBar;
     connect(bar, &Bar::clearContent, this, &ChannelWidget::onClearContent);
     connect(bar, &Bar::pauseDisplay, this, &ChannelWidget::setDisplayRunning);
-    connect(bar, &Bar::scrollDisplay, this, [this] { m_table->setDisplayMode(DisplayMode::Scroll); });
-    connect(bar, &Bar::classiDisplay, this, [this] { m_table->setDisplayMode(DisplayMode::Classified); });
-    connect(bar, &Bar::sendFrameDisplay, this, [this](int shown) {
-        m_pipeline.display.setShowsSentFrames(shown == 1);
-        m_pacer.request();
-    });
+    connect(bar, &Bar::scrollDisplay, this, &ChannelWidget::onScrollDisplay);
+    connect(bar, &Bar::classiDisplay, this, &ChannelWidget::onClassiDisplay);
+    connect(bar, &Bar::sendFrameDisplay, this, &ChannelWidget::setSendFrameDisplay);
     connect(bar, &Bar::timeDisplay, m_table.get(), &FrameTablePresenter::setTimeMode);
     connect(bar, &Bar::dataDisplay, m_table.get(), &FrameTablePresenter::setDataFormat);
-    connect(bar, &Bar::IDCatchSet, this, [this](int type) { type == 0 ? onRunIDCatch() : onRunIDTrace(); });
+    connect(bar, &Bar::IDCatchSet, this, &ChannelWidget::IDCatchset);
     connect(bar, &Bar::errorFrameDisplay, this, &ChannelWidget::onErrorFrameDisplay, Qt::QueuedConnection);
     connect(bar, &Bar::ReturnDisplay, this, &ChannelWidget::onSelectiveDis);
-    connect(bar, &Bar::onMergeCurrentChannel, this,
-            [this](const QList<int>& channels) { m_pipeline.mergedChannels.set(channels); });
+    connect(bar, &Bar::onMergeCurrentChannel, this, &ChannelWidget::onMergeChannel);
 }
 
 void ChannelWidget::connectRowMenu()
@@ -202,6 +198,27 @@ void ChannelWidget::onClearContent()
     m_table->refill(DisplayBuffer::tail);
 }
 
+void ChannelWidget::onScrollDisplay()
+{
+    m_table->setDisplayMode(DisplayMode::Scroll);
+}
+
+void ChannelWidget::onClassiDisplay()
+{
+    m_table->setDisplayMode(DisplayMode::Classified);
+}
+
+void ChannelWidget::setSendFrameDisplay(int nType)
+{
+    m_pipeline.display.setShowsSentFrames(nType == 1);
+    onUpdateData(DisplayBuffer::tail);
+}
+
+void ChannelWidget::onMergeChannel(const QList<int>& channels)
+{
+    m_pipeline.mergedChannels.set(channels);
+}
+
 void ChannelWidget::onSelectiveDis()
 {
     m_table->applyColumnChoice();
@@ -241,6 +258,14 @@ void ChannelWidget::onFINDID(bool up, const QString& id, QWidget* dialog)
         new QMessageBox(QMessageBox::Information, tr("Hit"), tr("No matching ID was found."), QMessageBox::Ok, dialog);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
+}
+
+void ChannelWidget::IDCatchset(int nType)
+{
+    if (nType == 0)
+        onRunIDCatch();
+    else
+        onRunIDTrace();
 }
 
 void ChannelWidget::onRunIDCatch()

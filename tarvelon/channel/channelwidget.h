@@ -81,8 +81,13 @@ public Q_SLOTS:
     /// Refills the table from that position, or for -1 with the last entries unless the display is paused.
     void onUpdateData(int nVal);
     void onClearContent();
+    void onScrollDisplay();
+    void onClassiDisplay();
     void onSelectiveDis();
+    void setSendFrameDisplay(int nType);
+    void onMergeChannel(const QList<int>& channels);
     void onErrorFrameDisplay();
+    void IDCatchset(int nType);
     void onRunIDCatch();
     void onRunIDTrace();
     void onFindID();

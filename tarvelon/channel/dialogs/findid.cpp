@@ -10,9 +10,8 @@ FindID::FindID(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::Fin
     setWindowIcon(QIcon(":/Tarvelon/Resources/FindID.png"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setupInput();
-    connect(m_ui->okButton, &QPushButton::clicked, this, [this] { Q_EMIT FINDIDSEARCH(true, m_ui->lineEdit->text()); });
-    connect(m_ui->cancelButton, &QPushButton::clicked, this,
-            [this] { Q_EMIT FINDIDSEARCH(false, m_ui->lineEdit->text()); });
+    connect(m_ui->okButton, &QPushButton::clicked, this, &FindID::onPushbuttonUP);
+    connect(m_ui->cancelButton, &QPushButton::clicked, this, &FindID::onPushbuttonNEXT);
     connect(m_ui->lineEdit, &QLineEdit::textChanged, this, [this] { m_ui->label_2->setText(" "); });
 }
 
@@ -22,6 +21,16 @@ void FindID::setupInput()
 {
     m_ui->lineEdit->setPlaceholderText(tr("Input ID"));
     m_ui->lineEdit->setValidator(new QRegularExpressionValidator(QRegularExpression("^[0-9A-Fa-f]{1,8}$"), this));
+}
+
+void FindID::onPushbuttonUP()
+{
+    Q_EMIT FINDIDSEARCH(true, m_ui->lineEdit->text());
+}
+
+void FindID::onPushbuttonNEXT()
+{
+    Q_EMIT FINDIDSEARCH(false, m_ui->lineEdit->text());
 }
 
 void FindID::onSHOWCOUNT(int current, int total)

@@ -25,6 +25,8 @@ public Q_SLOTS:
 
 private:
     void setupInput();
+    void onPushbuttonUP();
+    void onPushbuttonNEXT();
 
     std::unique_ptr<Ui::FindID> m_ui;
 };
