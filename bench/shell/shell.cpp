@@ -1,0 +1,73 @@
+// How soon the analyser shows itself, and what it costs while nothing happens.
+
+#include "bench/kit/benchkit.h"
+#include "tarvelon/device/opendevicedialog.h"
+#include "tarvelon/shell/mainmenus.h"
+#include "tarvelon/shell/tarvelon.h"
+#include "testing/qtkit/dialogs.h"
+#include "testing/simulator/simulator.h"
+
+#include <QAction>
+#include <QProcess>
+#include <QPushButton>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Qt's own painting log tells when the real program has put its first picture on the screen.
+double secondsToFirstPaint()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_LOGGING_RULES", "qt.widgets.painting=true");
+    environment.insert("QT_FORCE_STDERR_LOGGING", "1");
+    QProcess analyser;
+    analyser.setProcessEnvironment(environment);
+    analyser.setReadChannel(QProcess::StandardError);
+    analyser.setProgram(QString::fromStdString(testkit::installProgram("Tarvel")));
+
+    const bench::Stopwatch stopwatch;
+    analyser.start();
+    for (QByteArray log; !log.contains("Flushing"); log += analyser.readAll()) {
+        if (!analyser.waitForReadyRead())
+            qFatal("The analyser did not paint.");
+    }
+    const double seconds = stopwatch.seconds();
+    analyser.kill();
+    analyser.waitForFinished();
+    return seconds;
+}
+
+// The simulated adapter lives in this process too, so its share is included.
+double idlePercentOfOneCore()
+{
+    sim::Bus bus;
+    const sim::UsbAdapter adapter(bus, {.channels = 2});
+    testkit::writeFile("Config.ini", "[OpenDevice]\nDeviceType=1\n");
+    Tarvelon window;
+    window.show();
+    {
+        testkit::Dialogs dialogs;
+        dialogs.onNext<OpenDeviceDialog>(
+            [](OpenDeviceDialog& dialog) { testkit::click(testkit::child<QPushButton>(dialog, "m_pPushButtonOpen")); });
+        testkit::child<MainMenus>(window).action(Command::Device)->trigger();
+    }
+    bench::runEventLoop(1s);
+
+    const double before = bench::processorSeconds();
+    const bench::Stopwatch stopwatch;
+    bench::runEventLoop(10s);
+    return 100 * (bench::processorSeconds() - before) / stopwatch.seconds();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const testkit::Application application(argc, argv);
+    std::array<double, 5> starts;
+    std::ranges::generate(starts, secondsToFirstPaint);
+    std::ranges::sort(starts);
+    bench::report("shell.start", starts[starts.size() / 2], "s");
+    bench::report("shell.idle", idlePercentOfOneCore(), "%");
+}

@@ -1,0 +1,20 @@
+#include "tarvelon/shell/aboutdialog.h"
+
+#include "platform/os/program.h"
+#include "ui_aboutdialog.h"
+
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint)
+{
+    Ui::AboutDialog ui;
+    ui.setupUi(this);
+
+    QPixmap logo = QPixmap(":/Tarvelon/Resources/logo.png")
+                       .scaled(ui.m_pLabelLogo->maximumSize() * devicePixelRatioF(), Qt::KeepAspectRatio,
+                               Qt::SmoothTransformation);
+    logo.setDevicePixelRatio(devicePixelRatioF());
+    ui.m_pLabelLogo->setPixmap(logo);
+
+    ui.m_pLabelText->setText(
+        QString("<h3>Tarvel</h3><p>%1</p>").arg(tr("Bus analyser for USB and network CAN FD adapters")) +
+        QString("<div align=\"left\"><p>%1%2%3</p></div>").arg(tr("Version"), "：", os::programVersion()));
+}

@@ -1,0 +1,203 @@
+#include "tarvelon/shell/devicesession.h"
+
+#include "platform/usb/removalwatcher.h"
+#include "tarvelon/channel/channelwidget.h"
+#include "tarvelon/device/opendevicedialog.h"
+#include "tarvelon/shell/notice.h"
+#include "tarvelon/shell/operatemode.h"
+#include "tarvelon/shell/statuscontentwidget.h"
+#include "tarvelon/shell/toolwindowmanager.h"
+
+#include <QApplication>
+#include <QStatusBar>
+#include <QThread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto frameCountPeriod = 10ms;
+constexpr auto connectionPeriod = 100ms;
+constexpr auto removalRetryPeriod = 50ms;
+constexpr uint8_t tcpServerWindowKind = 1;
+
+OvixCANFDInterface& driver()
+{
+    return *OvixCANFDInterface::getInstance();
+}
+
+bool isUsb()
+{
+    return driver().driverFamily() == OvixCANFDInterface::UsbFamily;
+}
+
+// A dialog that has just been hidden still runs its event loop for a moment.
+bool isInsideDialogOrMenu()
+{
+    return QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
+           QThread::currentThread()->loopLevel() > 1;
+}
+
+} // namespace
+
+DeviceSession::DeviceSession(OperateMode& workArea, ToolWindowManager& toolWindows, QStatusBar& statusBar,
+                             QWidget* mainWindow)
+    : m_workArea(workArea), m_toolWindows(toolWindows), m_mainWindow(mainWindow), m_status(statusBar),
+      m_pCounters(new StatusContentWidget)
+{
+    statusBar.addWidget(m_pCounters);
+    m_removalTimer.setSingleShot(true);
+    connect(&m_frameCountTimer, &QTimer::timeout, this, &DeviceSession::onUpdateFrameCount);
+    connect(&m_connectionTimer, &QTimer::timeout, this, &DeviceSession::setConnectNum);
+    connect(&m_removalTimer, &QTimer::timeout, this, &DeviceSession::closeAfterRemoval);
+}
+
+// The program can also end without its window being closed, as at the user's log-out.
+DeviceSession::~DeviceSession()
+{
+    if (isOpen())
+        release();
+}
+
+void DeviceSession::openDevice()
+{
+    OpenDeviceDialog dialog;
+    dialog.loadSettings();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    const ovix::NetMode mode = driver().networkWorkMode();
+    m_state = {.open = true, .tcpServer = mode == ovix::NetTcpServer, .edition = driver().deviceInfo().edition};
+    m_deviceGone = false;
+    Q_EMIT stateChanged(m_state);
+    setUpChannels(dialog);
+
+    if (isUsb()) {
+        m_status.show(true, tr("Device connected"));
+        registerDeviceNotification();
+    } else if (mode == ovix::NetUdp) {
+        m_status.show(true, tr("UDP Connect"));
+    } else {
+        m_status.setText({});
+        m_connectionTimer.start(connectionPeriod);
+    }
+    m_frameCountTimer.start(frameCountPeriod);
+    m_toolWindows.deviceOpened();
+    dialog.saveSettings();
+}
+
+void DeviceSession::setUpChannels(const OpenDeviceDialog& dialog)
+{
+    m_workArea.setDeviceIndex(dialog.getDeviceIndex());
+    m_workArea.setDeviceName(dialog.getDeviceName());
+    m_workArea.createChannelWindows(dialog.getChannelCount(),
+                                    m_state.tcpServer ? tcpServerWindowKind : m_state.edition);
+    for (uint8_t index = 0; index < dialog.getChannelCount(); ++index) {
+        if (dialog.isUsbDevice())
+            m_workArea.channel(index)->setTiming(dialog.getArbitrationTiming(index), dialog.getDataTiming(index));
+        // The analyser does not know a network adapter's protocol, and offers them all.
+        m_workArea.setChannelProtocolIndex(index,
+                                           dialog.isUsbDevice() ? dialog.getProtocolIndex(index) : ovix::ProtocolFdBrs);
+    }
+    m_workArea.activateFirstWindow();
+}
+
+void DeviceSession::closeDevice()
+{
+    if (!isOpen() || !m_toolWindows.allowsDeviceClose() || !channelsAllowClose())
+        return;
+
+    m_toolWindows.deviceClosing();
+    for (QTimer* timer : {&m_frameCountTimer, &m_connectionTimer, &m_removalTimer})
+        timer->stop();
+    const bool channelsWereReset = release();
+
+    m_state = {};
+    Q_EMIT stateChanged(m_state);
+    m_status.show(false, isUsb() ? tr("Device not connected") : QString());
+    if (!channelsWereReset)
+        showNotice(m_mainWindow, "Failed to open Reset.");
+}
+
+bool DeviceSession::channelsAllowClose() const
+{
+    for (const ChannelWidget* window : m_workArea.allWindows()) {
+        if (window->isSending() || window->isRealTimeSaving()) {
+            showNotice(m_mainWindow, window->isSending() ? tr("Please stop sending data first")
+                                                         : tr("Please stop real time preservation"));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DeviceSession::release()
+{
+    m_removalWatcher.reset();
+    m_workArea.saveChannelSettings();
+    const bool channelsWereReset = m_deviceGone || driver().resetChannels();
+    driver().closeDevice();
+    driver().unloadLibrary();
+    return channelsWereReset;
+}
+
+bool DeviceSession::finishWork()
+{
+    if (std::ranges::any_of(m_workArea.channels(), &ChannelWidget::isSending)) {
+        showNotice(m_mainWindow, tr("Please stop sending data first"));
+        return false;
+    }
+    for (ChannelWidget* window : m_workArea.allWindows()) {
+        window->stopRealTimeSave();
+        window->stopAllThreads(); // returns when the recorder has closed its file
+    }
+    return true;
+}
+
+void DeviceSession::retranslate()
+{
+    m_status.setText(isOpen() && !m_deviceGone ? tr("Device connected") : tr("Device not connected"));
+}
+
+void DeviceSession::registerDeviceNotification()
+{
+    m_devicePath = driver().devicePath().toUpper();
+    m_removalWatcher = std::make_unique<usb::RemovalWatcher>([this](const std::string& path) {
+        QMetaObject::invokeMethod(
+            this, [this, path] { onRemovalNotice(QString::fromStdString(path)); }, Qt::QueuedConnection);
+    });
+}
+
+void DeviceSession::onRemovalNotice(const QString& path)
+{
+    // The path holds the vendor and product numbers, so that no other kind of device can match.
+    if (!m_removalWatcher || m_deviceGone || path.toUpper() != m_devicePath)
+        return;
+    m_deviceGone = true;
+    m_status.show(false, tr("Device not connected"));
+    showNotice(m_mainWindow, tr("Device disconnection"));
+    closeAfterRemoval();
+}
+
+// A running dialog, or its worker, may be using the channel windows.
+void DeviceSession::closeAfterRemoval()
+{
+    if (isInsideDialogOrMenu())
+        m_removalTimer.start(removalRetryPeriod);
+    else
+        closeDevice();
+}
+
+void DeviceSession::onUpdateFrameCount()
+{
+    if (const ChannelWidget* channel = m_workArea.activeChannel()) {
+        const auto [sent, received] = channel->frameCounts();
+        m_pCounters->setFrameCount(received, sent);
+    }
+}
+
+void DeviceSession::setConnectNum()
+{
+    if (const int count = driver().tcpConnectionCount(); count >= 0)
+        m_status.show(count > 0, tr("TCP Connect:") + QString::number(count));
+}

@@ -1,0 +1,167 @@
+#include "tarvelon/shell/operatemode.h"
+
+#include "tarvelon/channel/channelwidget.h"
+#include "tarvelon/channel/windowkind.h"
+#include "tarvelon/core/configfile.h"
+#include "tarvelon/device/devicesettings.h"
+#include "tarvelon/shell/basesendsettings.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr char displayFormatKey[] = "DisplayFormat/Value";
+constexpr Qt::WindowFlags titleBarHints = Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint;
+constexpr QSize mergeWindowSize(1000, 600);
+
+/// A channel's frame goes only with the device, whatever key or menu asks for it.
+class ChannelSubWindow : public QMdiSubWindow
+{
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+} // namespace
+
+OperateMode::OperateMode(QObject* parent) : IMode(parent), m_pMdiArea(new QMdiArea)
+{
+    m_pMdiArea->setViewMode(QMdiArea::TabbedView);
+    m_pMdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_pMdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_pMdiArea->setTabsMovable(true);
+    m_pMdiArea->setBackground(QColor(240, 240, 240));
+    connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, &OperateMode::onSubWindowActivated);
+
+    setWidget(new QWidget);
+    auto* layout = new QVBoxLayout(widget());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_pMdiArea);
+}
+
+OperateMode::~OperateMode()
+{
+    delete m_pMergeWindow;
+}
+
+void OperateMode::createChannelWindows(int count, uint8_t kind)
+{
+    const ConfigFile settings;
+    for (int index = 0; index < count; ++index) {
+        auto* window = new ChannelWidget(static_cast<uint16_t>(index << 8 | (kind & 0x0F)));
+        window->setBaseSendParam(loadBaseSendParam(settings, index));
+        auto* frame = new ChannelSubWindow;
+        frame->setWidget(window);
+        m_channels.append(window);
+        m_subWindows.append(frame);
+
+        m_pMdiArea->addSubWindow(frame, Qt::SubWindow | titleBarHints);
+        // A null icon would fall back to the main window's.
+        QPixmap noIcon(1, 1);
+        noIcon.fill(Qt::transparent);
+        frame->setWindowIcon(noIcon);
+        frame->showMaximized();
+    }
+    retitleWindows();
+    if (storedAsSubWindows())
+        setWindowsCascad();
+    else
+        setWindowsTile();
+}
+
+void OperateMode::setChannelProtocolIndex(int channel, int index)
+{
+    m_channels[channel]->setProtocolIndex(index);
+    if (const ConfigFile settings; hasBaseSendParam(settings, channel))
+        m_channels[channel]->setBaseSendParam(loadBaseSendParam(settings, channel));
+}
+
+void OperateMode::activateFirstWindow()
+{
+    m_pMdiArea->setActiveSubWindow(m_subWindows.value(0));
+}
+
+void OperateMode::saveChannelSettings()
+{
+    ConfigFile settings;
+    saveDisplayCapacity(settings);
+    for (ChannelWidget* window : allWindows())
+        window->stopAllThreads();
+    for (int index = 0; index < channelCount(); ++index)
+        saveBaseSendParam(settings, index, m_channels[index]->baseSendParam());
+
+    m_channels.clear();
+    m_activeChannel = -1;
+    for (QMdiSubWindow* frame : std::exchange(m_subWindows, {})) {
+        m_pMdiArea->removeSubWindow(frame);
+        frame->deleteLater();
+    }
+    if (m_pMergeWindow)
+        std::exchange(m_pMergeWindow, nullptr)->deleteLater();
+}
+
+QVector<ChannelWidget*> OperateMode::allWindows() const
+{
+    QVector<ChannelWidget*> windows = m_channels;
+    if (m_pMergeWindow)
+        windows.append(m_pMergeWindow);
+    return windows;
+}
+
+bool OperateMode::storedAsSubWindows()
+{
+    return static_cast<uint8_t>(ConfigFile().value(displayFormatKey).toInt()) != 0;
+}
+
+void OperateMode::setWindowsTile()
+{
+    m_pMdiArea->setViewMode(QMdiArea::TabbedView);
+    saveDisplayFormat(0);
+}
+
+void OperateMode::setWindowsCascad()
+{
+    m_pMdiArea->setViewMode(QMdiArea::SubWindowView);
+    m_pMdiArea->tileSubWindows();
+    saveDisplayFormat(1);
+}
+
+void OperateMode::setWindowsMerge()
+{
+    if (m_pMergeWindow)
+        return;
+    m_pMergeWindow = new ChannelWidget(mergeWindowKind);
+    m_pMergeWindow->setWindowFlags(Qt::Window | titleBarHints | Qt::WindowCloseButtonHint);
+    m_pMergeWindow->setAttribute(Qt::WA_DeleteOnClose);
+    m_pMergeWindow->setWindowIcon(QIcon(":/Tarvelon/Resources/app.ico"));
+    m_pMergeWindow->resize(mergeWindowSize);
+    retitleWindows();
+    m_pMergeWindow->show();
+}
+
+void OperateMode::retitleWindows()
+{
+    const QString prefix = m_deviceName + " " + tr("Index ") + QString::number(m_deviceIndex) + " " + tr("Channel");
+    for (int index = 0; index < m_subWindows.size(); ++index)
+        m_subWindows[index]->setWindowTitle(prefix + " " + QString::number(index));
+    if (m_pMergeWindow)
+        m_pMergeWindow->setWindowTitle(tr("Merge Window"));
+}
+
+void OperateMode::onSubWindowActivated(QMdiSubWindow* pSub)
+{
+    const int index = m_subWindows.indexOf(pSub);
+    if (index < 0)
+        return;
+    if (std::exchange(m_activeChannel, index) != index)
+        m_channels[index]->onSelectiveDis();
+    m_channels[index]->ClearPreviousCache();
+}
+
+void OperateMode::saveDisplayFormat(int value)
+{
+    ConfigFile().setValue(displayFormatKey, value);
+}

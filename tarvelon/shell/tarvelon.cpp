@@ -1,0 +1,190 @@
+#include "tarvelon/shell/tarvelon.h"
+
+#include "platform/fanwick/fancytabwidget.h"
+#include "platform/os/language.h"
+#include "platform/os/program.h"
+#include "tarvelon/core/configfile.h"
+#include "tarvelon/core/uilanguage.h"
+#include "tarvelon/device/deviceinfodialog.h"
+#include "tarvelon/device/filterdialog.h"
+#include "tarvelon/shell/aboutdialog.h"
+#include "tarvelon/shell/busstatus/channelsstatusdialog.h"
+#include "tarvelon/shell/devicesession.h"
+#include "tarvelon/shell/notice.h"
+#include "tarvelon/shell/operatemode.h"
+#include "tarvelon/shell/settingdialogs.h"
+#include "tarvelon/shell/theme.h"
+#include "tarvelon/shell/toolwindowmanager.h"
+#include "tarvelon/shell/update/updatecheck.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QUrl>
+
+namespace {
+
+constexpr char languageKey[] = "Language/Value";
+constexpr int chinese = static_cast<int>(os::Language::Chinese);
+constexpr int english = static_cast<int>(os::Language::English);
+
+constexpr int workAreaPage = 0;
+constexpr QSize minimumSizeAt96Dpi(1100, 650);
+
+constexpr std::pair<Command, const char*> companionPrograms[] = {
+    {Command::Detect, "Detect.exe"},          {Command::Calculator, "Kessin.exe"},
+    {Command::CanFdBootLoader, "Brisko.exe"}, {Command::Programmer, "BootLoader.exe"},
+    {Command::Tembor, "Tembor.exe"},          {Command::Hollin, "Hollin.exe"},
+};
+
+} // namespace
+
+Tarvelon::Tarvelon(QWidget* parent)
+    : FancyWindow(parent), m_pTabWidget(new FancyTabWidget(this)),
+      m_pMenus(new MainMenus(*fancyBar(), *m_pTabWidget->tabBar(), this)), m_workArea(std::make_unique<OperateMode>()),
+      m_toolWindows(std::make_unique<ToolWindowManager>(*m_workArea, *m_pMenus, this)),
+      m_device(std::make_unique<DeviceSession>(*m_workArea, *m_toolWindows, *m_pTabWidget->statusBar(), this))
+{
+    setUpFrame();
+    applyBarColours();
+    connectCommands();
+    connect(m_device.get(), &DeviceSession::stateChanged, this, [this](const DeviceState& state) {
+        m_pMenus->setDeviceState(state);
+        m_pTabWidget->setTabContentVisible(workAreaPage, state.open);
+    });
+
+    m_pMenus->action(OperateMode::storedAsSubWindows() ? Command::Independent : Command::Tiled)->setChecked(true);
+    applyLanguage(ConfigFile().value(languageKey).toInt());
+}
+
+Tarvelon::~Tarvelon() = default;
+
+void Tarvelon::setUpFrame()
+{
+    setObjectName("TarvelonClass");
+    setWindowTitle("Tarvel");
+    setWindowIcon(QIcon(":/Tarvelon/Resources/app.ico"));
+    setSkinFile(":/Tarvelon/Resources/backgroud.png");
+    fancyBar()->showMenuBar(false);
+    fancyBar()->showQuickAccess(false);
+    const double scale = QGuiApplication::primaryScreen()->logicalDotsPerInch() / 96.0;
+    setMinimumSize(int(minimumSizeAt96Dpi.width() * scale), int(minimumSizeAt96Dpi.height() * scale));
+
+    setCentralWidget(m_pTabWidget);
+    m_pTabWidget->setTabPosition(0);
+    ModeManager(m_pTabWidget).objectAdded(m_workArea.get());
+    m_pTabWidget->setTabContentVisible(workAreaPage, false);
+    m_pTabWidget->setTabButtonVisible(workAreaPage, false);
+}
+
+void Tarvelon::applyBarColours()
+{
+    const Theme theme = loadTheme();
+    fancyBar()->setHoverColor(theme.hover);
+    fancyBar()->setPressColor(theme.press);
+    fancyBar()->setTextColor(theme.text);
+    fancyBar()->setBackgroundColor(theme.background);
+}
+
+void Tarvelon::connectCommands()
+{
+    const auto on = [this](Command command, auto* receiver, auto slot) {
+        connect(m_pMenus->action(command), &QAction::triggered, receiver, slot);
+    };
+    on(Command::Device, this, &Tarvelon::onActionOpenDevice);
+    on(Command::BusStatus, this, &Tarvelon::onActionBusStatus);
+    on(Command::English, this, [this] { onLanguageSelect(english); });
+    on(Command::Chinese, this, [this] { onLanguageSelect(chinese); });
+    on(Command::DeviceInformation, this, &Tarvelon::onDevInfo);
+    on(Command::About, this, &Tarvelon::onAbout);
+    on(Command::Help, this, &Tarvelon::openManual);
+    on(Command::CheckUpdate, new UpdateCheck(this), &UpdateCheck::onUpdate);
+    on(Command::Tiled, m_workArea.get(), &OperateMode::setWindowsTile);
+    on(Command::Independent, m_workArea.get(), &OperateMode::setWindowsCascad);
+    on(Command::Merge, m_workArea.get(), &OperateMode::setWindowsMerge);
+    on(Command::IdNames, this, onIDNameSetting);
+    on(Command::IdFilter, this, onIDFilterSetting);
+    on(Command::DisplayBufferSize, this, onDisplayBuffSize);
+    for (const auto& [command, file] : companionPrograms)
+        on(command, this, [program = file] { os::startProgram(program); });
+}
+
+void Tarvelon::applyLanguage(int language)
+{
+    m_language = language;
+    if (language == chinese || language == english)
+        m_pMenus->action(language == chinese ? Command::Chinese : Command::English)->setChecked(true);
+    currentUiLanguage = language == english ? QLocale::English : QLocale::Chinese;
+    os::setLanguage(language == chinese ? os::Language::Chinese : os::Language::English);
+    retranslate();
+}
+
+void Tarvelon::saveLanguage() const
+{
+    ConfigFile().setValue(languageKey, m_language);
+}
+
+void Tarvelon::retranslate()
+{
+    m_pMenus->retranslate();
+    m_device->retranslate();
+    m_workArea->retitleWindows();
+}
+
+void Tarvelon::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    FancyWindow::changeEvent(event);
+}
+
+void Tarvelon::closeEvent(QCloseEvent* event)
+{
+    if (!m_toolWindows->allowsExit() || !m_device->finishWork()) {
+        event->ignore();
+        return;
+    }
+    FilterDialog::emptyChannelFiles();
+    saveLanguage();
+    m_device->closeDevice();
+}
+
+void Tarvelon::onLanguageSelect(int language)
+{
+    applyLanguage(language);
+    saveLanguage();
+}
+
+void Tarvelon::onActionOpenDevice()
+{
+    if (m_device->isOpen())
+        m_device->closeDevice();
+    else
+        m_device->openDevice();
+}
+
+void Tarvelon::onActionBusStatus()
+{
+    ChannelsStatusDialog(OvixCANFDInterface::getInstance()->driverFamily(), *m_workArea).exec();
+}
+
+void Tarvelon::onDevInfo()
+{
+    if (m_device->isOpen())
+        DeviceInfoDialog().exec();
+    else
+        showNotice(this, tr("Please Open Device"));
+}
+
+void Tarvelon::onAbout()
+{
+    AboutDialog().exec();
+}
+
+void Tarvelon::openManual()
+{
+    if (const QString path = os::programFile("Tarvel软件使用手册.pdf"); QFile::exists(path))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}

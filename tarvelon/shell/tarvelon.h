@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/fanwick/fancywindow.h"
+
+#include <memory>
+
+class DeviceSession;
+class FancyTabWidget;
+class MainMenus;
+class OperateMode;
+class ToolWindowManager;
+
+/// The analyser's main window. It puts its parts together and hands each command to the one that does the work.
+class Tarvelon : public FancyWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Tarvelon(QWidget* parent = nullptr);
+    ~Tarvelon() override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void setUpFrame();
+    void applyBarColours();
+    void connectCommands();
+    void applyLanguage(int language);
+    void saveLanguage() const;
+    void retranslate();
+
+    void onLanguageSelect(int language);
+    void onActionOpenDevice();
+    void onActionBusStatus();
+    void onDevInfo();
+    void onAbout();
+    void openManual();
+
+    FancyTabWidget* m_pTabWidget;
+    MainMenus* m_pMenus;
+    // Each of these uses those before it.
+    std::unique_ptr<OperateMode> m_workArea;
+    std::unique_ptr<ToolWindowManager> m_toolWindows;
+    std::unique_ptr<DeviceSession> m_device;
+    int m_language = 0; // as stored: an os::Language, or another number from an edited file
+};

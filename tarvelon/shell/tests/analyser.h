@@ -1,0 +1,75 @@
+#pragma once
+
+#include "tarvelon/channel/channelwidget.h"
+#include "tarvelon/device/opendevicedialog.h"
+#include "tarvelon/shell/mainmenus.h"
+#include "tarvelon/shell/tarvelon.h"
+#include "testing/qtkit/dialogs.h"
+#include "testing/simulator/simulator.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+/// The whole analyser in this process, with a two-channel USB adapter plugged in.
+class Analyser : public testing::Test
+{
+protected:
+    /// Starts it in English, set to that adapter; `moreConfig` goes into Config.ini too.
+    void start(const QByteArray& moreConfig = {})
+    {
+        testkit::writeFile("Config.ini", "[Language]\nValue=1\n[OpenDevice]\nDeviceType=1\n" + moreConfig);
+        restart();
+    }
+
+    /// Starts it with the settings as they are.
+    void restart()
+    {
+        window.reset();
+        window = std::make_unique<Tarvelon>();
+        window->show();
+    }
+
+    QAction& action(Command command) const { return *testkit::child<MainMenus>(*window).action(command); }
+
+    void choose(Command command) const
+    {
+        ASSERT_TRUE(action(command).isEnabled());
+        action(command).trigger();
+    }
+
+    void openDevice()
+    {
+        dialogs.onNext<OpenDeviceDialog>([](OpenDeviceDialog& dialog) {
+            testkit::click(testkit::child<QPushButton>(dialog, "m_pPushButtonOpen"));
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+        choose(Command::Device);
+        ASSERT_TRUE(isDeviceOpen()) << dialogs.messages().join('\n').toStdString();
+    }
+
+    bool isDeviceOpen() const { return action(Command::BusStatus).isEnabled(); }
+    QString label(const char* name) const { return testkit::child<QLabel>(*window, name).text(); }
+    QList<QMdiSubWindow*> subWindows() const { return testkit::child<QMdiArea>(*window).subWindowList(); }
+    ChannelWidget& channel(int index) const { return testkit::child<ChannelWidget>(*subWindows().at(index)); }
+
+    /// The open window of this type that has no parent, or null.
+    template <typename Window>
+    static Window* freeWindow()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<Window*>(widget); found && found->isVisible())
+                return found;
+        }
+        return nullptr;
+    }
+
+    sim::Bus bus;
+    std::optional<sim::UsbAdapter> adapter{std::in_place, bus};
+    testkit::Dialogs dialogs;
+    std::unique_ptr<Tarvelon> window;
+};

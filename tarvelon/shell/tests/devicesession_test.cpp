@@ -1,0 +1,159 @@
+#include "tarvelon/shell/tests/analyser.h"
+
+#include "tarvelon/core/configfile.h"
+
+#include <QTcpSocket>
+
+using namespace testkit;
+
+namespace {
+
+constexpr uint8_t resetCommand = 0x07;
+constexpr char tcpServerConfig[] =
+    "DevicePort=1\nChannelCount=1\n[F0]\nNetWorkModel=1\nLocalIP=127.0.0.1\nLocalPort=4001\n";
+
+using Device = Analyser;
+
+TEST_F(Device, ShowsTheActiveChannelsCountsAndClosesCleanly)
+{
+    start();
+    EXPECT_EQ(label("statusText"), "Device not connected");
+    openDevice();
+    EXPECT_EQ(label("statusText"), "Device connected");
+    EXPECT_TRUE(subWindows().at(0)->isVisible());
+
+    adapter->inject(0, std::vector(3, sim::Frame::classic(0x123)));
+    adapter->inject(1, std::vector(5, sim::Frame::classic(0x123)));
+    EXPECT_TRUE(waitFor([this] { return label("m_pLabelRecCount") == "3"; }));
+    child<QMdiArea>(*window).setActiveSubWindow(subWindows().at(1));
+    EXPECT_TRUE(waitFor([this] { return label("m_pLabelRecCount") == "5"; }));
+
+    choose(Command::Device);
+    EXPECT_EQ(label("statusText"), "Device not connected");
+    EXPECT_TRUE(subWindows().isEmpty());
+    EXPECT_EQ(adapter->commands(resetCommand).size(), 2u);
+    EXPECT_EQ(ConfigFile().value("OpenDevice/BuffSize").toInt(), 50000);
+    EXPECT_EQ(dialogs.takeMessages(), QStringList{});
+}
+
+TEST_F(Device, CommandsFollowTheDeviceItsEditionAndItsWorkMode)
+{
+    const auto enabled = [this] {
+        QString states;
+        for (const Command command : {Command::Tembor, Command::Hollin, Command::DeviceInformation, Command::Grelda,
+                                      Command::J1939Transmit, Command::Graph, Command::Obd})
+            states += action(command).isEnabled() ? '1' : '0';
+        return states;
+    };
+    start();
+    EXPECT_EQ(enabled(), "1110000");
+    openDevice();
+    EXPECT_EQ(enabled(), "0111111");
+
+    window.reset();
+    start(tcpServerConfig);
+    openDevice();
+    EXPECT_EQ(enabled(), "0101111");
+    choose(Command::Device);
+    EXPECT_EQ(enabled(), "1110000");
+
+    adapter.emplace(bus, sim::UsbOptions{.edition = 0});
+    ConfigFile().setValue("OpenDevice/DevicePort", 0);
+    openDevice();
+    EXPECT_EQ(enabled(), "0110000");
+}
+
+TEST_F(Device, CountsTheClientsOfItsTcpServer)
+{
+    start(tcpServerConfig);
+    openDevice();
+    EXPECT_TRUE(waitFor([this] { return label("statusText") == "TCP Connect:0"; }));
+    QTcpSocket client;
+    client.connectToHost("127.0.0.1", 4001);
+    EXPECT_TRUE(waitFor([this] { return label("statusText") == "TCP Connect:1"; }));
+    choose(Command::Device);
+    EXPECT_EQ(label("statusText"), "");
+}
+
+TEST_F(Device, SendSettingsSurviveARestart)
+{
+    start("ChannelCount=2\n[F1]\nProtocol=2\n");
+    openDevice();
+    const BaseSendParam settings{.FrameType = 1,
+                                 .SendType = 1,
+                                 .Protocol = 1,
+                                 .Frames = 3,
+                                 .Interval = 70000,
+                                 .Times = 9,
+                                 .ID = 0x18FF0001,
+                                 .IDIncrease = 1,
+                                 .Len = 12,
+                                 .DataIncrease = 10,
+                                 .Data = "01 02 03 04 05 06 07 08 09 0A 0B 0C "};
+    channel(1).setBaseSendParam(settings);
+    ASSERT_TRUE(window->close());
+    restart();
+    openDevice();
+    EXPECT_EQ(channel(1).baseSendParam(), settings);
+    EXPECT_EQ(channel(0).baseSendParam().Times, 1u);
+}
+
+TEST_F(Device, ARefusedResetIsReportedAndTheCloseGoesOn)
+{
+    start();
+    openDevice();
+    adapter->failCommand(resetCommand, sim::Fault::Refuse);
+    choose(Command::Device);
+    EXPECT_EQ(dialogs.takeMessages(), QStringList{"Failed to open Reset."});
+    EXPECT_FALSE(adapter->isStarted(1));
+    EXPECT_FALSE(isDeviceOpen());
+    openDevice();
+}
+
+TEST_F(Device, OnlyItsOwnRemovalClosesItAndItReopens)
+{
+    sim::UsbAdapter other(bus);
+    start();
+    openDevice();
+    other.unplug();
+    EXPECT_FALSE(waitFor([this] { return !isDeviceOpen(); }, std::chrono::milliseconds(300)));
+
+    adapter->unplug();
+    ASSERT_TRUE(waitFor([this] { return !isDeviceOpen(); }));
+    EXPECT_EQ(dialogs.takeMessages(), QStringList{"Device disconnection"});
+    EXPECT_TRUE(subWindows().isEmpty());
+    adapter->plugIn();
+    openDevice();
+}
+
+TEST_F(Device, FeedsTheChartProgramEveryFrameAlsoAfterReopening)
+{
+    constexpr int frameCount = 10000;
+    constexpr int packetSize = 31;
+    start();
+    for (int round = 0; round < 2; ++round) {
+        openDevice();
+        choose(Command::Grelda);
+        QTcpSocket chart;
+        chart.connectToHost("127.0.0.1", 8880);
+        chart.write(QByteArray::fromHex("00000001"));
+        ASSERT_TRUE(waitFor([&] {
+            adapter->inject(0, sim::Frame::classic(0x1));
+            return chart.bytesAvailable() > 0;
+        }));
+
+        adapter->inject(1, sim::Frame::classic(0x222));
+        adapter->inject(0, std::vector(frameCount, sim::Frame::classic(0x123)));
+        QMap<QByteArray, int> received;
+        EXPECT_TRUE(waitFor([&] {
+            while (chart.bytesAvailable() >= packetSize)
+                ++received[chart.read(packetSize).mid(16, 2).toHex()];
+            return received["0123"] == frameCount;
+        }));
+        EXPECT_FALSE(received.contains("0222"));
+        choose(Command::Device);
+        EXPECT_TRUE(waitFor([&] { return chart.state() == QAbstractSocket::UnconnectedState; }));
+    }
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "tarvelon/core/trigger.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+class DrawServer;
+class MainMenus;
+class OperateMode;
+
+/// Opens the windows of the "Advanced" menu, owns them, and carries frames and requests between them and the
+/// channel windows.
+class ToolWindowManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    ToolWindowManager(OperateMode& workArea, const MainMenus& menus, QWidget* mainWindow);
+    ~ToolWindowManager() override;
+
+    // These tell the user which window is in the way.
+    bool allowsDeviceClose() const;
+    bool allowsExit() const;
+
+    /// After the channel windows were created.
+    void deviceOpened();
+    /// Before the channel windows go.
+    void deviceClosing();
+
+private:
+    void onActiondisplay();
+    void getDataFromChannel();
+
+    OperateMode& m_workArea;
+    QWidget* m_mainWindow;
+    QTimer m_feedTimer;
+    DrawServer* m_pDrawServer = nullptr;
+};
