@@ -43,8 +43,8 @@ class Socket
 public:
     /// Returns 0, -1 when there is no socket to be had, or the system's error number.
     int open(const Address& localAddress = Address::any(), std::uint16_t localPort = 0);
-    void close();
-    bool isOpen() const { return m_socket.is_open(); }
+    void close() { m_sockets.clear(); }
+    bool isOpen() const { return !m_sockets.empty(); }
 
     bool send(ByteView request, const Address& adapter);
     /// A deadline that has passed still takes a datagram that is waiting.
@@ -55,8 +55,11 @@ public:
 private:
     static constexpr std::size_t MaxDatagramSize = 1024;
 
+    std::optional<Datagram> takeWaiting();
+    void waitForDatagram(Clock::time_point deadline, std::stop_token stop);
+
     asio::io_context m_io;
-    asio::ip::udp::socket m_socket{m_io};
+    std::vector<asio::ip::udp::socket> m_sockets; // the one that sends, then its broadcast listeners
     std::array<std::uint8_t, MaxDatagramSize> m_buffer{};
 };
 

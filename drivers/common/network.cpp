@@ -1,5 +1,6 @@
 #include "drivers/common/network.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -12,6 +13,26 @@ namespace {
 std::uint32_t numberOf(const sockaddr* address)
 {
     return ntohl(reinterpret_cast<const sockaddr_in*>(address)->sin_addr.s_addr);
+}
+
+/// 255.255.255.255, and the broadcast addresses of one card or, for 0.0.0.0, of all.
+std::vector<Address> broadcastAddresses(const Address& ofCard)
+{
+    std::vector<Address> addresses{Address::broadcast()};
+    ifaddrs* cards = nullptr;
+    if (getifaddrs(&cards) != 0)
+        return addresses;
+    for (const ifaddrs* card = cards; card; card = card->ifa_next) {
+        if (!card->ifa_addr || !card->ifa_netmask || card->ifa_addr->sa_family != AF_INET)
+            continue;
+        const std::uint32_t address = numberOf(card->ifa_addr);
+        const std::uint32_t hostBits = ~numberOf(card->ifa_netmask);
+        // A network of one or two addresses has no broadcast address.
+        if (hostBits > 1 && (ofCard.is_unspecified() || ofCard.to_uint() == address))
+            addresses.emplace_back(address | hostBits);
+    }
+    freeifaddrs(cards);
+    return addresses;
 }
 
 } // namespace
@@ -30,19 +51,25 @@ std::optional<Address> parseAddress(const std::string& text)
 
 bool isBroadcast(const Address& address)
 {
-    ifaddrs* cards = nullptr;
-    bool found = address == Address::broadcast();
-    if (found || getifaddrs(&cards) != 0)
-        return found;
-    for (const ifaddrs* card = cards; card && !found; card = card->ifa_next) {
-        if (!card->ifa_addr || !card->ifa_netmask || card->ifa_addr->sa_family != AF_INET)
+    return std::ranges::count(broadcastAddresses(Address::any()), address) > 0;
+}
+
+std::vector<asio::ip::udp::socket> broadcastListeners(asio::io_context& io, const asio::ip::udp::endpoint& local)
+{
+    using asio::ip::udp;
+    std::vector<udp::socket> listeners;
+    if (local.address().is_unspecified())
+        return listeners;
+    for (const Address& address : broadcastAddresses(local.address().to_v4())) {
+        udp::socket socket(io);
+        ErrorCode error;
+        if (socket.open(udp::v4(), error) || socket.set_option(udp::socket::reuse_address(true), error) ||
+            socket.bind({address, local.port()}, error))
             continue;
-        const std::uint32_t hostBits = ~numberOf(card->ifa_netmask);
-        // A network of one or two addresses has no broadcast address.
-        found = hostBits > 1 && address.to_uint() == (numberOf(card->ifa_addr) | hostBits);
+        hideFromChildProcesses(socket.native_handle());
+        listeners.push_back(std::move(socket));
     }
-    freeifaddrs(cards);
-    return found;
+    return listeners;
 }
 
 void hideFromChildProcesses(int socket)

@@ -7,6 +7,7 @@
 #include <boost/asio/ip/udp.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ovix {
 
@@ -20,6 +21,10 @@ std::string boundedText(const char* text, std::size_t maxLength);
 std::optional<Address> parseAddress(const std::string& text);
 /// 255.255.255.255, or the broadcast address of a local card.
 bool isBroadcast(const Address& address);
+
+/// A socket that is bound to a card's address does not hear that card's broadcasts, which is how an adapter of another
+/// subnet reaches the PC. These sockets do. There are none for an address that hears everything anyway.
+std::vector<asio::ip::udp::socket> broadcastListeners(asio::io_context& io, const asio::ip::udp::endpoint& local);
 
 /// Otherwise a program that the analyser starts would keep the port bound.
 void hideFromChildProcesses(int socket);

@@ -3,6 +3,7 @@
 #include "drivers/common/configsocket.h"
 #include "drivers/net/connection.h"
 
+#include <list>
 #include <mutex>
 
 namespace dorvex {
@@ -19,7 +20,7 @@ class UdpLink : public Link
 {
 public:
     UdpLink(asio::io_context& io, udp::endpoint local, udp::endpoint destination, EntrySink sink)
-        : m_socket(io), m_local(std::move(local)), m_destination(std::move(destination)), m_reader(std::move(sink))
+        : m_io(io), m_local(std::move(local)), m_destination(std::move(destination)), m_reader(std::move(sink))
     {
         if (!m_destination.address().is_unspecified())
             m_adapter.emplace(m_destination.address().to_v4());
@@ -27,13 +28,16 @@ public:
 
     void open(Done done) override
     {
+        udp::socket socket(m_io);
         ErrorCode error;
-        if (m_socket.open(udp::v4(), error) || m_socket.set_option(udp::socket::broadcast(true), error) ||
-            m_socket.bind(m_local, error))
+        if (socket.open(udp::v4(), error) || socket.set_option(udp::socket::broadcast(true), error) ||
+            socket.bind(m_local, error))
             return done(false);
-        hideFromChildProcesses(m_socket.native_handle());
-        m_socket.set_option(udp::socket::receive_buffer_size(SystemBufferSize), error);
-        receive();
+        hideFromChildProcesses(socket.native_handle());
+        m_local = socket.local_endpoint(error);
+        listen(std::move(socket));
+        for (udp::socket& listener : broadcastListeners(m_io, m_local))
+            listen(std::move(listener));
         done(true);
     }
 
@@ -41,38 +45,58 @@ public:
     {
         if (m_destination.address().is_unspecified())
             return done(false);
-        m_socket.async_send_to(asio::buffer(packet.data(), packet.size()), m_destination,
-                               [done = std::move(done)](ErrorCode error, std::size_t) { done(!error); });
+        m_inlets.front().socket.async_send_to(asio::buffer(packet.data(), packet.size()), m_destination,
+                                              [done = std::move(done)](ErrorCode error, std::size_t) { done(!error); });
     }
 
     void close() override
     {
         ErrorCode ignored;
-        m_socket.close(ignored);
+        for (Inlet& inlet : m_inlets)
+            inlet.socket.close(ignored);
     }
 
 private:
     static constexpr int SystemBufferSize = 4 << 20; // UDP has no flow control: a burst must fit
 
-    void receive()
+    struct Inlet {
+        udp::socket socket;
+        udp::endpoint sender;
+        std::array<std::uint8_t, ReceiveSize> buffer{};
+    };
+
+    void listen(udp::socket socket)
     {
-        m_socket.async_receive_from(asio::buffer(m_buffer), m_sender, [this](ErrorCode error, std::size_t size) {
-            if (error)
-                return;
-            if (!m_adapter || m_adapter->is(m_sender.address().to_v4())) {
-                m_destination = m_sender;
-                m_reader.read(ByteView(m_buffer).first(size));
-            }
-            receive();
-        });
+        ErrorCode ignored;
+        socket.set_option(udp::socket::receive_buffer_size(SystemBufferSize), ignored);
+        receive(m_inlets.emplace_back(std::move(socket)));
     }
 
-    udp::socket m_socket;
+    void receive(Inlet& inlet)
+    {
+        const auto onDatagram = [this, &inlet](ErrorCode error, std::size_t size) {
+            if (error)
+                return;
+            if (accepts(inlet.sender)) {
+                m_destination = inlet.sender;
+                m_reader.read(ByteView(inlet.buffer).first(size));
+            }
+            receive(inlet);
+        };
+        inlet.socket.async_receive_from(asio::buffer(inlet.buffer), inlet.sender, onDatagram);
+    }
+
+    bool accepts(const udp::endpoint& sender) const
+    {
+        const bool ownBroadcast = sender == m_local;
+        return !ownBroadcast && (!m_adapter || m_adapter->is(sender.address().to_v4()));
+    }
+
+    asio::io_context& m_io;
+    std::list<Inlet> m_inlets; // the socket that sends, then its broadcast listeners
     udp::endpoint m_local;
     udp::endpoint m_destination;                // follows the last accepted sender
     std::optional<config::Addressee> m_adapter; // none: anyone
-    udp::endpoint m_sender;
-    std::array<std::uint8_t, ReceiveSize> m_buffer{};
     PacketReader m_reader;
 };
 

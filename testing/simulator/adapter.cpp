@@ -205,7 +205,7 @@ void Adapter::failCommand(std::uint8_t code, Fault fault, Occasion occasion)
 
 void Adapter::answerCommand(std::uint8_t code, Bytes reply, Occasion occasion)
 {
-    planFault(code, {Fault::Refuse, occasion, std::move(reply)});
+    planFault(code, {Fault::Refuse, occasion, std::make_shared<Bytes>(std::move(reply))});
 }
 
 void Adapter::planFault(int key, PlannedFault fault)

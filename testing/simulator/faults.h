@@ -3,6 +3,7 @@
 #include "testing/sockets/socket.h"
 
 #include <limits>
+#include <memory>
 
 namespace sim {
 
@@ -25,7 +26,7 @@ struct Occasion {
 struct PlannedFault {
     Fault fault;
     Occasion occasion;
-    std::optional<Bytes> reply; // sent in place of the adapter's own
+    std::shared_ptr<const Bytes> reply; // sent in place of the adapter's own
 };
 
 /// The faults that wait for one kind of request, in turn.

@@ -202,7 +202,7 @@ void NetAdapter::sendFaultyReply(const Datagram& request, const PlannedFault& pl
     case Fault::Refuse:
         if (!isWrite && !planned.reply)
             return; // only a write has a way to say no
-        reply = planned.reply.value_or(configReply(code, acknowledgement(request.bytes, false)));
+        reply = planned.reply ? *planned.reply : configReply(code, acknowledgement(request.bytes, false));
         break;
     case Fault::ShortReply:
         reply = configReply(code, {});

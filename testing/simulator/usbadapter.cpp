@@ -56,7 +56,7 @@ Transmission decodeEntry(ByteView entry)
 std::optional<Bytes> spoil(Bytes refusal, const PlannedFault& planned)
 {
     if (planned.reply)
-        return planned.reply;
+        return *planned.reply;
     if (planned.fault == Fault::NoReply)
         return std::nullopt;
     if (planned.fault == Fault::ShortReply)

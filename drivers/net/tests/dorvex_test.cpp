@@ -236,6 +236,17 @@ TEST_F(Dorvex, UdpFollowsOnlyTheSendersThatItMayAccept)
     }
 }
 
+TEST_F(Dorvex, UdpHearsAnAdaptersBroadcastsButNotItsOwn)
+{
+    const Socket adapter = Socket::udp({"127.0.0.2", 5000});
+    const Endpoint everyone{"127.255.255.255", Pc.port};
+    address(ovix::NetUdp, everyone);
+    const Ovix_ChannelHandle channel = start(0);
+    EXPECT_EQ(transmit(channel, numberedFrames(3)), 3u);
+    adapter.sendTo(dataPacket(0, Frames{Frame::classic(0x123)}), everyone);
+    EXPECT_THAT(receive(channel, 1), ElementsAre(Frame::classic(0x123)));
+}
+
 TEST_F(Dorvex, FailedOpensAndClosesLeaveNothingBehind)
 {
     const Socket taken = Socket::listenTcp({"127.0.0.1", 4003});

@@ -98,6 +98,15 @@ TEST_F(Ronsel, ASearchFindsEachAdapterAndStealsNoReply)
     EXPECT_THAT(slice(adapter.commands(0x08).at(0).bytes, 6, 10), ElementsAre(3, 0x20, 1, 0, 128, 0, 1, 0x23, 7, 0xFF));
 }
 
+TEST_F(Ronsel, ASearchFromACardHearsABroadcastAnswer)
+{
+    SKIP_WITHOUT_PRIVATE_NETWORK();
+    ASSERT_EQ(Ovix_ServerInit(8800, "127.0.0.1"), 0);
+    ASSERT_NE(Ovix_SearchDevice(), 0);
+    Socket::udp({"127.0.0.9"}).sendTo(configReply(0x01, Bytes(30, 9)), {"255.255.255.255", 8800});
+    EXPECT_THAT(found(2), testing::UnorderedElementsAre(2, 9));
+}
+
 TEST_F(Ronsel, ASearchSkipsRepeatsAndDamageAndHandsOver256AtATime)
 {
     SKIP_WITHOUT_PRIVATE_NETWORK();
