@@ -12,7 +12,6 @@ namespace {
 
 constexpr int listRowHeight = 20;
 constexpr int headerHeight = 24;
-constexpr int dataColumnWidth = 190;
 
 } // namespace
 
@@ -20,6 +19,7 @@ FrameTable::FrameTable(QWidget* parent) : QTableWidget(parent)
 {
     verticalHeader()->setMinimumSectionSize(listRowHeight);
     verticalHeader()->setDefaultSectionSize(listRowHeight);
+    horizontalHeader()->setMinimumSectionSize(listRowHeight);
     horizontalHeader()->setFixedHeight(headerHeight);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
@@ -30,8 +30,8 @@ FrameTable::FrameTable(QWidget* parent) : QTableWidget(parent)
 void FrameTable::setColumns(const Columns& columns, const QList<int>& widths)
 {
     m_columns = columns;
-    for (int column = 0; column < columnCount(); ++column)
-        setColumnWidth(column, widths.value(column, dataColumnWidth));
+    for (int column = 0; column < widths.size(); ++column)
+        setColumnWidth(column, widths[column]);
 }
 
 TaskData FrameTable::newFrame(int protocol)

@@ -21,7 +21,7 @@ public:
 
     explicit FrameTable(QWidget* parent = nullptr);
 
-    /// Says where the cells lie, and how wide each column but the last is. Call it before the first row.
+    /// Says where the cells lie, and how wide the columns are; the last one stretches. Call it before the first row.
     void setColumns(const Columns& columns, const QList<int>& widths);
 
     /// The frame of a row that the user adds.

@@ -1,0 +1,125 @@
+#include "tarvelon/logs/logwriter.h"
+#include "tarvelon/send/tests/sendfixture.h"
+
+#include <QFile>
+
+namespace {
+
+class FileSend : public SendTest
+{
+protected:
+    FileSend() { tabs.setCurrentIndex(2); }
+
+    void open(const QString& name, const QByteArray& content)
+    {
+        dialogs.chooseFile(testkit::writeFile(name, content));
+        press("m_pPushButtonOpen");
+    }
+
+    int send(const QString& path, const FileSendParam& param)
+    {
+        channel.sent.clear();
+        control.onBegainFileSend(path, param);
+        return result();
+    }
+
+    static QByteArray blfLog(const std::vector<int>& times)
+    {
+        const QDateTime noon(QDate(2026, 1, 5), QTime(12, 0));
+        QFile file(testkit::path("made.blf"));
+        file.open(QIODevice::ReadWrite);
+        const auto writer = LogWriter::create(LogFormat::Blf, file, LogDialect::Recording, {});
+        writer->begin(noon);
+        for (std::size_t i = 0; i < times.size(); ++i) {
+            const Ovix_CANFD_Data frame{.idWord = quint32(i + 1),
+                                        .length = 1,
+                                        .data = {0xAA},
+                                        .timeStamp = 1000 + 1000u * times[i],
+                                        .receiveTime =
+                                            ReceiveTime::fromEpochMilliseconds(noon.toMSecsSinceEpoch() + times[i])};
+            writer->write({&frame, 1});
+        }
+        writer->finish();
+        file.close();
+        return testkit::readFile("made.blf");
+    }
+};
+
+} // namespace
+
+TEST_F(FileSend, EachGapIsWaitedBeforeItsFrame)
+{
+    const std::vector times{0, 50, 150};
+    const std::pair<const char*, QByteArray> logs[]{
+        {"a.CSV", csvLog(times)}, {"a.asc", ascLog(times)}, {"a.blf", blfLog(times)}};
+    for (const auto& [name, content] : logs) {
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_EQ(send(testkit::writeFile(name, content), {.sendType = 1, .sendTimes = 2}), SendEnded) << name;
+        ASSERT_EQ(channel.sentTexts(), (QStringList{"1:AA", "2:AA", "3:AA", "1:AA", "2:AA", "3:AA"})) << name;
+        const auto sent = channel.sent.snapshot();
+        EXPECT_GE(sent[1].time - start, 50ms) << name;
+        EXPECT_GE(sent[2].time - start, 150ms) << name;
+        EXPECT_EQ(sent[2].record.sendType, ovix::SendSelfToSelf) << name;
+    }
+    EXPECT_EQ(channel.counted, 18);
+    EXPECT_EQ(hub.mergeFeed.frames.size(), 18);
+}
+
+TEST_F(FileSend, ABackwardTimeWaitsNothingAndStopEndsAGap)
+{
+    control.onBegainFileSend(testkit::writeFile("a.csv", csvLog({anHour, 0, anHour})), {.sendTimes = 1000});
+    ASSERT_TRUE(waitForSent(2));
+    control.stopSending();
+    EXPECT_EQ(result(), SendEnded);
+    EXPECT_EQ(channel.sent.size(), 2);
+}
+
+TEST_F(FileSend, BadFilesAreReported)
+{
+    EXPECT_EQ(send(testkit::path("missing.bin"), {}), SendFailed);
+    EXPECT_EQ(send(testkit::writeFile("a.blf", "no log"), {.sendTimes = 1}), SendFailed);
+    EXPECT_EQ(send(testkit::writeFile("a.csv", "a,b\n"), {.sendTimes = 0}), SendFileMalformed);
+    EXPECT_TRUE(dialogs.waitForMessage("File format is incorrect"));
+
+    const QString path = testkit::writeFile("b.csv", csvLog({0}) + "\n0,1,2\n" + csvLog({1}));
+    EXPECT_EQ(send(path, {.sendTimes = 0}), SendEnded);
+    EXPECT_EQ(channel.sent.size(), 0);
+    EXPECT_EQ(send(path, {.sendTimes = 2}), SendFileMalformed);
+    EXPECT_EQ(channel.sent.size(), 1);
+}
+
+TEST_F(FileSend, ARawFileIsCutIntoFramesAndSentOnce)
+{
+    open("a.bin", QByteArray(20, 'x'));
+    box("m_pComboBoxFrameType").setCurrentIndex(1);
+    edit("m_pLineEditID").setText("123");
+    edit("m_pLineEditFramesOnce").setText("3");
+    press("m_pPushButtonSend");
+    ASSERT_EQ(result(), SendEnded);
+    ASSERT_EQ(channel.sent.size(), 1);
+    EXPECT_EQ(channel.sent.front()->record.length, 20);
+    EXPECT_EQ(channel.sent.takeFront()->record.flags, 0x43);
+
+    channel.showSentFrames = false;
+    box("m_pComboBoxSendProto").setCurrentIndex(0);
+    press("m_pPushButtonSend");
+    ASSERT_EQ(result(), SendEnded);
+    const QString full = "40000123:78 78 78 78 78 78 78 78";
+    EXPECT_EQ(channel.sentTexts(), (QStringList{full, full, "40000123:78 78 78 78"}));
+    EXPECT_EQ(channel.shown.size(), 1);
+    EXPECT_EQ(hub.mergeFeed.frames.size(), 0);
+}
+
+TEST_F(FileSend, OnlyRawFilesNeedAnIdentifier)
+{
+    open("a.bin", "x");
+    edit("m_pLineEditID").setText("FFFFFFFF");
+    press("m_pPushButtonSend");
+    EXPECT_EQ(dialogs.takeMessages(), QStringList{"Stande frame ID range is 0 - 0x7FF"});
+
+    open("a.csv", csvLog({0}));
+    EXPECT_TRUE(edit("m_pLineEditID").isHidden());
+    press("m_pPushButtonSend");
+    EXPECT_EQ(result(), SendEnded);
+    EXPECT_EQ(channel.sentTexts(), QStringList{"1:AA"});
+}

@@ -1,0 +1,172 @@
+#include "tarvelon/send/tests/sendfixture.h"
+
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+using Ids = std::vector<quint32>;
+
+class Playback : public SendTest
+{
+protected:
+    Playback()
+    {
+        tabs.setCurrentIndex(3);
+        QObject::connect(&control, &SendControl::PlayBackHit, &control, [this](int kind) { hits.push_back(kind); });
+    }
+
+    void open(const QString& name, const QByteArray& content)
+    {
+        dialogs.chooseFile(testkit::writeFile(name, content));
+        press("m_pPushbuttonOpen");
+    }
+
+    Ids takeShown()
+    {
+        Ids ids;
+        for (const Ovix_CANFD_Data& frame : channel.replayed.takeAll())
+            ids.push_back(frame.id());
+        return ids;
+    }
+
+    /// The frames that the button's run shows.
+    Ids run(const QString& button)
+    {
+        press("m_pPushbutton" + button);
+        EXPECT_EQ(result(), SendEnded);
+        return takeShown();
+    }
+
+    Ids run(const QString& path, const PlaybackParame& param, int expected = SendEnded)
+    {
+        control.onPlayBackData(path, param);
+        EXPECT_EQ(result(), expected);
+        return takeShown();
+    }
+
+    [[nodiscard]] bool waitForShown(int count)
+    {
+        return testkit::waitFor([&] { return channel.replayed.size() >= count; });
+    }
+
+    QSlider& slider(const QString& name) { return find<QSlider>(name); }
+
+    std::vector<int> hits;
+};
+
+} // namespace
+
+TEST_F(Playback, PauseAndStepsShowAdjacentFramesAndTransmitNothing)
+{
+    QByteArray log = csvLog({0, 1, anHour, anHour + 1});
+    log.insert(log.indexOf("0,13:"), "2,0,,,,,,,error\n");
+    open("a.csv", log);
+    channel.feeds.dbcView.open = true;
+    press("m_pPushbuttonSend");
+    ASSERT_TRUE(waitForShown(2));
+    EXPECT_TRUE(channel.playbackRunning);
+    EXPECT_EQ(run("Pause"), (Ids{1, 2}));
+    EXPECT_FALSE(channel.playbackRunning);
+
+    EXPECT_EQ(run("Next"), Ids{3});
+    EXPECT_EQ(slider("m_pStartTime").value(), 3600);
+    EXPECT_EQ(run("Last"), Ids{2});
+    EXPECT_EQ(run("Last"), Ids{1});
+    EXPECT_EQ(run("Last"), Ids{});
+    EXPECT_TRUE(dialogs.waitForMessage("File START"));
+    EXPECT_EQ(run("Next"), Ids{2});
+    EXPECT_EQ(channel.sent.size(), 0);
+    EXPECT_EQ(channel.feeds.dbcView.frames.size(), 6);
+}
+
+TEST_F(Playback, QuickStepsAreAllTakenAndTheEndKeepsThePosition)
+{
+    const QString path = testkit::writeFile("a.asc", ascLog({0, 1, 2, 3}));
+    EXPECT_EQ(run(path, {.nStep = 1}), Ids{1});
+    for (int i = 0; i < 3; ++i) {
+        control.onStepPlayBack();
+        control.onPlayBackData(path, {.nCommand = PlaybackParame::NextFrame});
+    }
+    EXPECT_EQ(run(path, {.nCommand = PlaybackParame::NextFrame}), (Ids{2, 3, 4}));
+    EXPECT_EQ(hits, std::vector<int>{HitFileEnd});
+    EXPECT_EQ(run(path, {.nCommand = PlaybackParame::PreviousFrame}), Ids{3});
+    EXPECT_EQ(run(path, {}), Ids{4}) << "an ASC log plays on from its single steps";
+}
+
+TEST_F(Playback, TheRangeAndTheSpeedApply)
+{
+    const std::vector times{0, 900, 1000, 2000, 2500, 3000, 3500};
+    const QString csv = testkit::writeFile("a.csv", csvLog(times));
+    const PlaybackParame range{.dSpeed = 50, .nStartTime = 1, .nEndTime = 2};
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(run(csv, range), (Ids{3, 4, 5}));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 30ms);
+    EXPECT_EQ(run(csv, range), (Ids{3, 4, 5}));
+    EXPECT_EQ(hits, (std::vector<int>{HitFileEnd, HitFileEnd}));
+
+    EXPECT_EQ(run(testkit::writeFile("a.asc", ascLog(times) + "End Triggerblock\n"), range), (Ids{3, 4, 5, 6}));
+    EXPECT_EQ(hits.size(), 2u);
+    EXPECT_EQ(run(testkit::writeFile("b.csv", csvLog({0, 100'000})), {.dSpeed = 10'000}), (Ids{1, 2}));
+}
+
+TEST_F(Playback, ALoopRestartsAtTheSecondThatTheUserChose)
+{
+    open("a.csv", csvLog({0, 1000, 2000, 3000}));
+    QTest::keyClick(&slider("m_pStartTime"), Qt::Key_Right);
+    QTest::keyClick(&slider("m_pStartTime"), Qt::Key_Right);
+    slider("m_pPlaySpeed").setValue(200);
+    box("m_pComboBoxStep").setCurrentText("5");
+    box("comboBox").setCurrentIndex(PlaybackParame::Loop);
+    press("m_pPushbuttonSend");
+    ASSERT_TRUE(waitForShown(6));
+    Ids shown = run("Stop");
+    shown.resize(6);
+    EXPECT_EQ(shown, (Ids{3, 4, 3, 4, 3, 4}));
+    EXPECT_EQ(g_nPlaybackStart, 2);
+    EXPECT_EQ(slider("m_pStartTime").value(), 2);
+}
+
+TEST_F(Playback, BadFilesEndTheRun)
+{
+    run(testkit::path("missing.csv"), {}, SendFailed);
+    run(testkit::writeFile("a.csv", "a,b\n"), {}, SendFailed);
+    run(testkit::writeFile("a.txt", "a"), {}, SendEnded);
+    run(testkit::writeFile("b.csv", csvLog({})), {.nTimes = PlaybackParame::Loop}, SendEnded);
+    EXPECT_EQ(run(testkit::writeFile("c.csv", csvLog({0}) + "0,1\n"), {}, SendFileMalformed), Ids{1});
+}
+
+TEST_F(Playback, OpeningAFileSetsTheRange)
+{
+    open("a.csv", csvLog({0, 90'500}));
+    EXPECT_EQ(find<QLabel>("m_pEndTimeCurrentValue").text(), "90s");
+    slider("m_pStartTime").setValue(20);
+    slider("m_pEndTime").setValue(10);
+    press("m_pPushbuttonSend");
+    EXPECT_EQ(dialogs.takeMessages(), QStringList{"Start Time Greater End time"});
+
+    open("a.asc", ascLog({500}));
+    EXPECT_EQ(dialogs.takeMessages(), QStringList{"File Total Time insufficient 1s \n Can't use Scope of sending"});
+    EXPECT_FALSE(slider("m_pStartTime").isEnabled());
+    EXPECT_EQ(run("Send"), Ids{1});
+    EXPECT_TRUE(dialogs.waitForMessage("File END"));
+
+    QTest::keyClick(tabs.currentWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(tabs.currentWidget()->isVisible());
+}
+
+TEST_F(Playback, TheSpeedSliderNamesItsFactor)
+{
+    QSlider& speed = slider("m_pPlaySpeed");
+    for (const auto& [value, text] : {std::pair{0, "X0.01"}, {50, "X0.50"}, {100, "X1"}, {101, "X1"}, {200, "X100"}}) {
+        speed.setValue(value);
+        EXPECT_EQ(find<QLabel>("m_pPlayBackSpeedCurrentValue").text(), text);
+    }
+    speed.setValue(100);
+    const auto& floating = testkit::child<QLabel>(speed);
+    QTest::mousePress(&speed, Qt::LeftButton);
+    EXPECT_TRUE(floating.isVisible());
+    EXPECT_EQ(floating.text(), "X1");
+    QTest::mouseRelease(&speed, Qt::LeftButton);
+    EXPECT_FALSE(floating.isVisible());
+}
