@@ -17,9 +17,6 @@ constexpr uint16_t defaultPort = 8880;
 constexpr char portFileName[] = "RT_Port.ini";
 constexpr char portKey[] = "Port";
 
-// What Grelda writes after connecting, to switch the feed on.
-constexpr std::array<uint8_t, 4> startRequest{0, 0, 0, 1};
-
 constexpr uint8_t syncByte = 0x55;
 constexpr uint8_t kindCan = 0;
 constexpr uint8_t kindCanFd = 1;

@@ -1,0 +1,21 @@
+#include "grelmar/shell/grelmar.h"
+#include "platform/os/application.h"
+#include "widgets/dbcreportbox.h"
+
+#include <QApplication>
+#include <QScreen>
+
+int main(int argc, char** argv)
+{
+    os::prepareApplication();
+    QApplication::setAttribute(Qt::AA_DisableWindowContextHelpButton);
+    QApplication application(argc, argv);
+    application.setStyleSheet("* { font-family: 'Microsoft YaHei'; }");
+    installDbcReportBox();
+
+    Grelmar window;
+    if (const QScreen* screen = QApplication::primaryScreen())
+        window.resize(screen->size());
+    window.showMaximized();
+    return QApplication::exec();
+}

@@ -1,0 +1,299 @@
+#include "grelmar/shell/dialogs/projectname.h"
+#include "grelmar/shell/project/projectlayout.h"
+#include "grelmar/shell/tests/window.h"
+#include "grelmar/shell/tiles/tilebackground.h"
+#include "grelmar/tiles/chart/datagraph.h"
+#include "grelmar/tiles/plot/datagraphs.h"
+#include "grelmar/tiles/plot/plotarea.h"
+#include "grelmar/tiles/value/datadashboard.h"
+#include "grelmar/tiles/value/datanumshow.h"
+#include "testing/kit/mutator.h"
+#include "widgets/digitaldashboardwidget.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+using testkit::path;
+using testkit::readFile;
+using testkit::writeFile;
+
+namespace {
+
+const QByteArray kHeader = "date\n  Build By Plotwick Brenmar\t\r\n//version 9\n";
+const QByteArray kLevelTile = R"({"Type": "DataShow", "SignalName": "Level", "color": "none", "alpha": 128})";
+
+QByteArray projectText(const QByteArray& dbc, const QByteArray& elements, int pageCount = 1)
+{
+    return kHeader + R"({"name": ")" + dbc + R"(", "pageCount": )" + QByteArray::number(pageCount) +
+           R"(, "elements": [)" + elements + "]}";
+}
+
+QByteArray withoutDate(const QByteArray& file)
+{
+    return file.mid(file.indexOf('\n'));
+}
+
+class Projects : public Window
+{
+protected:
+    void open(const QString& file)
+    {
+        dialogs.chooseFile(file);
+        trigger("OpenProject");
+        ASSERT_TRUE(testkit::waitFor([] { return !QGuiApplication::overrideCursor(); }));
+    }
+
+    void saveAs(const QString& name)
+    {
+        dialogs.chooseFile(path(name));
+        trigger("SaveAs");
+    }
+
+    void createProject(const QString& name)
+    {
+        dialogs.onNext<ProjectName>([name](ProjectName& dialog) {
+            testkit::type(testkit::child<QLineEdit>(dialog), name);
+            testkit::click(testkit::child<QPushButton>(dialog));
+        });
+        trigger("NewBuild");
+    }
+
+    /// Fails unless the project's number tile decodes.
+    void expectLiveLevel()
+    {
+        ASSERT_EQ(book().count(), 1);
+        toggleRunning();
+        analyser.waitForClient();
+        send(0x123, "0A00");
+        EXPECT_TRUE(comesToShow(child<DataNumShow>(), "1.000"));
+        toggleRunning();
+    }
+};
+
+TEST_F(Projects, ComeBackAsTheyWereSavedAndShowData)
+{
+    loadDbc();
+    addPage();
+    auto& dial = addTile<DataDashBoard>("DashBoard");
+    drop(dial, "Engine", "Speed");
+    dial.move(300, 200);
+    testkit::child<QLineEdit>(dial, "m_titleEdit").setText("转速");
+    TileBackground::RT_LoadBack_color(dial, "#102030", 77);
+    for (const char* action : {"Piechart", "Thermo", "Switching", "Percent", "DataShow"})
+        trigger(action);
+    addPage();
+    auto& plot = addTile<DataGraphS>("GraphS");
+    drop(plot, "Short", "Level");
+    drop(plot, "Vehicle", "Speed");
+    plot.setGeometry(50, 60, 700, 400);
+    saveAs("first");
+    EXPECT_EQ(dialogs.takeMessages(), QStringList{kSaved});
+    const QRegularExpression header("^date \\w{3} \\w{3} \\d\\d \\d+:\\d+:\\d+ [AP]M \\d{4}\t\n"
+                                    "Build By Plotwick Brenmar\t\n//version 1.0.0.0\t\n{\n    \"");
+    EXPECT_TRUE(header.match(readFile("first.proj")).hasMatch());
+
+    dialogs.answer("No");
+    open(path("first.proj"));
+    ASSERT_EQ(book().count(), 2);
+    EXPECT_EQ(book().tabText(0), "Page0");
+    EXPECT_EQ(label("projectNameLabel"), "Project name:first.proj");
+    const landmark restored = child<DataDashBoard>().getProperty();
+    EXPECT_EQ(std::tie(restored.x, restored.y, restored.text, restored.color, restored.alpha),
+              std::make_tuple(300, 200, "转速", "#102030", 77));
+    EXPECT_EQ(child<DataGraphS>().geometry(), QRect(50, 60, 700, 400));
+    saveAs("second");
+    EXPECT_EQ(withoutDate(readFile("second.proj")), withoutDate(readFile("first.proj")));
+
+    toggleRunning(0);
+    toggleRunning(1);
+    analyser.waitForClient();
+    send(0x100, "00 B80B");
+    send(0x200, "05");
+    send(0x200, "06");
+    send(0x123, "0A00");
+    EXPECT_TRUE(testkit::waitFor([&] { return child<DigitalDashboardWidget>().value() == 3000; }));
+    EXPECT_TRUE(testkit::waitFor([&] { return child<PlotArea>().pointCount() == 3; }));
+}
+
+TEST_F(Projects, RestoreChartTilesWithinTheLimits)
+{
+    const QByteArray graph = R"({"Type": "Graph", "text": "Chart", "width": 640, "height": 400, "Graph_Mode": 1,
+        "Graph_DisplayMode": 3, "signalData": {"3": {"dataname": "Level", "dataID": 999},
+        "0": {"dataname": "Speed", "dataID": 512}}},)";
+    open(writeFile("a.proj", projectText("bus.dbc", graph.repeated(9) + R"({"Type": "Pie", "Page": 5}, {})", 7)));
+    EXPECT_EQ(dialogs.takeMessages(), QStringList{"maximal"});
+    EXPECT_EQ(book().count(), 5);
+    EXPECT_EQ(page().canvas()->size(), QSize(1800, 1000));
+
+    const QList<Roughdata> elements = collectElements(book());
+    ASSERT_EQ(elements.size(), 8);
+    const Roughdata& first = elements.first();
+    EXPECT_EQ(std::tie(first.text, first.width, first.Graph_Mode, first.Graph_DisplayMode),
+              std::make_tuple("Chart", 640, 1, 3));
+    EXPECT_EQ(first.signalData[0].dataID, 0x200);
+    EXPECT_EQ(first.signalData[1].dataID, 0x123);
+
+    clickTile(*page().tiles().graphs.back());
+    dialogs.answer("Yes");
+    trigger("Delete");
+    EXPECT_EQ(collectElements(book()).size(), 7);
+}
+
+TEST_F(Projects, WaitForTheirMovedDbcFile)
+{
+    const QString file = writeFile("a.proj", projectText("/gone/bus.dbc", kLevelTile));
+    dialogs.chooseFile(file);
+    dialogs.chooseFile(path("bus.dbc"));
+    dialogs.answer("Yes");
+    trigger("OpenProject");
+    ASSERT_TRUE(testkit::waitFor([&] { return book().count() == 1; }));
+    EXPECT_EQ(dialogs.takeMessages(),
+              QStringList{"The DBC path for this project is incorrect.(/gone/bus.dbc) Please open a valid DBC file."});
+    expectLiveLevel();
+    EXPECT_EQ(child<DataNumShow>().getProperty().color, "#e2e3e7");
+
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(readFile(file).contains(path("bus.dbc").toUtf8()));
+}
+
+TEST_F(Projects, WithoutADbcFileDecodeOnceOneIsLoaded)
+{
+    open(writeFile("a.proj", projectText("", kLevelTile)));
+    trigger("SaveProject");
+    EXPECT_FALSE(readFile("a.proj").contains("\"name\""));
+    loadDbc();
+    expectLiveLevel();
+}
+
+TEST_F(Projects, AWaitingOneIsNeitherOverwrittenNorRestoredIntoANewOne)
+{
+    const QByteArray original = projectText("/gone/bus.dbc", kLevelTile);
+    open(writeFile("a.proj", original));
+    addPage();
+    dialogs.chooseFile(path("b.proj"));
+    trigger("SaveProject");
+    EXPECT_EQ(readFile("a.proj"), original);
+    loadDbc();
+    EXPECT_EQ(page(1).tiles().bindings.size(), 1u);
+
+    restart();
+    open(path("a.proj"));
+    createProject("Test");
+    loadDbc();
+    EXPECT_EQ(book().count(), 1);
+    EXPECT_EQ(window->findChild<Tile*>(), nullptr);
+}
+
+TEST_F(Projects, OnlyAnOpenedOneIsSavedWithoutAsking)
+{
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.takeMessages(), QStringList{"can't save Project"});
+
+    open(writeFile("a.proj", projectText("bus.dbc", kLevelTile)));
+    saveAs("b.proj");
+    addPage();
+    trigger("SaveProject");
+    EXPECT_TRUE(readFile("a.proj").contains("\"pageCount\": 2"));
+    EXPECT_TRUE(readFile("b.proj").contains("\"pageCount\": 1"));
+
+    dialogs.answer("No");
+    createProject("Test");
+    EXPECT_EQ(label("projectNameLabel"), "Project name:Test.proj");
+    EXPECT_EQ(signalTree().topLevelItemCount(), 0);
+    QString proposed;
+    dialogs.onNext<QFileDialog>([&](QFileDialog& dialog) {
+        proposed = testkit::child<QLineEdit>(dialog, "fileNameEdit").text();
+        dialog.reject();
+    });
+    trigger("SaveProject");
+    EXPECT_EQ(proposed, "Test");
+    EXPECT_TRUE(readFile("a.proj").contains("\"pageCount\": 2"));
+}
+
+TEST_F(Projects, WorkStaysWhileAPageRunsOrWhenTheSaveDoesNotHappen)
+{
+    const std::function<void()> commands[] = {[&] { trigger("NewBuild"); }, [&] { trigger("OpenProject"); },
+                                              [&] { window->close(); }};
+    const auto expectEachToStopAt = [&](const QStringList& messages) {
+        for (const auto& command : commands) {
+            command(); // unanswered, the question gets "Yes" and the file dialog is cancelled
+            EXPECT_EQ(dialogs.takeMessages(), messages);
+            EXPECT_EQ(book().count(), 1);
+            EXPECT_TRUE(window->isVisible());
+        }
+    };
+    addPage();
+    toggleRunning();
+    expectEachToStopAt({kStopFirst});
+    toggleRunning();
+    expectEachToStopAt({kSaveQuestion});
+
+    restart();
+    open(writeFile("folder/a.proj", projectText("", kLevelTile)));
+    QDir(path("folder")).removeRecursively();
+    expectEachToStopAt({kSaveQuestion, "An error occurred while saving the project."});
+
+    QDir().mkpath(path("folder"));
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(dialogs.takeMessages(), (QStringList{kSaveQuestion, kSaved}));
+    restart();
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(dialogs.takeMessages(), QStringList{});
+}
+
+TEST_F(Projects, AnUnreadableFileGivesOneMessageAndNoPage)
+{
+    const std::pair<QByteArray, QString> cases[] = {
+        {"", "Version inconsistency"},
+        {"date\nbuild by plotwick brenmar\n\n{}", "Version inconsistency"},
+        {kHeader + "{\"pageCount\": 1", "JSON parsing error:"},
+    };
+    for (const auto& [content, message] : cases) {
+        open(writeFile("a.proj", content));
+        const QStringList messages = dialogs.takeMessages();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages.first().startsWith(message)) << messages.first().toStdString();
+        EXPECT_EQ(book().count(), 0);
+    }
+    const auto missing = ProjectFile::readProject(path("missing.proj"));
+    EXPECT_TRUE(std::get<ProjectFile::Error>(missing).text.startsWith("The file cannot be opened:"));
+}
+
+TEST_F(Projects, AbsurdNumbersAndDamageDoNoHarm)
+{
+    QByteArray elements;
+    for (const char* type : {"Graph", "GraphS", "DashBoard", "Thermo"}) {
+        elements += QByteArray(R"({"Type": ")") + type + R"(", "x": 2147483647, "y": -2147483648, "width": -5,
+            "height": 2000000000, "Graph_Mode": 77, "Graph_DisplayMode": -9, "alpha": 1e300, "SignalName": "Total",
+            "signalData": {"x": 1, "-4": {"dataname": "Level", "dataID": -1}}},)";
+    }
+    const QByteArray absurd = projectText("bus.dbc", elements + "3, null", 2147483647);
+    open(writeFile("a.proj", absurd));
+    EXPECT_EQ(collectElements(book()).size(), 4);
+    window->grab();
+
+    testkit::Mutator mutator(5);
+    for (int i = 0; i < 40; ++i) {
+        if (book().count() > 0)
+            dialogs.answer("No");
+        open(writeFile("a.proj", QByteArray::fromStdString(mutator.mutate(absurd.toStdString()))));
+    }
+}
+
+TEST_F(Projects, TheExampleOpensWhereverItLies)
+{
+    writeFile("elsewhere/vehicle.dbc", readFile(testkit::sourcePath("examples/vehicle.dbc")));
+    open(writeFile("elsewhere/vehicle.proj", readFile(testkit::sourcePath("examples/vehicle.proj"))));
+    EXPECT_EQ(dialogs.takeMessages(), QStringList{});
+    ASSERT_EQ(book().count(), 2);
+    for (const Page* each : book().pages()) {
+        for (const TileBinding& binding : each->tiles().bindings)
+            EXPECT_TRUE(binding.messageId) << binding.signalName.toStdString();
+    }
+    EXPECT_FALSE(child<PlotArea>().curves().empty());
+}
+
+} // namespace

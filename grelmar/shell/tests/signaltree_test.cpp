@@ -1,0 +1,103 @@
+#include "grelmar/shell/database/signaltree.h"
+
+#include "common/dbcdatabase.h"
+#include "grelmar/shell/tests/window.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+using Signals = Window;
+
+/// Notes the drags instead of running them.
+class DragSource : public SignalTree
+{
+public:
+    QStringList dragged;
+
+    QPoint centreOf(const QTreeWidgetItem* row) const { return visualItemRect(row).center(); }
+
+    void dragBy(const QTreeWidgetItem* row, QPoint distance)
+    {
+        const QPoint start = centreOf(row);
+        QTest::mousePress(viewport(), Qt::LeftButton, {}, start);
+        QMouseEvent move(QEvent::MouseMove, start + distance, Qt::NoButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(viewport(), &move);
+        QTest::mouseRelease(viewport(), Qt::LeftButton, {}, start);
+    }
+
+private:
+    void dragName(const QString& name) override { dragged << name; }
+};
+
+TEST_F(Signals, AreListedUnderTheirMessagesByStartBit)
+{
+    EXPECT_EQ(label("dbcStatusLabel"), "Not loaded DBC");
+    loadDbc();
+    QStringList rows;
+    for (QTreeWidgetItemIterator row(&signalTree()); *row; ++row)
+        rows << (*row)->text(0) + ':' + (*row)->text(1);
+    EXPECT_EQ(rows.join(' '), "0x00000100:Engine Signal name: :Coolant :Speed 0x00000123:Short Signal name: :Level "
+                              "0x00000200:Vehicle Signal name: :Speed 0x00000300:Tyres Signal name: :Wheel :Front "
+                              ":Rear 0x18FF0001:Wide Signal name: :Total");
+    EXPECT_EQ(child<QLineEdit>("dbcPathEdit").text(), testkit::path("bus.dbc"));
+}
+
+TEST_F(Signals, TheSearchKeepsMatchingMessagesOpenAndSelectsTheFirst)
+{
+    loadDbc();
+    const struct {
+        const char* text;
+        const char* open;
+        const char* selected;
+    } cases[] = {
+        {"0X18ff", "Wide", "Wide"},
+        {"SPEED", "Engine Vehicle", "Engine"},
+        {"23", "Short", "Short"},
+        {"nothing", "", ""},
+    };
+    for (const auto& [text, open, selected] : cases) {
+        testkit::type(child<QLineEdit>("searchEdit"), text);
+        QStringList messages;
+        for (int index = 0; index < signalTree().topLevelItemCount(); ++index) {
+            const QTreeWidgetItem* row = signalTree().topLevelItem(index);
+            if (!row->isHidden())
+                messages << row->text(1) + (row->isExpanded() ? "" : "(closed)");
+        }
+        EXPECT_EQ(messages.join(' '), open) << text;
+        const auto selection = signalTree().selectedItems();
+        EXPECT_EQ(selection.isEmpty() ? "" : selection.first()->text(1), selected) << text;
+    }
+
+    child<QLineEdit>("searchEdit").clear();
+    EXPECT_FALSE(signalTree().topLevelItem(0)->isHidden());
+    EXPECT_FALSE(signalTree().topLevelItem(0)->isExpanded());
+}
+
+TEST_F(Signals, OnlyASignalRowIsDraggedAndItThenNamesItsMessage)
+{
+    DragSource tree;
+    tree.installSignalTree(*DbcDatabase::load(testkit::path("bus.dbc")));
+    tree.resize(300, 400);
+    tree.show();
+    QTreeWidgetItem* vehicle = tree.topLevelItem(2);
+    EXPECT_EQ(tree.RT_Search("Speed"), 0x100u);
+
+    tree.dragBy(vehicle, {40, 0});
+    EXPECT_TRUE(vehicle->isExpanded());
+    EXPECT_TRUE(vehicle->isSelected());
+    tree.dragBy(vehicle->child(1), {5, 4});
+    EXPECT_EQ(tree.dragged, QStringList{});
+    tree.dragBy(vehicle->child(1), {5, 5});
+    EXPECT_EQ(tree.dragged, QStringList{"Speed"});
+
+    EXPECT_EQ(tree.RT_Search("Speed"), 0x200u);
+    EXPECT_EQ(tree.RT_Search("Level"), 0x123u);
+    EXPECT_EQ(tree.RT_Search("level"), std::nullopt);
+
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.centreOf(vehicle));
+    EXPECT_FALSE(vehicle->isExpanded());
+}
+
+} // namespace
