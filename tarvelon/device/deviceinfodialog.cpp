@@ -22,7 +22,8 @@ QString versionText(const uint8_t (&version)[3])
 
 } // namespace
 
-DeviceInfoDialog::DeviceInfoDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint)
+DeviceInfoDialog::DeviceInfoDialog(QWidget* parent)
+    : QDialog(parent, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     const QStringList editions{"Alder", "Birch", "Cedar"};
     const QStringList interfaces{"USB", "miniPCIe", "PCIe", "Bluetooth", "Bluetooth+USB", "LAN", "WIFI", "LAN+WIFI"};

@@ -49,8 +49,8 @@ QComboBox* choiceLike(const QComboBox* model, int index)
 } // namespace
 
 FilterDialog::FilterDialog(uint8_t channel, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint), ui(std::make_unique<Ui::FilterWidget>()),
-      m_channelFile(filterfile::channelPath(channel))
+    : QDialog(parent, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::FilterWidget>()), m_channelFile(filterfile::channelPath(channel))
 {
     ui->setupUi(this);
     ui->m_tableWidgetFilters->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);

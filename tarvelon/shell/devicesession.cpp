@@ -93,8 +93,10 @@ void DeviceSession::setUpChannels(const OpenDeviceDialog& dialog)
     m_workArea.createChannelWindows(dialog.getChannelCount(),
                                     m_state.tcpServer ? tcpServerWindowKind : m_state.edition);
     for (uint8_t index = 0; index < dialog.getChannelCount(); ++index) {
-        if (dialog.isUsbDevice())
+        if (dialog.isUsbDevice()) {
+            m_workArea.channel(index)->setProtocol(dialog.getProtocolCode(index));
             m_workArea.channel(index)->setTiming(dialog.getArbitrationTiming(index), dialog.getDataTiming(index));
+        }
         // The analyser does not know a network adapter's protocol, and offers them all.
         m_workArea.setChannelProtocolIndex(index,
                                            dialog.isUsbDevice() ? dialog.getProtocolIndex(index) : ovix::ProtocolFdBrs);
@@ -147,10 +149,8 @@ bool DeviceSession::finishWork()
         showNotice(m_mainWindow, tr("Please stop sending data first"));
         return false;
     }
-    for (ChannelWidget* window : m_workArea.allWindows()) {
+    for (ChannelWidget* window : m_workArea.allWindows())
         window->stopRealTimeSave();
-        window->stopAllThreads(); // returns when the recorder has closed its file
-    }
     return true;
 }
 

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr char displayFormatKey[] = "DisplayFormat/Value";
-constexpr Qt::WindowFlags titleBarHints = Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint;
+constexpr Qt::WindowFlags titleBarHints = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint;
 constexpr QSize mergeWindowSize(1000, 600);
 
 /// A channel's frame goes only with the device, whatever key or menu asks for it.
@@ -124,8 +124,10 @@ void OperateMode::setWindowsTile()
 
 void OperateMode::setWindowsCascad()
 {
+    QMdiSubWindow* active = m_subWindows.value(m_activeChannel);
     m_pMdiArea->setViewMode(QMdiArea::SubWindowView);
     m_pMdiArea->tileSubWindows();
+    m_pMdiArea->setActiveSubWindow(active);
     saveDisplayFormat(1);
 }
 

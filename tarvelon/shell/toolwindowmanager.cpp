@@ -2,6 +2,7 @@
 
 #include "platform/os/program.h"
 #include "tarvelon/channel/channelwidget.h"
+#include "tarvelon/send/trigger/triggersettingdialog.h"
 #include "tarvelon/shell/mainmenus.h"
 #include "tarvelon/shell/notice.h"
 #include "tarvelon/shell/operatemode.h"
@@ -23,14 +24,22 @@ ToolWindowManager::ToolWindowManager(OperateMode& workArea, const MainMenus& men
     };
     on(Command::Grelda, &ToolWindowManager::onActiondisplay);
     on(Command::SignalGrelda, &ToolWindowManager::onActiondisplay);
+    on(Command::Trigger, &ToolWindowManager::onActionTriggerSetting);
 
     connect(&m_feedTimer, &QTimer::timeout, this, &ToolWindowManager::getDataFromChannel);
 }
 
-ToolWindowManager::~ToolWindowManager() = default;
+ToolWindowManager::~ToolWindowManager()
+{
+    delete m_pTriggerDialog;
+}
 
 bool ToolWindowManager::allowsDeviceClose() const
 {
+    if (m_pTriggerDialog) {
+        showNotice(m_mainWindow, tr("Trigger Setting Windows not Close"));
+        return false;
+    }
     return true;
 }
 
@@ -68,4 +77,31 @@ void ToolWindowManager::getDataFromChannel()
         return;
     for (ChannelWidget* channel : m_workArea.channels())
         m_pDrawServer->recvDataFromCanFDData(channel->takeChartFrames());
+}
+
+void ToolWindowManager::onActionTriggerSetting()
+{
+    ChannelWidget* channel = m_workArea.activeChannel();
+    if (!channel)
+        return;
+    if (m_pTriggerDialog) {
+        m_pTriggerDialog->raise();
+        m_pTriggerDialog->activateWindow();
+        return;
+    }
+    m_pTriggerDialog = new TriggerSettingDialog;
+    m_pTriggerDialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_pTriggerDialog, &TriggerSettingDialog::sendCondition, this, &ToolWindowManager::distributeTriggerSetting);
+    connect(m_pTriggerDialog, &QObject::destroyed, channel, &ChannelWidget::setTriggerSettingclose);
+    m_pTriggerDialog->show();
+}
+
+void ToolWindowManager::distributeTriggerSetting(const TriggerGroups& lCondition, const TriggerSendLists& SendList,
+                                                 const QList<QString>& channels, const QList<int>& originalRows)
+{
+    const QMap<int, TriggerSet> sets = triggerSetsByChannel(lCondition, SendList, channels, originalRows);
+    for (int index = 0; index < m_workArea.channelCount(); ++index) {
+        const TriggerSet set = sets.value(index);
+        m_workArea.channel(index)->setTriggerSetting(set.groups, set.sendLists);
+    }
 }

@@ -9,6 +9,7 @@
 class DrawServer;
 class MainMenus;
 class OperateMode;
+class TriggerSettingDialog;
 
 /// Opens the windows of the "Advanced" menu, owns them, and carries frames and requests between them and the
 /// channel windows.
@@ -33,8 +34,13 @@ private:
     void onActiondisplay();
     void getDataFromChannel();
 
+    void onActionTriggerSetting();
+    void distributeTriggerSetting(const TriggerGroups& lCondition, const TriggerSendLists& SendList,
+                                  const QList<QString>& channels, const QList<int>& originalRows);
+
     OperateMode& m_workArea;
     QWidget* m_mainWindow;
     QTimer m_feedTimer;
     DrawServer* m_pDrawServer = nullptr;
+    QPointer<TriggerSettingDialog> m_pTriggerDialog;
 };

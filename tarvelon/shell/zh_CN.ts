@@ -300,4 +300,11 @@
         <translation>请打开设备</translation>
     </message>
 </context>
+<context>
+    <name>ToolWindowManager</name>
+    <message>
+        <source>Trigger Setting Windows not Close</source>
+        <translation>触发设置窗口没有关闭</translation>
+    </message>
+</context>
 </TS>

@@ -13,7 +13,8 @@ using namespace QtCharts;
 namespace {
 
 constexpr size_t historyLength = 100;
-constexpr int minimumChartHeight = 130;
+constexpr int minimumChartHeight = 110;
+constexpr int usageTickCount = 3; // more labels would not fit that height
 
 QValueAxis* addAxis(QChart& chart, QLineSeries& series, Qt::Alignment side)
 {
@@ -38,13 +39,15 @@ ChannelStatusWidget::ChannelStatusWidget(QWidget* parent)
     m_pSeries->setUseOpenGL(canDrawWithOpenGl());
     chart->addSeries(m_pSeries);
     chart->legend()->hide();
-    chart->setMargins({4, 2, 4, 0});
+    chart->setMargins({4, 0, 4, 0});
     chart->setBackgroundRoundness(0);
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     addAxis(*chart, *m_pSeries, Qt::AlignBottom);
     QValueAxis* usageAxis = addAxis(*chart, *m_pSeries, Qt::AlignLeft);
     usageAxis->setTitleText(tr("Usage rate(%)"));
     usageAxis->setTitleFont(font());
+    usageAxis->setTickCount(usageTickCount);
+    usageAxis->setMinorTickCount(1);
 
     auto* view = new QChartView(chart);
     view->setRenderHint(QPainter::Antialiasing);

@@ -1,0 +1,106 @@
+#include "tarvelon/shell/tests/analyser.h"
+
+#include "tarvelon/core/datahub.h"
+#include "tarvelon/send/panels/basesendwidget.h"
+#include "widgets/switchbutton.h"
+
+#include <QFile>
+
+using namespace testkit;
+
+namespace {
+
+class Closing : public Analyser
+{
+protected:
+    void SetUp() override
+    {
+        start();
+        openDevice();
+    }
+
+    void pressInSendPanel(int index, const char* button)
+    {
+        child<QMdiArea>(*window).setActiveSubWindow(subWindows().at(index));
+        click(child<QPushButton>(child<BaseSendWidget>(channel(index)), button));
+    }
+
+    void startSending(int index)
+    {
+        channel(index).setBaseSendParam(
+            {.Frames = 1, .Interval = 600000, .Times = 2, .ID = 0x7AB, .Len = 1, .Data = "00"});
+        pressInSendPanel(index, "m_pPushButtonSend");
+        ASSERT_TRUE(waitFor([&] { return channel(index).frameCounts().first == 1; }));
+    }
+
+    void stopSending(int index)
+    {
+        ASSERT_TRUE(waitFor([&] {
+            pressInSendPanel(index, "m_pPushButtonStop");
+            return !channel(index).isSending();
+        }));
+    }
+
+    void startRecording(ChannelWidget& recorded, const QString& file)
+    {
+        dialogs.chooseFile(path(file), "CSV");
+        click(child<SwitchButton>(recorded, "realTimeSaveSwitch"));
+        ASSERT_TRUE(waitFor([&] { return QFile::exists(path(file)); }));
+    }
+};
+
+TEST_F(Closing, IsRefusedWhileAChannelSendsAndTheRecordingsGoOn)
+{
+    startRecording(channel(0), "first.csv");
+    choose(Command::Device);
+    EXPECT_EQ(dialogs.takeMessages(), QStringList{"Please stop real time preservation"});
+
+    startSending(1);
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(dialogs.takeMessages(), QStringList{"Please stop sending data first"});
+    EXPECT_TRUE(channel(0).isRealTimeSaving());
+    EXPECT_NE(readFile("FilterDatas0.json"), "");
+}
+
+TEST_F(Closing, TheMainWindowCompletesEveryRecordingFirst)
+{
+    constexpr uint frameCount = 5000;
+    choose(Command::Merge);
+    ChannelWidget& merged = *freeWindow<ChannelWidget>();
+    startRecording(merged, "merged.csv");
+    choose(Command::Device);
+    EXPECT_EQ(dialogs.takeMessages(), QStringList{"Please stop real time preservation"});
+    startRecording(channel(0), "first.csv");
+
+    adapter->inject(0, std::vector(frameCount, sim::Frame::classic(0x123, {1})));
+    // Once later frames have been taken up, these have reached both recorders.
+    for (uint later = 1; later <= 3; ++later) {
+        adapter->inject(0, sim::Frame::classic(0x456));
+        ASSERT_TRUE(waitFor([&] {
+            return channel(0).frameCounts().second == frameCount + later &&
+                   DataHub::instance().mergeFeed.frames.size() == 0;
+        }));
+    }
+    EXPECT_TRUE(window->close());
+    for (const char* file : {"first.csv", "merged.csv"})
+        EXPECT_EQ(readFile(file).count("0x00000123"), int{frameCount}) << file;
+    EXPECT_FALSE(isDeviceOpen() || adapter->isStarted(0));
+    EXPECT_EQ(dialogs.takeMessages(), QStringList{});
+}
+
+TEST_F(Closing, AfterARefusedRemovalNeedsNoAdapter)
+{
+    startSending(0);
+    adapter->unplug();
+    ASSERT_TRUE(dialogs.waitForMessage("Please stop sending data first"));
+    EXPECT_TRUE(isDeviceOpen());
+    choose(Command::English);
+    EXPECT_EQ(label("statusText"), "Device not connected");
+
+    stopSending(0);
+    choose(Command::Device);
+    EXPECT_FALSE(isDeviceOpen());
+    EXPECT_EQ(dialogs.takeMessages(), (QStringList{"Device disconnection", "Please stop sending data first"}));
+}
+
+} // namespace

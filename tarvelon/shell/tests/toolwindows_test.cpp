@@ -1,0 +1,53 @@
+#include "tarvelon/shell/tests/analyser.h"
+
+#include "tarvelon/send/trigger/triggersettingdialog.h"
+
+using namespace testkit;
+
+namespace {
+
+using AdvancedMenu = Analyser;
+
+TEST_F(AdvancedMenu, TheTriggerDialogIsOneWindowAndHoldsTheDeviceOpen)
+{
+    start();
+    openDevice();
+    choose(Command::Trigger);
+    choose(Command::Trigger);
+    choose(Command::Device);
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(dialogs.takeMessages().count("Trigger Setting Windows not Close"), 2);
+
+    const QPointer dialog = freeWindow<TriggerSettingDialog>();
+    dialog->close();
+    ASSERT_TRUE(waitFor([&] { return !dialog; }));
+    EXPECT_TRUE(window->close());
+}
+
+TEST_F(AdvancedMenu, TriggersLeaveAChannelThatNoRowNamesAnyMore)
+{
+    start();
+    openDevice();
+    choose(Command::Trigger);
+    g_bTriggerStarted = true;
+    const auto answerOn = [](const QString& channelText) {
+        const TriggerGroup group{
+            {.nFlage = TriggerSettingData::Identifier, .nOperation = TriggerSettingData::Plain, .Value = 0x123},
+            {.nFlage = TriggerSettingData::Action, .nAction = TriggerSettingData::SendData}};
+        const std::vector answer{TaskData{.id = 0x321, .sendTimes = 1}};
+        Q_EMIT freeWindow<TriggerSettingDialog>()->sendCondition({group}, {{4, answer}}, {channelText}, {4}, true);
+    };
+
+    for (const int index : {1, 0}) {
+        answerOn(QString("Channel %1").arg(index));
+        adapter->clearHistory();
+        bus.send(sim::Frame::classic(0x123));
+        ASSERT_EQ(adapter->waitForTransmitted(1).at(0).channel, index);
+    }
+    // Channel 1 has then seen both questions and channel 0's answer.
+    ASSERT_TRUE(waitFor([this] { return channel(1).frameCounts().second == 3; }));
+    EXPECT_EQ(channel(1).frameCounts().first, 1u);
+    freeWindow<TriggerSettingDialog>()->close();
+}
+
+} // namespace
