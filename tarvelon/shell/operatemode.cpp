@@ -5,34 +5,20 @@
 #include "tarvelon/core/configfile.h"
 #include "tarvelon/device/devicesettings.h"
 #include "tarvelon/shell/basesendsettings.h"
+#include "tarvelon/shell/channelarea.h"
 
-#include <QCloseEvent>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr char displayFormatKey[] = "DisplayFormat/Value";
-constexpr Qt::WindowFlags titleBarHints = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint;
 constexpr QSize mergeWindowSize(1000, 600);
-
-/// A channel's frame goes only with the device, whatever key or menu asks for it.
-class ChannelSubWindow : public QMdiSubWindow
-{
-protected:
-    void closeEvent(QCloseEvent* event) override { event->ignore(); }
-};
 
 } // namespace
 
-OperateMode::OperateMode(QObject* parent) : IMode(parent), m_pMdiArea(new QMdiArea)
+OperateMode::OperateMode(QObject* parent) : IMode(parent), m_pMdiArea(new ChannelArea)
 {
-    m_pMdiArea->setViewMode(QMdiArea::TabbedView);
-    m_pMdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_pMdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_pMdiArea->setTabsMovable(true);
-    m_pMdiArea->setBackground(QColor(240, 240, 240));
     connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, &OperateMode::onSubWindowActivated);
 
     setWidget(new QWidget);
@@ -53,17 +39,8 @@ void OperateMode::createChannelWindows(int count, uint8_t kind)
     for (int index = 0; index < count; ++index) {
         auto* window = new ChannelWidget(static_cast<uint16_t>(index << 8 | (kind & 0x0F)));
         window->setBaseSendParam(loadBaseSendParam(settings, index));
-        auto* frame = new ChannelSubWindow;
-        frame->setWidget(window);
         m_channels.append(window);
-        m_subWindows.append(frame);
-
-        m_pMdiArea->addSubWindow(frame, Qt::SubWindow | titleBarHints);
-        // A null icon would fall back to the main window's.
-        QPixmap noIcon(1, 1);
-        noIcon.fill(Qt::transparent);
-        frame->setWindowIcon(noIcon);
-        frame->showMaximized();
+        m_subWindows.append(m_pMdiArea->addChannel(window));
     }
     retitleWindows();
     if (storedAsSubWindows())
@@ -82,6 +59,8 @@ void OperateMode::setChannelProtocolIndex(int channel, int index)
 void OperateMode::activateFirstWindow()
 {
     m_pMdiArea->setActiveSubWindow(m_subWindows.value(0));
+    // The area says nothing when that frame was the active one already.
+    onSubWindowActivated(m_subWindows.value(0));
 }
 
 void OperateMode::saveChannelSettings()
@@ -126,7 +105,7 @@ void OperateMode::setWindowsCascad()
 {
     QMdiSubWindow* active = m_subWindows.value(m_activeChannel);
     m_pMdiArea->setViewMode(QMdiArea::SubWindowView);
-    m_pMdiArea->tileSubWindows();
+    m_pMdiArea->tile();
     m_pMdiArea->setActiveSubWindow(active);
     saveDisplayFormat(1);
 }
@@ -136,7 +115,8 @@ void OperateMode::setWindowsMerge()
     if (m_pMergeWindow)
         return;
     m_pMergeWindow = new ChannelWidget(mergeWindowKind);
-    m_pMergeWindow->setWindowFlags(Qt::Window | titleBarHints | Qt::WindowCloseButtonHint);
+    m_pMergeWindow->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint |
+                                   Qt::WindowCloseButtonHint);
     m_pMergeWindow->setAttribute(Qt::WA_DeleteOnClose);
     m_pMergeWindow->setWindowIcon(QIcon(":/Tarvelon/Resources/app.ico"));
     m_pMergeWindow->resize(mergeWindowSize);

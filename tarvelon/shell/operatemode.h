@@ -5,8 +5,8 @@
 #include <QPointer>
 #include <QVector>
 
+class ChannelArea;
 class ChannelWidget;
-class QMdiArea;
 class QMdiSubWindow;
 
 /// The work area: one channel window for each channel of the open device, and the free-standing merge window.
@@ -50,7 +50,7 @@ private:
     void onSubWindowActivated(QMdiSubWindow* pSub);
     static void saveDisplayFormat(int value);
 
-    QMdiArea* m_pMdiArea;
+    ChannelArea* m_pMdiArea;
     QVector<QMdiSubWindow*> m_subWindows; // in channel order, as m_channels
     QVector<ChannelWidget*> m_channels;
     int m_activeChannel = -1;

@@ -50,7 +50,7 @@ bool ToolWindowManager::allowsExit() const
 
 void ToolWindowManager::deviceOpened()
 {
-    m_feedTimer.start(feedPeriod);
+    updateFeedTimer();
 }
 
 void ToolWindowManager::deviceClosing()
@@ -68,7 +68,17 @@ void ToolWindowManager::onActiondisplay()
         m_pDrawServer = new DrawServer(this);
     if (ChannelWidget* first = m_workArea.channel(0))
         connect(m_pDrawServer, &DrawServer::SendRecvID, first, &ChannelWidget::TransmissionID, Qt::UniqueConnection);
+    updateFeedTimer();
     os::startProgram("Grelda.exe");
+}
+
+// Five hundred ticks a second are most of an idle analyser's work, so they wait for somebody who takes frames.
+void ToolWindowManager::updateFeedTimer()
+{
+    if (m_pDrawServer && m_workArea.channelCount() > 0)
+        m_feedTimer.start(feedPeriod);
+    else
+        m_feedTimer.stop();
 }
 
 void ToolWindowManager::getDataFromChannel()

@@ -32,6 +32,7 @@ public:
 
 private:
     void onActiondisplay();
+    void updateFeedTimer();
     void getDataFromChannel();
 
     void onActionTriggerSetting();

@@ -1,9 +1,10 @@
 #include "grelmar/tiles/chart/chartfactory.h"
 
+#include "widgets/opengl.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QChart>
-#include <QOpenGLContext>
 #include <QSplineSeries>
 #include <QValueAxis>
 
@@ -15,13 +16,6 @@ namespace {
 constexpr int kTimeTicks = 6;
 constexpr QMargins kChartMargins(3, 3, 3, 3);
 constexpr QMargins kBarChartMargins(3, 3, 3, 10);
-
-// Without a context an accelerated series would not be drawn at all.
-bool hasOpenGL()
-{
-    static const bool available = QOpenGLContext().create();
-    return available;
-}
 
 QValueAxis* addValueAxis(QChart& chart, Qt::Alignment side, SignalRange range)
 {
@@ -38,7 +32,7 @@ QLineSeries* lineSeries(const QString& name, bool spline, bool accelerated)
 {
     QLineSeries* series = spline ? new QSplineSeries : new QLineSeries;
     series->setName(name);
-    series->setUseOpenGL(accelerated && !spline && hasOpenGL()); // Qt Charts accelerates no splines
+    series->setUseOpenGL(accelerated && !spline && canDrawWithOpenGl()); // Qt Charts accelerates no splines
     return series;
 }
 

@@ -14,6 +14,7 @@ namespace {
 
 constexpr size_t historyLength = 100;
 constexpr int minimumChartHeight = 110;
+constexpr int axisFontPixels = 10;
 constexpr int usageTickCount = 3; // more labels would not fit that height
 
 QValueAxis* addAxis(QChart& chart, QLineSeries& series, Qt::Alignment side)
@@ -21,6 +22,10 @@ QValueAxis* addAxis(QChart& chart, QLineSeries& series, Qt::Alignment side)
     auto* axis = new QValueAxis;
     axis->setRange(0, 100);
     axis->setLabelFormat("%d");
+    QFont font = axis->labelsFont();
+    font.setPixelSize(axisFontPixels);
+    axis->setLabelsFont(font);
+    axis->setTitleFont(font);
     chart.addAxis(axis, side);
     series.attachAxis(axis);
     return axis;
@@ -45,7 +50,6 @@ ChannelStatusWidget::ChannelStatusWidget(QWidget* parent)
     addAxis(*chart, *m_pSeries, Qt::AlignBottom);
     QValueAxis* usageAxis = addAxis(*chart, *m_pSeries, Qt::AlignLeft);
     usageAxis->setTitleText(tr("Usage rate(%)"));
-    usageAxis->setTitleFont(font());
     usageAxis->setTickCount(usageTickCount);
     usageAxis->setMinorTickCount(1);
 

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 
 using namespace testkit;
 
@@ -93,6 +94,7 @@ TEST_F(MainWindow, ArrangesTheChannelsAndMergesThemInOneWindow)
     EXPECT_FALSE(subWindows()[0]->close());
     choose(Command::Independent);
     EXPECT_FALSE(action(Command::Tiled).isChecked());
+    EXPECT_TRUE(waitFor([&] { return area.verticalScrollBar()->isVisible(); }));
 
     choose(Command::Merge);
     const QPointer merged = freeWindow<ChannelWidget>();
@@ -105,7 +107,9 @@ TEST_F(MainWindow, ArrangesTheChannelsAndMergesThemInOneWindow)
     restart();
     EXPECT_TRUE(action(Command::Independent).isChecked());
     openDevice();
-    EXPECT_TRUE(waitFor([this] { return !subWindows()[0]->geometry().intersects(subWindows()[1]->geometry()); }));
+    EXPECT_TRUE(waitFor([this] { return subWindows()[0]->geometry().bottom() < subWindows()[1]->y(); }));
+    window->resize(2400, 700);
+    EXPECT_TRUE(waitFor([this] { return subWindows()[0]->geometry().right() < subWindows()[1]->x(); }));
 }
 
 TEST(Theme, TakesTheColoursThatTheFileGives)
