@@ -12,7 +12,7 @@ constexpr qint64 kScrollAfterMicroseconds = 20'000'000;
 
 BarRow::BarRow(int barCount) : m_bars(QVector<qreal>(barCount).toList()), m_timeUntilScroll(kScrollAfterMicroseconds) {}
 
-void BarRow::append(qint64 delta, float value)
+void BarRow::drawBarValue(qint64 delta, float value)
 {
     if (m_timeUntilScroll >= 0)
         m_timeUntilScroll -= delta;

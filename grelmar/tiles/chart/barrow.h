@@ -14,7 +14,7 @@ public:
     explicit BarRow(int barCount = 0);
 
     /// `delta` is in microseconds.
-    void append(qint64 delta, float value);
+    void drawBarValue(qint64 delta, float value);
     const QList<qreal>& bars() const { return m_bars; }
     /// Brings a set, empty or last written by this row, up to date with few changes: each makes the chart lay out.
     void writeTo(QtCharts::QBarSet& set);

@@ -24,6 +24,9 @@ constexpr int kRebuiltListBarCount = 20;
 constexpr SignalRange kFirstSplineRange{0, 20};
 constexpr SignalRange kNarrowBarRange{0, 10};
 constexpr SignalRange kWideBarRange{-50, 50};
+// Qt Charts takes some twenty times as long for a piece of a spline as for a straight one.
+constexpr int kSplineColumns = 200;
+constexpr int kLineColumns = 1000;
 constexpr double kZoomStep = 1.1;
 constexpr int kPlaceholderMinHeight = 180;
 constexpr int kPlaceholderMaxHeight = 500;
@@ -98,22 +101,33 @@ void ChartArea::drawValues(const std::vector<CurveValue>& values)
     for (const CurveValue& value : values) {
         Curve& curve = m_curves.at(value.curve);
         if (showsBars())
-            curve.bars.append(value.delta, value.value);
+            curve.bars.drawBarValue(value.delta, value.value);
         else
-            curve.points.append(value.delta, value.value);
+            curve.points.drawCurveValue(value.delta, value.value);
         changed.insert(&curve);
     }
     for (Curve* curve : changed) {
         if (showsBars())
             curve->bars.writeTo(*curve->barSet);
         else
-            curve->series->replace(curve->points.points());
+            showPoints(*curve);
     }
 }
 
 void ChartArea::setDisplayMode(DisplayMode mode)
 {
     m_displayMode = mode;
+    buildChart();
+}
+
+void ChartArea::setLayoutMode(LayoutMode mode)
+{
+    if (std::exchange(m_layoutMode, mode) != mode && !m_curves.empty())
+        rebuildLayout();
+}
+
+void ChartArea::buildChart()
+{
     removeCharts();
     for (auto& [slot, curve] : m_curves)
         curve.points.clear();
@@ -128,11 +142,9 @@ void ChartArea::setDisplayMode(DisplayMode mode)
     }
 }
 
-void ChartArea::setLayoutMode(LayoutMode mode)
+void ChartArea::rebuildLayout()
 {
-    if (std::exchange(m_layoutMode, mode) == mode || m_curves.empty())
-        return;
-    if (mode == LayoutMode::Merge) {
+    if (m_layoutMode == LayoutMode::Merge) {
         mergeCharts();
     } else if (showsBars()) {
         removeCharts();
@@ -164,6 +176,21 @@ QStringList ChartArea::categories(int barCount) const
     while (labels.size() < barCount)
         labels.append(QString::number(labels.size() + 1));
     return labels;
+}
+
+void ChartArea::showPoints(const Curve& curve)
+{
+    const QValueAxis* axis = (curve.ownView ? curve.ownView : m_sharedView)->valueAxis(Qt::Horizontal);
+    const int columns = m_displayMode == DisplayMode::Spline ? kSplineColumns : kLineColumns;
+    curve.series->replace(curve.points.outline(axis->min(), axis->max(), columns));
+}
+
+void ChartArea::onTimeAxisChanged(const QChart* chart)
+{
+    for (const auto& [slot, curve] : m_curves) {
+        if (curve.series && curve.series->chart() == chart)
+            showPoints(curve);
+    }
 }
 
 void ChartArea::buildMergedChart()
@@ -202,6 +229,7 @@ void ChartArea::splitLineChart()
         curve.ownView = addView(lineChart(end > 0 ? end : kWindowSeconds, drawable(curve.range)));
         attach(curve.series, curve.ownView->chart());
         curve.series->setPen(pen);
+        showPoints(curve);
     }
     delete std::exchange(m_sharedView, nullptr);
     m_sharedViewTakesCurves = false;
@@ -232,6 +260,7 @@ void ChartArea::makeSeries(Curve& curve, QChart* chart, int barCount)
         curve.barSet = new QBarSet(curve.name);
         curve.bars.writeTo(*curve.barSet);
         barSeriesOf(chart)->append(curve.barSet);
+        curve.barSet->setLabelColor(curve.barSet->color().darker());
     } else {
         curve.series = lineSeries(curve.name, m_displayMode == DisplayMode::Spline, m_layoutMode == LayoutMode::Merge);
         attach(curve.series, chart);
@@ -242,6 +271,8 @@ PanningChartView* ChartArea::addView(QChart* chart)
 {
     auto* view = new PanningChartView(chart, this);
     m_chartLayout->addWidget(view, 1);
+    if (const QValueAxis* axis = view->valueAxis(Qt::Horizontal))
+        connect(axis, &QValueAxis::rangeChanged, this, [this, chart] { onTimeAxisChanged(chart); });
     return view;
 }
 

@@ -62,6 +62,11 @@ private:
     bool showsBars() const { return m_displayMode == DisplayMode::Bars; }
     QStringList categories(int barCount) const;
 
+    void showPoints(const Curve& curve);
+    void onTimeAxisChanged(const QtCharts::QChart* chart);
+
+    void buildChart();
+    void rebuildLayout();
     void buildMergedChart();
     void mergeCharts();
     void splitLineChart();

@@ -5,6 +5,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QChart>
+#include <QGraphicsLayout>
 #include <QSplineSeries>
 #include <QValueAxis>
 
@@ -14,8 +15,19 @@ namespace ChartFactory {
 namespace {
 
 constexpr int kTimeTicks = 6;
+constexpr int kMostReadableCategories = 20;
 constexpr QMargins kChartMargins(3, 3, 3, 3);
 constexpr QMargins kBarChartMargins(3, 3, 3, 10);
+
+QChart* emptyChart()
+{
+    auto* chart = new QChart;
+    chart->setMargins(kChartMargins);
+    // In List a chart is low, and the default paddings would leave its curve no room.
+    chart->layout()->setContentsMargins(1, 1, 1, 1);
+    chart->legend()->layout()->setContentsMargins(0, 0, 0, 0);
+    return chart;
+}
 
 QValueAxis* addValueAxis(QChart& chart, Qt::Alignment side, SignalRange range)
 {
@@ -38,8 +50,7 @@ QLineSeries* lineSeries(const QString& name, bool spline, bool accelerated)
 
 QChart* lineChart(double seconds, SignalRange values)
 {
-    auto* chart = new QChart;
-    chart->setMargins(kChartMargins);
+    QChart* chart = emptyChart();
     addValueAxis(*chart, Qt::AlignBottom, {0, seconds})->setTickCount(kTimeTicks);
     addValueAxis(*chart, Qt::AlignLeft, values);
     return chart;
@@ -59,6 +70,8 @@ QChart* barChart(SignalRange values, const QStringList& categories)
     chart->setAnimationOptions(QChart::SeriesAnimations);
     auto* axis = new QBarCategoryAxis;
     axis->append(categories);
+    axis->setLabelsVisible(categories.size() <= kMostReadableCategories);
+    axis->setGridLineVisible(axis->labelsVisible());
     chart->addAxis(axis, Qt::AlignBottom);
     barSeriesOf(chart)->attachAxis(axis);
     barSeriesOf(chart)->setBarWidth(0.5);
@@ -70,9 +83,9 @@ QChart* bareBarChart(SignalRange values)
     auto* series = new QBarSeries;
     series->setLabelsVisible();
     series->setLabelsFormat("@value");
+    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     series->setBarWidth(1.0);
-    auto* chart = new QChart;
-    chart->setMargins(kChartMargins);
+    QChart* chart = emptyChart();
     chart->addSeries(series);
     series->attachAxis(addValueAxis(*chart, Qt::AlignLeft, values));
     return chart;

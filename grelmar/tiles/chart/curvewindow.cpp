@@ -1,6 +1,7 @@
 #include "grelmar/tiles/chart/curvewindow.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr qint64 kSecond = 1'000'000;
@@ -9,7 +10,7 @@ constexpr qint64 kWindow = CurveWindow::kWindowSeconds * kSecond;
 
 CurveWindow::CurveWindow(bool mayReachEnd) : m_lastX(mayReachEnd ? kWindow : kWindow - 1) {}
 
-void CurveWindow::append(qint64 delta, float value)
+void CurveWindow::drawCurveValue(qint64 delta, float value)
 {
     if (delta > kWindow)
         return;
@@ -49,6 +50,40 @@ QVector<QPointF> CurveWindow::points() const
     QVector<QPointF> points;
     points.reserve(static_cast<int>(m_samples.size()));
     for (const Sample& sample : m_samples)
-        points.append({static_cast<double>(xOf(sample)) / kSecond, sample.value});
+        points.append(pointOf(sample));
     return points;
+}
+
+QVector<QPointF> CurveWindow::outline(double from, double to, int columns) const
+{
+    if (std::ssize(m_samples) <= 2 * columns)
+        return points();
+
+    // With one neighbour on either side, so that the line runs out of the picture.
+    const auto seconds = [this](const Sample& sample) { return pointOf(sample).x(); };
+    auto begin = std::ranges::lower_bound(m_samples, from, {}, seconds);
+    auto end = std::ranges::upper_bound(m_samples, to, {}, seconds);
+    begin -= begin != m_samples.begin() ? 1 : 0;
+    end += end != m_samples.end() ? 1 : 0;
+
+    // Columns are fixed in time rather than in x, or the picture would flicker as it scrolls.
+    const double columnTime = (to - from) * kSecond / columns;
+    const auto columnOf = [=](const Sample& sample) { return std::floor(sample.time / columnTime); };
+    QVector<QPointF> points;
+    while (begin != end) {
+        const double column = columnOf(*begin);
+        const auto next =
+            std::find_if(begin + 1, end, [&](const Sample& sample) { return columnOf(sample) != column; });
+        const auto [lowest, highest] = std::ranges::minmax_element(begin, next, {}, &Sample::value);
+        points.append(pointOf(*std::min(lowest, highest)));
+        if (lowest != highest)
+            points.append(pointOf(*std::max(lowest, highest)));
+        begin = next;
+    }
+    return points;
+}
+
+QPointF CurveWindow::pointOf(const Sample& sample) const
+{
+    return {static_cast<double>(xOf(sample)) / kSecond, sample.value};
 }

@@ -16,10 +16,13 @@ public:
     explicit CurveWindow(bool mayReachEnd);
 
     /// `delta` is in microseconds. A value after a gap longer than the window is not drawn.
-    void append(qint64 delta, float value);
+    void drawCurveValue(qint64 delta, float value);
     void clear() { m_samples.clear(); }
     /// x in seconds.
     QVector<QPointF> points() const;
+    /// What is worth drawing between two x values. A short curve is given whole. Of a long one, each of
+    /// `columns` equal stretches gives its lowest and its highest point, so that no peak is lost.
+    QVector<QPointF> outline(double from, double to, int columns) const;
 
 private:
     struct Sample {
@@ -28,6 +31,7 @@ private:
     };
 
     qint64 xOf(const Sample& sample) const { return sample.time - m_origin; }
+    QPointF pointOf(const Sample& sample) const;
     bool makeRoom(qint64 delta);
 
     qint64 m_lastX;

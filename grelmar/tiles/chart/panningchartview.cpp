@@ -2,6 +2,7 @@
 
 #include <QValueAxis>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace QtCharts;
@@ -11,6 +12,9 @@ namespace {
 // The strips of the view, in pixels, that count as beside an axis.
 constexpr int kXAxisZone = 40;
 constexpr int kYAxisZone = 70;
+
+constexpr int kLegendAndAxisHeight = 70;
+constexpr int kMostValueIntervals = 4;
 
 void setRangeIfValid(QValueAxis& axis, double minimum, double maximum)
 {
@@ -62,6 +66,16 @@ void PanningChartView::zoomAround(QPoint pos, double factor)
         zoom(*xAxis, std::lerp(xAxis->min(), xAxis->max(), (point.x() - area.left()) / area.width()), factor);
     if (!xAxis || nearY || !nearX)
         zoom(*yAxis, std::lerp(yAxis->min(), yAxis->max(), (area.bottom() - point.y()) / area.height()), factor);
+}
+
+// Qt Charts turns labels that lack room into dots, so a low chart gets fewer of them.
+void PanningChartView::resizeEvent(QResizeEvent* event)
+{
+    if (QValueAxis* yAxis = valueAxis(Qt::Vertical)) {
+        const int intervals = (height() - kLegendAndAxisHeight) / (2 * QFontMetrics(yAxis->labelsFont()).height());
+        yAxis->setTickCount(std::clamp(intervals, 1, kMostValueIntervals) + 1);
+    }
+    QChartView::resizeEvent(event);
 }
 
 void PanningChartView::mousePressEvent(QMouseEvent* event)

@@ -28,7 +28,8 @@ float roundedToSixDecimals(double value)
 
 } // namespace
 
-CurveDecoder::CurveDecoder() : m_worker([this](std::stop_token stop) { decodeLoop(std::move(stop)); })
+CurveDecoder::CurveDecoder(QObject* parent)
+    : QObject(parent), m_worker([this](std::stop_token stop) { decodeLoop(std::move(stop)); })
 {
     m_deliveryTimer.setSingleShot(true);
     m_deliveryTimer.setInterval(kBatchInterval);

@@ -35,7 +35,7 @@ class CurveDecoder : public QObject
     Q_OBJECT
 
 public:
-    CurveDecoder();
+    explicit CurveDecoder(QObject* parent = nullptr);
 
     /// `curve` is the caller's number for the curve, under which its values come back.
     void addCurve(int curve, quint32 messageId, const QString& signalName);

@@ -12,7 +12,7 @@ constexpr QSize kFullSizeMargin(15, 15);
 constexpr QSize kLargestSize(8192, 8192);
 } // namespace
 
-CurveTile::CurveTile(const TileHost& host, QWidget* page) : Tile(host, page)
+CurveTile::CurveTile(const TileHost& host, QWidget* page) : Tile(host, page), m_decoder(this)
 {
     // Makes the size grip resize the tile rather than the main window.
     setWindowFlags(Qt::SubWindow);

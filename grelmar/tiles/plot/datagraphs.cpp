@@ -14,7 +14,7 @@ DataGraphS::DataGraphS(const TileHost& host, QWidget* page)
     connect(ui->m_refreshButton, &QPushButton::clicked, this, &DataGraphS::PushButtonRefresh);
     connect(ui->m_fullscreenButton, &QPushButton::clicked, this, &DataGraphS::PushButtonLarge);
     connect(ui->m_modeCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, &DataGraphS::onKindChanged);
-    connect(&decoder(), &CurveDecoder::valuesDecoded, ui->m_plotArea, &PlotArea::appendValues);
+    connect(&decoder(), &CurveDecoder::valuesDecoded, ui->m_plotArea, &PlotArea::realtimeDataSlot);
     connect(ui->m_plotArea, &PlotArea::curveRemoved, &decoder(), &CurveDecoder::removeCurve);
     connect(&m_pointTimer, &QTimer::timeout, this, &DataGraphS::updatePointCount);
     m_pointTimer.start(kPointCountInterval);

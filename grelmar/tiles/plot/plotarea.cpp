@@ -75,7 +75,7 @@ int PlotArea::addSignal(quint32 messageId, const QString& name, SignalRange rang
     return m_nextCurve++;
 }
 
-void PlotArea::appendValues(const std::vector<CurveValue>& values)
+void PlotArea::realtimeDataSlot(const std::vector<CurveValue>& values)
 {
     struct Points {
         QVector<double> keys;
@@ -148,6 +148,15 @@ void PlotArea::removePlot(SignalPlot* plot)
     delete plot;
 }
 
+void PlotArea::removeAllPlots()
+{
+    while (!m_plots.isEmpty()) {
+        const SignalRange shown = m_plots.first()->valueRange();
+        m_savedRange = shown.united(m_savedRange.value_or(shown));
+        removePlot(m_plots.first());
+    }
+}
+
 void PlotArea::makePlottable(Curve& curve, SignalPlot& plot, int barAlpha)
 {
     const PlotStyle style{curve.colour, curve.name};
@@ -165,11 +174,7 @@ void PlotArea::rebuildPlots()
         return;
     }
 
-    while (!m_plots.isEmpty()) {
-        const SignalRange shown = m_plots.first()->valueRange();
-        m_savedRange = shown.united(m_savedRange.value_or(shown));
-        removePlot(m_plots.first());
-    }
+    removeAllPlots();
     if (m_layoutMode == LayoutMode::Merge)
         addPlot(std::exchange(m_savedRange, std::nullopt));
     for (auto& [number, curve] : m_curves) {

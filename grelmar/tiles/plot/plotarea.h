@@ -44,7 +44,7 @@ public:
 
     /// Returns the new curve's number.
     int addSignal(quint32 messageId, const QString& name, SignalRange range);
-    void appendValues(const std::vector<CurveValue>& values);
+    void realtimeDataSlot(const std::vector<CurveValue>& values);
     void clearPoints();
 
     /// Both rebuild the plots, which discards the points. Without curves the layout falls back to Merge.
@@ -61,6 +61,7 @@ Q_SIGNALS:
 private:
     SignalPlot* addPlot(std::optional<SignalRange> range);
     void removePlot(SignalPlot* plot);
+    void removeAllPlots();
     void makePlottable(Curve& curve, SignalPlot& plot, int barAlpha);
     void rebuildPlots();
     void applySmoothing();

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int kMostBarsDrawnSingly = 200;
+constexpr int kSegmentsPerStrip = 32;
 
 // The pixel rows that bars cover in one column.
 struct Extent {
@@ -46,6 +47,17 @@ void SmoothGraph::drawLinePlot(QCPPainter* painter, const QVector<QPointF>& line
         painter->drawPath(path.translated(0, shift));
     }
     painter->setPen(pen);
+}
+
+// The same area in narrow strips: Qt's time to fill a polygon grows much faster than its number of corners.
+void SmoothGraph::drawFill(QCPPainter* painter, QVector<QPointF>* lines) const
+{
+    if (painter->brush().style() == Qt::NoBrush)
+        return;
+    for (int first = 0; first + 1 < lines->size(); first += kSegmentsPerStrip) {
+        QVector<QPointF> strip = lines->mid(first, kSegmentsPerStrip + 1);
+        QCPGraph::drawFill(painter, &strip);
+    }
 }
 
 void DenseBars::draw(QCPPainter* painter)

@@ -13,6 +13,7 @@ public:
 
 protected:
     void drawLinePlot(QCPPainter* painter, const QVector<QPointF>& lines) const override;
+    void drawFill(QCPPainter* painter, QVector<QPointF>* lines) const override;
 
 private:
     bool m_smooth = false;

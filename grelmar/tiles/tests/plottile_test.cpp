@@ -1,0 +1,283 @@
+#include "grelmar/tiles/plot/datagraphs.h"
+#include "grelmar/tiles/plot/plotarea.h"
+#include "grelmar/tiles/plot/signalplot.h"
+#include "grelmar/tiles/tests/tilefixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+
+using testkit::child;
+
+namespace {
+
+using Points = QVector<QPointF>;
+constexpr int kColumnar = 1;
+
+QList<SignalPlot*> plotsOf(const QWidget& tile)
+{
+    return tile.findChildren<SignalPlot*>();
+}
+
+Points pointsOf(QCPAbstractPlottable* plottable)
+{
+    Points points;
+    const QCPPlottableInterface1D* data = plottable->interface1D();
+    for (int i = 0; i < data->dataCount(); ++i)
+        points.append({data->dataMainKey(i), data->dataMainValue(i)});
+    return points;
+}
+
+Roughdata saved(const DataGraphS& tile)
+{
+    Roughdata element;
+    tile.getProperty(2, &element);
+    return element;
+}
+
+[[nodiscard]] bool waitForPoints(const QWidget& tile, int count)
+{
+    return testkit::waitFor([&] { return child<PlotArea>(tile).pointCount() == count; });
+}
+
+void clickLegend(SignalPlot& plot, int item)
+{
+    QApplication::processEvents();
+    plot.replot();
+    QTest::mouseClick(&plot, Qt::LeftButton, {}, plot.legend->item(item)->rect().center());
+}
+
+/// False when a right click on the plot brings no menu.
+bool deleteSelected(const QWidget& tile, SignalPlot& plot)
+{
+    Q_EMIT plot.customContextMenuRequested({5, 5});
+    auto& menu = child<QMenu>(tile);
+    if (!menu.isVisible())
+        return false;
+    QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(menu.actions().at(0)).center());
+    return true;
+}
+
+class PlotTile : public TileTest
+{
+protected:
+    void dropAll(const QStringList& names)
+    {
+        for (const QString& name : names)
+            drop(tile, name);
+    }
+
+    DataGraphS& tile = add<DataGraphS>();
+};
+
+TEST_F(PlotTile, PlotsAgainstTheMessagesOwnTimeUntilRefreshed)
+{
+    dropAll({"Speed", "Unknown"});
+    SignalPlot& plot = *plotsOf(tile).at(0);
+    ASSERT_EQ(plot.plottableCount(), 1);
+    for (const CANFD_Frame& each :
+         {frame(kEngine, 1000000, {7}), frame(kGearbox, 1400000, {9}), frame(kEngine, 1500000, {8})})
+        tile.enqueueFrame(each);
+    ASSERT_TRUE(testkit::waitFor([&] { return child<QLabel>(tile, "m_countLabel").text() == "Total Data Points:2"; }));
+    EXPECT_EQ(pointsOf(plot.plottable(0)), (Points{{0, 7}, {0.5, 8}}));
+    EXPECT_EQ(plot.xAxis->range(), QCPRange(-4, 1));
+
+    tile.enqueueFrame(frame(kEngine, 2000000, {9}));
+    testkit::click(child<QPushButton>(tile, "m_refreshButton"));
+    EXPECT_EQ(plot.xAxis->range(), QCPRange(0, 5));
+    tile.enqueueFrame(frame(kEngine, 9000000, {3}));
+    ASSERT_TRUE(waitForPoints(tile, 1));
+    EXPECT_EQ(pointsOf(plot.plottable(0)), (Points{{0, 3}}));
+}
+
+TEST_F(PlotTile, SignalsOfOneNameStayApartAlsoThroughAProject)
+{
+    dropAll({"Speed", "Speed"});
+    searchAnswer = kGearbox;
+    dropAll({"Speed"});
+    const Roughdata element = saved(tile);
+
+    searchAnswer = 0;
+    auto& restored = add<DataGraphS>();
+    for (int i = 0; i < element.signalData.size(); ++i)
+        restored.restoreSignals(element.signalData[i].dataname, element.signalData[i].dataID);
+    searchAnswer = kEngine;
+    restored.restoreSignals("Heat", kGearbox); // has moved to another message
+    restored.enqueueFrame(frame(kEngine, 10, {5, 41}));
+    restored.enqueueFrame(frame(kGearbox, 20, {5}));
+    ASSERT_TRUE(waitForPoints(restored, 4));
+    const float expected[] = {5, 5, 10, 1};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(pointsOf(plotsOf(restored).at(0)->plottable(i)), (Points{{0, expected[i]}}));
+}
+
+TEST_F(PlotTile, EveryKindAndLayoutComesBackFromAProjectAndReceivesData)
+{
+    dropAll({"Speed", "Heat", "Flat"});
+    tile.setGeometry(30, 40, 700, 500);
+    child<QLineEdit>(tile).setText("Drive");
+    for (const auto& [layout, plots] : {std::pair{"List", 3}, {"Merge", 1}}) {
+        chooseInMenu(tile, layout);
+        for (int kind = 0; kind < 4; ++kind) {
+            SCOPED_TRACE(testing::Message() << layout << kind);
+            child<QComboBox>(tile).setCurrentIndex(kind);
+            const Roughdata element = saved(tile);
+            EXPECT_EQ(std::tie(element.Type, element.Page, element.text), std::tuple("GraphS", 2, "Drive"));
+
+            auto& restored = add<DataGraphS>();
+            restored.setProperty(&element);
+            for (int i = 0; i < 3; ++i)
+                restored.restoreSignals(element.signalData[i].dataname);
+            EXPECT_EQ(restored.geometry(), QRect(30, 40, 700, 500));
+            EXPECT_EQ(saved(restored).Graph_Mode, plots > 1);
+            for (DataGraphS* each : {&tile, &restored}) {
+                ASSERT_EQ(plotsOf(*each).size(), plots);
+                QCPAbstractPlottable* last = plotsOf(*each).last()->plottable();
+                EXPECT_EQ(last->name(), "Flat");
+                EXPECT_EQ(qobject_cast<QCPBars*>(last) != nullptr, kind == kColumnar);
+                EXPECT_EQ(last->brush() != Qt::NoBrush, kind == kColumnar || kind == 3);
+                each->enqueueFrame(frame(kEngine, 10, {1}));
+                EXPECT_TRUE(waitForPoints(*each, 3));
+            }
+            delete &restored;
+        }
+    }
+}
+
+TEST_F(PlotTile, DamagedSettingsLeaveAUsableTile)
+{
+    Roughdata element;
+    element.width = -5;
+    element.x = std::numeric_limits<int>::max();
+    element.Graph_DisplayMode = 17;
+    tile.setProperty(&element);
+    EXPECT_EQ(tile.size(), QSize(601, 355));
+    EXPECT_EQ(saved(tile).Graph_DisplayMode, 0);
+}
+
+TEST_F(PlotTile, RebuildsKeepColoursAndFitTheValueAxes)
+{
+    chooseInMenu(tile, "List");
+    EXPECT_EQ(saved(tile).Graph_Mode, 0);
+
+    dropAll({"Speed", "Heat", "Flat"});
+    const auto firstGraph = [&] { return static_cast<SmoothGraph*>(plotsOf(tile).at(0)->graph(0)); };
+    const QColor colour = firstGraph()->pen().color();
+    EXPECT_TRUE(firstGraph()->isSmooth());
+    EXPECT_EQ(plotsOf(tile).at(0)->yAxis->range(), QCPRange(-40, 250));
+
+    chooseInMenu(tile, "List");
+    EXPECT_EQ(plotsOf(tile).at(1)->yAxis->range(), QCPRange(-40, 215));
+    EXPECT_EQ(plotsOf(tile).at(2)->yAxis->range(), QCPRange(-50, 50));
+    chooseInMenu(tile, "Merge");
+    EXPECT_EQ(plotsOf(tile).at(0)->yAxis->range(), QCPRange(-50, 250));
+
+    child<QComboBox>(tile).setCurrentIndex(kColumnar);
+    child<QComboBox>(tile).setCurrentIndex(2);
+    EXPECT_EQ(firstGraph()->pen().color(), colour);
+    EXPECT_FALSE(firstGraph()->isSmooth());
+}
+
+TEST_F(PlotTile, ZoomOutlastsTheNextValue)
+{
+    dropAll({"Speed"});
+    SignalPlot& plot = *plotsOf(tile).at(0);
+    turnWheel(plot, {200, 100}, 12);
+    const double span = plot.xAxis->range().size();
+    ASSERT_LT(span, 1);
+
+    tile.enqueueFrame(frame(kEngine, 10, {1}));
+    ASSERT_TRUE(waitForPoints(tile, 1));
+    EXPECT_NEAR(plot.xAxis->range().size(), span, 1e-9);
+    EXPECT_EQ(plot.xAxis->range().upper, 0.5);
+}
+
+TEST_F(PlotTile, TracerReadsTheSelectedGraphAndSurvivesItsEnd)
+{
+    dropAll({"Heat", "Speed"});
+    tile.enqueueFrame(frame(kEngine, 1000000, {3}));
+    tile.enqueueFrame(frame(kEngine, 66000000, {12}));
+    ASSERT_TRUE(waitForPoints(tile, 4));
+    const auto hover = [&] {
+        SignalPlot& plot = *plotsOf(tile).at(0);
+        QMouseEvent move(QEvent::MouseMove, {300, 150}, Qt::NoButton, {}, {});
+        QApplication::sendEvent(&plot, &move);
+        plot.replot();
+        return plot.itemCount() > 0 ? static_cast<QCPItemText*>(plot.item(0))->text() : QString();
+    };
+    EXPECT_EQ(hover(), "");
+    clickLegend(*plotsOf(tile).at(0), 1);
+    EXPECT_EQ(hover(), "X:00:01:05 | Y:12");
+    testkit::click(child<QPushButton>(tile, "m_refreshButton"));
+    EXPECT_EQ(hover(), "X:0S | Y:0");
+
+    clickLegend(*plotsOf(tile).at(0), 0);
+    tile.enqueueFrame(frame(kEngine, 10, {}));
+    ASSERT_TRUE(waitForPoints(tile, 2));
+    EXPECT_EQ(hover(), "X:00:00:00 | Y:-40");
+    ASSERT_TRUE(deleteSelected(tile, *plotsOf(tile).at(0)));
+    hover();
+    clickLegend(*plotsOf(tile).at(0), 0);
+    child<QComboBox>(tile).setCurrentIndex(2);
+    EXPECT_EQ(hover(), "");
+}
+
+TEST_F(PlotTile, DeletingInListRemovesPlotsDownToTheLast)
+{
+    dropAll({"Speed", "Heat"});
+    child<QComboBox>(tile).setCurrentIndex(kColumnar);
+    chooseInMenu(tile, "List");
+    QStringList reported;
+    QObject::connect(&tile, &DataGraphS::property,
+                     [&](QMap<QString, SignalRange> ranges) { reported = ranges.keys(); });
+    EXPECT_FALSE(deleteSelected(tile, *plotsOf(tile).at(0)));
+
+    clickLegend(*plotsOf(tile).at(0), 0);
+    tile.enqueueFrame(frame(kEngine, 10, {}));
+    ASSERT_TRUE(deleteSelected(tile, *plotsOf(tile).at(0)));
+    ASSERT_EQ(plotsOf(tile).size(), 1);
+    EXPECT_TRUE(waitForPoints(tile, 1));
+    QTest::mouseClick(&tile, Qt::LeftButton, {}, {10, tile.height() - 8});
+    EXPECT_EQ(reported, QStringList{"Heat"});
+    EXPECT_TRUE(Tile::selectedTiles().isEmpty());
+
+    clickLegend(*plotsOf(tile).at(0), 0);
+    ASSERT_TRUE(deleteSelected(tile, *plotsOf(tile).at(0)));
+    EXPECT_EQ(plotsOf(tile).size(), 1);
+    EXPECT_EQ(saved(tile).Graph_Mode, 0);
+    EXPECT_TRUE(saved(tile).signalData.isEmpty());
+}
+
+TEST_F(PlotTile, GripResizesTheTileAndNotItsWindow)
+{
+    const QSize pageSize = page.size();
+    dragMouse(child<QSizeGrip>(tile), {3, 3}, {53, 33});
+    EXPECT_EQ(tile.size(), QSize(651, 385));
+    EXPECT_EQ(page.size(), pageSize);
+}
+
+TEST_F(PlotTile, FullSizeAlternates)
+{
+    QObject::connect(&tile, &DataGraphS::GetScreenSize, [&] { tile.onViewableSize({100, 50, 900, 600}); });
+    auto& button = child<QPushButton>(tile, "m_fullscreenButton");
+    for (const QRect expected : {QRect(100, 50, 885, 585), QRect(100, 50, 500, 300)}) {
+        testkit::click(button);
+        EXPECT_EQ(tile.geometry(), expected);
+        EXPECT_FALSE(button.icon().pixmap(16).isNull());
+    }
+}
+
+TEST_F(PlotTile, DeleteTellsTheMainWindowAndEndsTheTileWithFramesQueued)
+{
+    dropAll({"Speed"});
+    const QPointer guard(&tile);
+    bool told = false;
+    QObject::connect(&tile, &CurveTile::GR_Deleteindex, [&](QWidget* which) { told = which == guard; });
+    for (quint64 stamp = 1; stamp < 5000; ++stamp)
+        tile.enqueueFrame(frame(kEngine, stamp, {}));
+    chooseInMenu(tile, "Delete");
+    EXPECT_TRUE(told);
+    EXPECT_TRUE(testkit::waitFor([&] { return guard.isNull(); }));
+}
+
+} // namespace
