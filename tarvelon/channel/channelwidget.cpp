@@ -24,14 +24,11 @@ ChannelWidget::ChannelWidget(quint16 code, QWidget* parent)
     qRegisterMetaType<Ovix_CANFD_Data>();
     m_ui->setupUi(this);
     m_ui->m_pToolBar->setChannel(m_windowKind);
-    m_ui->m_pSendArea->setHidden(isMergeWindow());
-    m_ui->m_pSplitter->setContentsMargins(2, 0, 2, 0);
-    m_ui->m_pSplitter->setSizes({100, 20});
-    m_ui->m_pSplitter->setStretchFactor(0, 1);
     m_table = std::make_unique<FrameTablePresenter>(*m_ui->m_pTableWidgetDatas, *m_ui->m_pVerticalScrollBar, m_pipeline,
                                                     isMergeWindow());
     m_logActions = std::make_unique<LogActions>(m_pipeline, *m_ui->m_pToolBar, isMergeWindow());
     m_sendTabs = std::make_unique<SendTabs>(m_sendChannel, *m_ui->m_pTabWidgetSend);
+    setUpSplitter();
     connectToolBar();
     connectRowMenu();
     connectSending();
@@ -47,6 +44,18 @@ ChannelWidget::ChannelWidget(quint16 code, QWidget* parent)
 ChannelWidget::~ChannelWidget()
 {
     stopAllThreads();
+}
+
+void ChannelWidget::setUpSplitter()
+{
+    // The panels scroll sideways, or their width would keep eight windows from fitting side by side.
+    QScrollArea* sendArea = m_ui->m_pSendArea;
+    sendArea->setMinimumHeight(m_ui->m_pTabWidgetSend->minimumSizeHint().height() +
+                               sendArea->horizontalScrollBar()->sizeHint().height());
+    sendArea->setHidden(isMergeWindow());
+    m_ui->m_pSplitter->setContentsMargins(2, 0, 2, 0);
+    m_ui->m_pSplitter->setSizes({100, 20});
+    m_ui->m_pSplitter->setStretchFactor(0, 1);
 }
 
 void ChannelWidget::connectToolBar()

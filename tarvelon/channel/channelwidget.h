@@ -112,6 +112,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void setUpSplitter();
     void connectToolBar();
     void connectRowMenu();
     void connectSending();

@@ -3,9 +3,39 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QThread>
+
+namespace {
+
+/// Draws a cell as one line of text. The style's own cell takes several times as long, and these tables are redrawn
+/// whole many times a second.
+class PlainTextDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (option.state & QStyle::State_Selected || index.data(Qt::FontRole).isValid())
+            return QStyledItemDelegate::paint(painter, option, index);
+        const QString text = index.data().toString();
+        if (text.isEmpty())
+            return;
+        constexpr int margin = 3;
+        const QRect room = option.rect.adjusted(margin, 0, -margin, 0);
+        const QFontMetrics& metrics = option.fontMetrics;
+        const int baseline = room.top() + (room.height() - metrics.height()) / 2 + metrics.ascent();
+        painter->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
+        const QString shown = text.left(room.width() / 2); // More cannot fit, and laying it out is what takes time.
+        painter->drawText(room.left(), baseline, metrics.elidedText(shown, Qt::ElideRight, room.width()));
+    }
+};
+
+} // namespace
 
 CANFDDatasTableWidget::CANFDDatasTableWidget(QWidget* parent)
     : QTableWidget(parent), m_dotsPerInch(QGuiApplication::primaryScreen()->logicalDotsPerInch()),
@@ -17,6 +47,7 @@ CANFDDatasTableWidget::CANFDDatasTableWidget(QWidget* parent)
     setAutoScroll(false); // A click on the half-visible last row would push the first one out of sight.
     setAlternatingRowColors(true);
     setWordWrap(false);
+    setItemDelegate(new PlainTextDelegate(this));
     setEditTriggers(NoEditTriggers);
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);

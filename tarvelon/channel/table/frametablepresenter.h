@@ -33,7 +33,6 @@ public:
     /// Shows the same place again; the tail stays the tail.
     void refillInPlace();
     void setDisplayMode(DisplayMode mode);
-    int timeMode() const { return m_formatter.timeMode; }
     void setTimeMode(int mode);
     void setDataFormat(int format);
     /// Shows the columns that the user has chosen.

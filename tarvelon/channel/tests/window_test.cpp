@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 
 using sim::Frame;
@@ -143,9 +144,11 @@ TEST_F(ChannelWindow, ScrollsThroughTheBufferByBarAndKeys)
     Q_EMIT table().tableWheelEvent(-120);
     EXPECT_EQ(cell(0, column::Num), "1");
 
+    EXPECT_EQ(child<QScrollArea>(*window, "m_pSendArea").verticalScrollBar()->maximum(), 0);
     window->resize(400, 3000);
     ASSERT_TRUE(waitFor([&] { return table().visibleRowCount() == 64; }));
     EXPECT_EQ(cell(63, column::Num), "64");
+    EXPECT_EQ(window->width(), 400);
     EXPECT_GE(table().columnWidth(column::Data), 100);
     EXPECT_EQ(CANFDDatasTableWidget::rowsThatFit(500, 120), 15);
 }

@@ -1,0 +1,216 @@
+// The whole analyser under load: eight channels of a simulated USB adapter, with all eight tables on screen.
+
+#include "bench/kit/benchkit.h"
+#include "tarvelon/channel/channelwidget.h"
+#include "tarvelon/channel/table/columns.h"
+#include "tarvelon/device/opendevicedialog.h"
+#include "tarvelon/logs/logreader.h"
+#include "tarvelon/shell/mainmenus.h"
+#include "tarvelon/shell/tarvelon.h"
+#include "testing/qtkit/dialogs.h"
+#include "testing/simulator/simulator.h"
+#include "widgets/switchbutton.h"
+
+#include <QAction>
+#include <QFile>
+#include <QPushButton>
+#include <QSplitter>
+
+namespace {
+
+using namespace std::chrono_literals;
+using testkit::child;
+
+constexpr int channelCount = 8;
+constexpr int identifierCount = 2048;
+constexpr double recordedRate = 20'000; // a channel
+constexpr auto timeInEachMode = 15s;
+constexpr auto warmUp = 5s; // until the display buffers are full
+
+sim::Frame mixedFrame(std::uint64_t n)
+{
+    static const sim::Frame classic = sim::Frame::classic(0, sim::Bytes(8, 0x55));
+    static const sim::Frame fd = sim::Frame::fdBrs(0, sim::Bytes(64, 0xAA));
+    sim::Frame frame = n % 2 ? fd : classic;
+    frame.id = n % identifierCount;
+    frame.data[0] = static_cast<std::uint8_t>(n / identifierCount);
+    return frame;
+}
+
+/// The same stream of frames on every channel.
+class Load
+{
+public:
+    Load(sim::Adapter& adapter, double ratePerChannel)
+    {
+        for (int channel = 0; channel < channelCount; ++channel)
+            m_streams.push_back(adapter.stream(channel, {.perSecond = ratePerChannel}, mixedFrame));
+    }
+
+    /// Gives the number of frames sent.
+    std::uint64_t stop()
+    {
+        std::uint64_t sent = 0;
+        for (sim::Stream& stream : m_streams) {
+            stream.stop();
+            sent += stream.sent();
+        }
+        return sent;
+    }
+
+private:
+    std::vector<sim::Stream> m_streams;
+};
+
+class RunningAnalyser
+{
+public:
+    RunningAnalyser()
+    {
+        testkit::writeFile("Config.ini", "[Language]\nValue=1\n[OpenDevice]\nDeviceType=3\n");
+        m_window = std::make_unique<Tarvelon>();
+        m_window->resize(1920, 1080);
+        m_window->show();
+        m_dialogs.onNext<OpenDeviceDialog>([](OpenDeviceDialog& dialog) {
+            testkit::click(child<QPushButton>(dialog, "m_pPushButtonOpen"));
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+        child<MainMenus>(*m_window).action(Command::Device)->trigger();
+        channels = m_window->findChildren<ChannelWidget*>();
+        if (channels.size() != channelCount)
+            throw std::runtime_error("the analyser did not open the adapter");
+        child<MainMenus>(*m_window).action(Command::Independent)->trigger();
+        // The most work for the painting: all the room goes to the tables, and their data column is in view.
+        column::Choice shown = column::loadChoice();
+        shown[column::Name] = shown[column::Format] = shown[column::Type] = false;
+        column::saveChoice(shown);
+        for (ChannelWidget* channel : channels) {
+            child<QSplitter>(*channel, "m_pSplitter").setSizes({1, 0});
+            channel->onSelectiveDis();
+        }
+    }
+
+    std::uint64_t receivedFrames() const
+    {
+        std::uint64_t count = 0;
+        for (const ChannelWidget* channel : channels)
+            count += channel->frameCounts().second;
+        return count;
+    }
+
+    void startRecording()
+    {
+        for (ChannelWidget* channel : channels) {
+            const QString path = logPath(channel);
+            m_dialogs.chooseFile(path);
+            testkit::click(child<SwitchButton>(*channel, "realTimeSaveSwitch"));
+            if (!testkit::waitFor([&] { return QFile::exists(path); }))
+                throw std::runtime_error("a recording did not start");
+        }
+    }
+
+    /// Gives the number of frames that the logs hold.
+    std::uint64_t finishRecording()
+    {
+        for (ChannelWidget* channel : channels)
+            channel->stopRealTimeSave();
+        std::uint64_t count = 0;
+        for (const ChannelWidget* channel : channels) {
+            const auto reader = LogReader::create(logPath(channel));
+            if (reader->open() != OpenStatus::Opened)
+                continue;
+            for (LogEntry entry; reader->next(entry) == ReadStatus::Frame;)
+                ++count;
+        }
+        return count;
+    }
+
+    QList<ChannelWidget*> channels;
+
+private:
+    static QString logPath(const ChannelWidget* channel)
+    {
+        return testkit::path(QString("channel%1.blf").arg(channel->channelIndex()));
+    }
+
+    testkit::Dialogs m_dialogs;
+    std::unique_ptr<Tarvelon> m_window;
+};
+
+struct ModeFigures {
+    double guiDelay;
+    double memory;
+    double memoryGrowth;
+};
+
+ModeFigures watch()
+{
+    bench::GuiDelayProbe probe;
+    bench::runEventLoop(warmUp);
+    const double settled = bench::residentMegabytes();
+    bench::runEventLoop(timeInEachMode - warmUp);
+    const double memory = bench::residentMegabytes();
+    return {probe.percentile(0.99), memory, memory - settled};
+}
+
+void measureRecording(sim::Adapter& adapter, RunningAnalyser& analyser)
+{
+    analyser.startRecording();
+    Load load(adapter, recordedRate);
+    const ModeFigures scroll = watch();
+    for (ChannelWidget* channel : analyser.channels)
+        channel->onClassiDisplay();
+    const ModeFigures classified = watch();
+    const std::uint64_t sent = load.stop();
+    (void)testkit::waitFor([&] { return analyser.receivedFrames() == sent; }, 5s); // What is late counts as lost.
+    bench::runEventLoop(100ms);
+
+    bench::report("analyser.sent", sent, "frames");
+    bench::report("analyser.lost", static_cast<double>(sent) - analyser.finishRecording(), "frames");
+    bench::report("analyser.gui.p99", std::max(scroll.guiDelay, classified.guiDelay), "ms");
+    bench::report("analyser.gui.p99.scroll", scroll.guiDelay, "ms");
+    bench::report("analyser.gui.p99.classified", classified.guiDelay, "ms");
+    bench::report("analyser.memory", std::max(scroll.memory, classified.memory), "MB");
+    bench::report("analyser.memory.growth", std::max(scroll.memoryGrowth, classified.memoryGrowth), "MB");
+}
+
+/// A rate is held when the adapter could send at it and the windows have every frame a moment after the last.
+bool holds(double totalRate, sim::Adapter& adapter, RunningAnalyser& analyser)
+{
+    constexpr auto duration = 3s;
+    constexpr auto allowedBacklog = 100ms;
+    constexpr double leastShareSent = 0.98;
+
+    const std::uint64_t before = analyser.receivedFrames();
+    Load load(adapter, totalRate / channelCount);
+    bench::runEventLoop(duration);
+    const std::uint64_t sent = load.stop();
+    return sent >= leastShareSent * totalRate * duration.count() &&
+           testkit::waitFor([&] { return analyser.receivedFrames() - before == sent; }, allowedBacklog);
+}
+
+void measureCeiling(sim::Adapter& adapter, RunningAnalyser& analyser)
+{
+    for (ChannelWidget* channel : analyser.channels)
+        channel->onScrollDisplay();
+    double ceiling = 0;
+    for (const double rate : {250e3, 500e3, 750e3, 1e6, 1.5e6, 2e6, 3e6, 4e6, 6e6, 8e6}) {
+        if (!holds(rate, adapter, analyser))
+            break;
+        ceiling = rate;
+    }
+    bench::report("analyser.ceiling", ceiling, "frames/s");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const testkit::Application application(argc, argv);
+    sim::Bus bus;
+    sim::UsbAdapter adapter(bus, {.channels = channelCount});
+    RunningAnalyser analyser;
+    measureRecording(adapter, analyser);
+    measureCeiling(adapter, analyser);
+}
