@@ -72,7 +72,7 @@ const Entry* firedAction(const TriggerGroup& group, const Ovix_CANFD_Data& frame
 
 } // namespace
 
-std::optional<TriggerResult> evaluateTriggers(const TriggerGroups& groups, const Ovix_CANFD_Data& frame)
+std::optional<TriggerResult> DisposeConditon(const TriggerGroups& groups, const Ovix_CANFD_Data& frame)
 {
     for (int index = 0; index < groups.size(); ++index) {
         const Entry* action = firedAction(groups[index], frame);

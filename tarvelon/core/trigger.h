@@ -62,7 +62,7 @@ struct TriggerResult {
 inline std::atomic<bool> g_bTriggerStarted = false;
 
 /// The first group with exactly one action whose conditions all hold.
-std::optional<TriggerResult> evaluateTriggers(const TriggerGroups& groups, const Ovix_CANFD_Data& frame);
+std::optional<TriggerResult> DisposeConditon(const TriggerGroups& groups, const Ovix_CANFD_Data& frame);
 
 /// The first run of digits in a text such as "Channel 3"; -1 without one.
 int channelOfTriggerText(const QString& text);

@@ -29,7 +29,7 @@ void SendControl::shutDown()
 bool SendControl::react(const Ovix_CANFD_Data& frame)
 {
     const auto triggers = m_triggers.get();
-    const auto fired = triggers ? evaluateTriggers(triggers->set.groups, frame) : std::nullopt;
+    const auto fired = triggers ? DisposeConditon(triggers->set.groups, frame) : std::nullopt;
     if (fired && fired->send) {
         const SendJob job =
             listJob(ListSender::Origin::Trigger, triggers->set.sendLists.value(fired->group), SequentialSend);
@@ -129,7 +129,7 @@ void SendControl::replaceTriggers(std::shared_ptr<ArmedTriggers> triggers)
 SendJob SendControl::listJob(ListSender::Origin origin, const std::vector<TaskData>& tasks, int mode)
 {
     return [=, this](const std::stop_token& stop) {
-        return ListSender(m_channel, m_transport, origin, tasks).run(stop, mode);
+        return ListSender(m_channel, m_transport, origin, tasks).taskSendThread(stop, mode);
     };
 }
 

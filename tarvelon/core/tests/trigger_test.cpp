@@ -50,7 +50,7 @@ TEST(Trigger, Conditions)
         {action(Entry::PauseDisplay), false},
     };
     for (const auto& row : cases)
-        EXPECT_EQ(evaluateTriggers({{row.first, action(Entry::SendData)}}, frame).has_value(), row.second)
+        EXPECT_EQ(DisposeConditon({{row.first, action(Entry::SendData)}}, frame).has_value(), row.second)
             << "case " << &row - cases;
 }
 
@@ -61,8 +61,8 @@ TEST(Trigger, TheFirstFiringGroupDecidesWhateverItsIndex)
         groups.append({identifier(Entry::Plain, 0x123)}); // no action
     groups.append({action(Entry::SendData)});
     groups.append({action(Entry::SendAndPause)});
-    EXPECT_EQ(evaluateTriggers(groups, frame), (TriggerResult{.group = 300, .send = true, .pause = false}));
-    EXPECT_EQ(evaluateTriggers({{action(Entry::PauseDisplay)}}, frame), (TriggerResult{.pause = true}));
+    EXPECT_EQ(DisposeConditon(groups, frame), (TriggerResult{.group = 300, .send = true, .pause = false}));
+    EXPECT_EQ(DisposeConditon({{action(Entry::PauseDisplay)}}, frame), (TriggerResult{.pause = true}));
 }
 
 TEST(Trigger, RowsAreSortedByChannelWithTheirSendLists)

@@ -46,7 +46,7 @@ ListSender::ListSender(SendChannel& channel, TransportSender& transport, Origin 
     }
 }
 
-SendResult ListSender::run(const std::stop_token& stop, int mode)
+SendResult ListSender::taskSendThread(const std::stop_token& stop, int mode)
 {
     switch (mode) {
     case SequentialSend:

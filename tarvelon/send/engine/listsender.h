@@ -21,7 +21,7 @@ public:
 
     ListSender(SendChannel& channel, TransportSender& transport, Origin origin, const std::vector<TaskData>& tasks);
 
-    SendResult run(const std::stop_token& stop, int mode);
+    SendResult taskSendThread(const std::stop_token& stop, int mode);
 
 private:
     /// A task with its working frame, in which the rules carry over from pass to pass.

@@ -154,9 +154,8 @@ void BaseSendWidget::onPushButtonEditeDataClicked()
 {
     DataDetailsWdiget editor(param().Len, m_ui->m_pLineEditID->text(),
                              text::parseHexBytes(m_ui->m_pLineEditData->text()), DataDetailsWdiget::EditMode);
-    // Closing the device, as an unplugged adapter does, takes this panel away under the editor.
-    connect(&editor, &QDialog::accepted, this, [&] { setData(fieldText(editor.getData()).toLower()); });
-    editor.exec();
+    if (editor.exec() == QDialog::Accepted)
+        setData(fieldText(editor.getData()).toLower());
 }
 
 void BaseSendWidget::onComboBoxDataLenCurrentIndexChanged(const QString& strText)

@@ -30,8 +30,8 @@ public:
     int appendRow(const TaskData& frame, const QString& idText, int highestProtocol);
     TaskData frameAt(int row) const;
     void removeSelectedRow();
-    void moveCurrentRowUp() { onMoveRow(currentRow(), currentRow() - 1); }
-    void moveCurrentRowDown() { onMoveRow(currentRow(), currentRow() + 2); }
+    void onPushButtonUP() { onMoveRow(currentRow(), currentRow() - 1); }
+    void onPushButtonDown() { onMoveRow(currentRow(), currentRow() + 2); }
 
     /// Selects the first row whose identifier is out of range and tells the user; true when there is none.
     bool checkIdentifiers();

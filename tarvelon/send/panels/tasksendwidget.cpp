@@ -37,8 +37,8 @@ TaskSendWidget::TaskSendWidget(QWidget* parent) : QWidget(parent), m_ui(std::mak
 
     connect(m_ui->m_pPushButtonAdd, &QPushButton::clicked, this, &TaskSendWidget::onPushButtonAdd);
     connect(m_ui->m_pPushButtonDelete, &QPushButton::clicked, m_table, &FrameTable::removeSelectedRow);
-    connect(m_ui->m_pPushButtonUp, &QPushButton::clicked, m_table, &FrameTable::moveCurrentRowUp);
-    connect(m_ui->m_pPushButtonDown, &QPushButton::clicked, m_table, &FrameTable::moveCurrentRowDown);
+    connect(m_ui->m_pPushButtonUp, &QPushButton::clicked, m_table, &FrameTable::onPushButtonUP);
+    connect(m_ui->m_pPushButtonDown, &QPushButton::clicked, m_table, &FrameTable::onPushButtonDown);
     connect(m_ui->m_pPushButtonSave, &QPushButton::clicked, this, &TaskSendWidget::onPushButtonSave);
     connect(m_ui->m_pPushButtonLoad, &QPushButton::clicked, this, &TaskSendWidget::onPushButtonLoad);
     connect(m_ui->m_pPushButtonSend, &QPushButton::clicked, this, &TaskSendWidget::onPushButtonSend);

@@ -1,5 +1,6 @@
 #include "platform/os/language.h"
 #include "tarvelon/send/tests/sendfixture.h"
+#include "widgets/datadetailswdiget.h"
 
 #include <QSpinBox>
 
@@ -119,6 +120,10 @@ TEST_F(BaseSend, ProtocolAndLengthShapeTheOtherControls)
     box("m_pComboBoxDataLen").setCurrentText("3");
     EXPECT_EQ(edit("m_pLineEditData").text(), "AB 00 00 ");
     EXPECT_EQ(box("m_pComboBoxDataIncrease").itemText(3), "2Increase");
+
+    dialogs.onNext<DataDetailsWdiget>([](DataDetailsWdiget& editor) { editor.accept(); });
+    press("m_PpushButtonEditeData");
+    EXPECT_EQ(edit("m_pLineEditData").text(), "ab 00 00 ");
 
     sendTabs.setProtocolIndex(ovix::ProtocolCan, 1);
     EXPECT_EQ(frames.maximum(), 50);

@@ -115,8 +115,8 @@ TEST_F(TriggerDialog, ARowNeedsItsValuesAndItsSendList)
     click("m_pPushButtonOK");
     EXPECT_TRUE(startedWhenHandedOut);
     EXPECT_FALSE(table().isEnabled());
-    EXPECT_TRUE(evaluateTriggers(handedOut[0].groups, {.idWord = 0x123}));
-    EXPECT_FALSE(evaluateTriggers(handedOut[0].groups, {.idWord = 0x223}));
+    EXPECT_TRUE(DisposeConditon(handedOut[0].groups, {.idWord = 0x123}));
+    EXPECT_FALSE(DisposeConditon(handedOut[0].groups, {.idWord = 0x223}));
     EXPECT_EQ(
         handedOut[0].sendLists[0],
         (std::vector<TaskData>{{.id = 0x55, .sendTimes = 1, .dataLen = 8, .strData = "00 11 22 33 44 55 66 77"}}));
@@ -211,7 +211,7 @@ TEST(TriggerFiles, DamagedFilesAreReadSafely)
     for (int i = 0; i < 2000; ++i) {
         const auto rows = triggerfiles::fromJson(QByteArray::fromStdString(mutator.mutate(fullJson.toStdString())));
         for (const TriggerRow& row : rows.value_or(QList<TriggerRow>())) {
-            evaluateTriggers({row.group}, {.idWord = 0x120 | ovix::ExtendedBit, .length = 12});
+            DisposeConditon({row.group}, {.idWord = 0x120 | ovix::ExtendedBit, .length = 12});
             for (const TaskData& task : row.sendList)
                 ASSERT_LE(task.dataLen, task.protocol == 0 ? 8 : 64);
         }

@@ -13,8 +13,8 @@ TriggerSendConfig::TriggerSendConfig(QWidget* parent)
 
     connect(m_ui->pushButton_4, &QPushButton::clicked, this, &TriggerSendConfig::Add);
     connect(m_ui->pushButton_3, &QPushButton::clicked, table, &FrameTable::removeSelectedRow);
-    connect(m_ui->pushButton, &QPushButton::clicked, table, &FrameTable::moveCurrentRowUp);
-    connect(m_ui->pushButton_2, &QPushButton::clicked, table, &FrameTable::moveCurrentRowDown);
+    connect(m_ui->pushButton, &QPushButton::clicked, table, &FrameTable::onPushButtonUP);
+    connect(m_ui->pushButton_2, &QPushButton::clicked, table, &FrameTable::onPushButtonDown);
     connect(m_ui->pushButton_5, &QPushButton::clicked, this, &TriggerSendConfig::OK);
 }
 
