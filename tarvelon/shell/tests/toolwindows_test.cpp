@@ -43,6 +43,8 @@ TEST_F(AdvancedMenu, TriggersLeaveAChannelThatNoRowNamesAnyMore)
         adapter->clearHistory();
         bus.send(sim::Frame::classic(0x123));
         ASSERT_EQ(adapter->waitForTransmitted(1).at(0).channel, index);
+        // Channel 0 must be past the first question and its answer before it gets the trigger.
+        ASSERT_TRUE(waitFor([this] { return channel(0).frameCounts().second >= 2; }));
     }
     // Channel 1 has then seen both questions and channel 0's answer.
     ASSERT_TRUE(waitFor([this] { return channel(1).frameCounts().second == 3; }));
