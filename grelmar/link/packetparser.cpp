@@ -10,7 +10,7 @@ namespace {
 constexpr uint8_t kHighestKind = 3;
 constexpr size_t kShortestCanFdRecord = 22;
 constexpr uint32_t kStandardIdMask = 0x7FF;
-constexpr uint64_t kFallbackTimeStep = 600'000;
+constexpr uint64_t kFallbackTimeStep = 600000;
 
 /// The bytes from the first one that may begin a packet; the last byte may, until its successor is known.
 PacketParser::Bytes findSync(PacketParser::Bytes bytes)

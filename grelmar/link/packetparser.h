@@ -27,5 +27,5 @@ private:
     Sink m_sink;
     std::vector<uint8_t> m_stream;
     /// Stands in for the time stamps of records that carry none.
-    uint64_t m_fallbackTime = 29'513'024;
+    uint64_t m_fallbackTime = 29513024;
 };

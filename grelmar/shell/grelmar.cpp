@@ -16,6 +16,7 @@
 
 namespace {
 
+constexpr int kSideDockWidth = 360;
 constexpr int kChinese = static_cast<int>(os::Language::Chinese);
 constexpr int kEnglish = static_cast<int>(os::Language::English);
 
@@ -51,6 +52,7 @@ std::unique_ptr<Ui::GrelmarClass> Grelmar::buildForm(QMainWindow* window)
     form->setupUi(window);
     form->sideDock->setTitleBarWidget(new QWidget);
     form->splitter->setSizes({window->height(), window->height()});
+    window->resizeDocks({form->sideDock}, {kSideDockWidth}, Qt::Horizontal);
     return form;
 }
 

@@ -16,7 +16,7 @@ constexpr QPoint kDragTextPosition(30, 10);
 constexpr char kSharedStyle[] = R"(
 QTreeView {
     border: 1px solid #d4d4d4; border-radius: 4px; background: #f5f5f5; outline: none;
-    font-family: 'Segoe UI'; font-size: 13px;
+    font-family: 'Segoe UI'; font-size: 13px; selection-background-color: #0066cc;
 }
 QScrollBar:vertical { width: 10px; background: #f0f0f0; }
 QScrollBar::handle:vertical { background: #c1c1c1; border-radius: 4px; min-height: 20px; }

@@ -6,10 +6,12 @@
 
 #include <QEvent>
 #include <QPushButton>
+#include <QTabBar>
 
 namespace {
 
 constexpr int kMaxPages = 5;
+constexpr int kStripHeight = 28;
 /// Also the default.
 constexpr QSize kMinimumPageSize(1800, 1000);
 
@@ -20,21 +22,30 @@ QTabBar::tab:selected {
     background: rgb(40, 58, 106); font-weight: bold; color: white; border-bottom-color: #C2C7CB;
 }
 QTabBar::tab:!selected { margin-top: 2px; background: lightgray; color: black; border-color: #9B9B9B; }
+QTabBar::close-button { image: url(:/Grelmar/img/ClosePage.png); }
 )";
+
+/// Keeps its height without tabs, because the add-page button is never taller than the strip.
+class TabStrip : public QTabBar
+{
+public:
+    using QTabBar::QTabBar;
+
+    QSize sizeHint() const override { return QTabBar::sizeHint().expandedTo({0, kStripHeight}); }
+};
 
 } // namespace
 
 PageBook::PageBook(QWidget* parent) : QTabWidget(parent), m_newPageSize(kMinimumPageSize)
 {
+    setStyleSheet(kTabStyle);
+    setTabBar(new TabStrip(this));
     setTabPosition(South);
     setTabsClosable(true);
-    setStyleSheet(kTabStyle);
 
     auto* addPage = new QPushButton(QIcon(":/Grelmar/img/AddPage.png"), {}, this);
     addPage->setObjectName("addPage");
     setCornerWidget(addPage, Qt::TopLeftCorner);
-    // Without tabs the strip would have no height, and the button with it.
-    addPage->setMinimumSize(addPage->sizeHint());
 
     connect(addPage, &QPushButton::clicked, this, &PageBook::RT_NewPage);
     connect(this, &QTabWidget::currentChanged, this, &PageBook::onTabChanged);

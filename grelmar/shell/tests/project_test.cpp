@@ -171,6 +171,10 @@ TEST_F(Projects, WithoutADbcFileDecodeOnceOneIsLoaded)
 TEST_F(Projects, AWaitingOneIsNeitherOverwrittenNorRestoredIntoANewOne)
 {
     const QByteArray original = projectText("/gone/bus.dbc", kLevelTile);
+    dialogs.onNext<QMessageBox>([](QMessageBox& box) {
+        EXPECT_EQ(std::ranges::count_if(box.buttons(), &QWidget::isVisible), 1);
+        QTest::keyClick(&box, Qt::Key_Escape);
+    });
     open(writeFile("a.proj", original));
     addPage();
     dialogs.chooseFile(path("b.proj"));

@@ -60,6 +60,7 @@ TEST_F(Workspace, PagesAreLimitedNumberedOnwardsAndClosedOnlyWhenStopped)
 {
     EXPECT_FALSE(child<QAction>("actionDataShow").isEnabled());
     EXPECT_FALSE(child<QAction>("actionSaveAs").isEnabled());
+    EXPECT_FALSE(child<QPushButton>("addPage").visibleRegion().isEmpty());
     for (int i = 0; i < 6; ++i)
         addPage();
     EXPECT_TRUE(child<QAction>("actionSaveAs").isEnabled());

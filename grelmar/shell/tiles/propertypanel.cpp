@@ -110,6 +110,7 @@ void PropertyPanel::RT_initProperty(Groups propertyGroups, const landmark& setti
 void PropertyPanel::addTitleRow(const QString& title)
 {
     auto* field = new QLineEdit(title);
+    field->setFocusPolicy(Qt::ClickFocus);
     field->setStyleSheet("QLineEdit { padding: 0px; border: none; }");
     setItemWidget(new QTreeWidgetItem(this, {tr("Name")}), kNameColumn, field);
 }
