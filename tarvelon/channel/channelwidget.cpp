@@ -10,6 +10,8 @@
 #include "tarvelon/channel/trace/idcatchwidget.h"
 #include "tarvelon/channel/trace/idtracewidget.h"
 #include "tarvelon/core/datahub.h"
+#include "tarvelon/dbcview/receive/dbcwidget.h"
+#include "tarvelon/dbcview/transmit/dbctransmitwidget.h"
 #include "tarvelon/device/ovixcanfdinterface.h"
 #include "tarvelon/send/sendtabs.h"
 #include "ui_channelwidget.h"
@@ -70,6 +72,7 @@ void ChannelWidget::connectToolBar()
     connect(bar, &Bar::timeDisplay, m_table.get(), &FrameTablePresenter::setTimeMode);
     connect(bar, &Bar::dataDisplay, m_table.get(), &FrameTablePresenter::setDataFormat);
     connect(bar, &Bar::IDCatchSet, this, &ChannelWidget::IDCatchset);
+    connect(bar, &Bar::DBCSet, this, &ChannelWidget::DBCSet);
     connect(bar, &Bar::errorFrameDisplay, this, &ChannelWidget::onErrorFrameDisplay, Qt::QueuedConnection);
     connect(bar, &Bar::ReturnDisplay, this, &ChannelWidget::onSelectiveDis);
     connect(bar, &Bar::onMergeCurrentChannel, this, &ChannelWidget::onMergeChannel);
@@ -267,6 +270,34 @@ void ChannelWidget::onFINDID(bool up, const QString& id, QWidget* dialog)
         new QMessageBox(QMessageBox::Information, tr("Hit"), tr("No matching ID was found."), QMessageBox::Ok, dialog);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
+}
+
+void ChannelWidget::DBCSet(int nType)
+{
+    if (nType == 0)
+        onRunDBCShow();
+    else
+        onrunDBCSend();
+}
+
+void ChannelWidget::onRunDBCShow()
+{
+    if (m_toolWindows.raise<DBCWidget>())
+        return;
+    m_pipeline.toolFeeds.dbcView.frames.clear();
+    m_toolWindows.show(new DBCWidget(channelIndex(), m_pipeline.toolFeeds.dbcView));
+}
+
+void ChannelWidget::onrunDBCSend()
+{
+    if (m_pipeline.toolFeeds.dbcTransmitOpen)
+        return;
+    auto* panel = new DBCTransmitWidget(m_pipeline.toolFeeds.dbcTransmitOpen);
+    connect(panel, &DBCTransmitWidget::DBCSend, this, &ChannelWidget::onDBCSendDATA);
+    connect(panel, &DBCTransmitWidget::stopDBCSend, this, &ChannelWidget::stopSending);
+    connect(panel, &DBCTransmitWidget::Close, this, &ChannelWidget::stopSending);
+    connect(this, &ChannelWidget::endSend, panel, &DBCTransmitWidget::slg_stop);
+    m_toolWindows.show(panel);
 }
 
 void ChannelWidget::IDCatchset(int nType)

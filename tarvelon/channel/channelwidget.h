@@ -91,6 +91,10 @@ public Q_SLOTS:
     void onRunIDCatch();
     void onRunIDTrace();
     void onFindID();
+    /// 0 opens the DBC receive view, 1 the DBC transmit panel.
+    void DBCSet(int nType);
+    void onRunDBCShow();
+    void onrunDBCSend();
 
     /// `type` is an IdentifierUse.
     void setRecvID(int id, int type);

@@ -30,6 +30,21 @@ public:
         return std::ranges::any_of(m_windows, [](QWidget* window) { return qobject_cast<Window*>(window); });
     }
 
+    /// Brings the open window of this type to the front; false when there is none.
+    template <typename Window>
+    bool raise() const
+    {
+        for (QWidget* window : m_windows) {
+            if (qobject_cast<Window*>(window) && window->isVisible()) {
+                window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+                window->raise();
+                window->activateWindow();
+                return true;
+            }
+        }
+        return false;
+    }
+
     void deleteAll()
     {
         for (const QPointer<QWidget>& window : std::exchange(m_windows, {}))

@@ -39,7 +39,9 @@ public:
 
 /// What one channel window feeds to its own tool windows: received data and remote frames that passed the filter.
 struct ToolFeeds {
-    FrameFeed dbcView;
+    static constexpr std::size_t dbcViewLimit = 100000;
+
+    FrameFeed dbcView{.frames = FrameQueue(dbcViewLimit)};
     FrameFeed charging;
     std::atomic<bool> dbcTransmitOpen = false;
     DbcFeedQueue dbcTransmit;

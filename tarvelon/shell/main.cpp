@@ -1,5 +1,6 @@
 #include "platform/os/application.h"
 #include "tarvelon/shell/tarvelon.h"
+#include "widgets/dbcreportbox.h"
 
 #include <QApplication>
 
@@ -7,6 +8,7 @@ int main(int argc, char* argv[])
 {
     os::prepareApplication();
     QApplication application(argc, argv);
+    installDbcReportBox();
     Tarvelon window;
     window.show();
     return QApplication::exec();

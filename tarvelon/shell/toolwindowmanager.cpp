@@ -2,6 +2,7 @@
 
 #include "platform/os/program.h"
 #include "tarvelon/channel/channelwidget.h"
+#include "tarvelon/dbcview/receive/dbcwidget.h"
 #include "tarvelon/send/trigger/triggersettingdialog.h"
 #include "tarvelon/shell/mainmenus.h"
 #include "tarvelon/shell/notice.h"
@@ -22,6 +23,7 @@ ToolWindowManager::ToolWindowManager(OperateMode& workArea, const MainMenus& men
     const auto on = [&](Command command, void (ToolWindowManager::*slot)()) {
         connect(menus.action(command), &QAction::triggered, this, slot);
     };
+    on(Command::DbcPlayback, &ToolWindowManager::onActionDBCPlayBack);
     on(Command::Grelda, &ToolWindowManager::onActiondisplay);
     on(Command::SignalGrelda, &ToolWindowManager::onActiondisplay);
     on(Command::Trigger, &ToolWindowManager::onActionTriggerSetting);
@@ -79,6 +81,12 @@ void ToolWindowManager::updateFeedTimer()
         m_feedTimer.start(feedPeriod);
     else
         m_feedTimer.stop();
+}
+
+void ToolWindowManager::onActionDBCPlayBack()
+{
+    if (!m_dbcPlaybackOpen)
+        m_dbcPlaybackViews.show(new DBCWidget(m_dbcPlaybackOpen));
 }
 
 void ToolWindowManager::getDataFromChannel()

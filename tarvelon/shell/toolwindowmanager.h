@@ -1,10 +1,13 @@
 #pragma once
 
+#include "tarvelon/channel/toolwindows.h"
 #include "tarvelon/core/trigger.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+
+#include <atomic>
 
 class DrawServer;
 class MainMenus;
@@ -34,6 +37,7 @@ private:
     void onActiondisplay();
     void updateFeedTimer();
     void getDataFromChannel();
+    void onActionDBCPlayBack();
 
     void onActionTriggerSetting();
     void distributeTriggerSetting(const TriggerGroups& lCondition, const TriggerSendLists& SendList,
@@ -42,6 +46,8 @@ private:
     OperateMode& m_workArea;
     QWidget* m_mainWindow;
     QTimer m_feedTimer;
+    std::atomic<bool> m_dbcPlaybackOpen = false;
+    ToolWindows m_dbcPlaybackViews;
     DrawServer* m_pDrawServer = nullptr;
     QPointer<TriggerSettingDialog> m_pTriggerDialog;
 };

@@ -1,0 +1,13 @@
+// The forms' widths suit narrow fonts; these widen a control only as far as its texts need.
+#pragma once
+
+#include <QStringList>
+
+class QHeaderView;
+class QWidget;
+
+/// Gives the widget a fixed width.
+void fitWidth(QWidget& widget, int least);
+
+/// Makes room for the column's title and for cells with these texts.
+void fitColumn(QHeaderView& header, int column, int least, const QStringList& cells = {});

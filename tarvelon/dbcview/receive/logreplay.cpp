@@ -1,0 +1,61 @@
+#include "tarvelon/dbcview/receive/logreplay.h"
+
+#include "common/sleep.h"
+#include "tarvelon/dbcview/receive/replaypace.h"
+
+#include <QFileInfo>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+/// A log without gaps waits for the display when this many frames are due.
+constexpr int kMostDueFrames = 10000;
+constexpr auto kHoldInterval = 10ms;
+
+} // namespace
+
+LogReplay::LogReplay(const QString& path, QSet<uint32_t> shownIds, bool paused)
+    : m_shownIds(std::move(shownIds)), m_paused(paused),
+      m_thread([this, path](const std::stop_token& stop) { m_state = replayLog(path, stop); })
+{
+}
+
+LogReplay::State LogReplay::replayLog(const QString& path, const std::stop_token& stop)
+{
+    const auto format = logFormatOf(path);
+    if (!format)
+        return QFileInfo(path).isReadable() ? State::Ended : State::Failed;
+
+    const auto reader = LogReader::create(path);
+    if (reader->open() != OpenStatus::Opened)
+        return State::Failed;
+    play(*reader, ReplayPace(*format), stop);
+    return State::Ended;
+}
+
+void LogReplay::play(LogReader& reader, ReplayPace pace, const std::stop_token& stop)
+{
+    auto deadline = std::chrono::steady_clock::now();
+    LogEntry entry;
+    while (sleepUntil(stop, deadline)) {
+        if (m_paused || m_due.size() >= kMostDueFrames) {
+            deadline = std::chrono::steady_clock::now() + kHoldInterval;
+            continue;
+        }
+
+        const ReadStatus status = reader.next(entry);
+        if (status == ReadStatus::End)
+            return;
+        if (status == ReadStatus::BadRow)
+            continue;
+
+        const bool shown = m_shownIds.get().contains(entry.frame.id());
+        const ReplayPace::Step step = pace.next(entry, shown);
+        if (shown) {
+            entry.frame.timeStamp = step.milliseconds;
+            m_due.push(entry.frame);
+        }
+        deadline += step.wait;
+    }
+}

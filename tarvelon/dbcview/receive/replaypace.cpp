@@ -1,0 +1,38 @@
+#include "tarvelon/dbcview/receive/replaypace.h"
+
+#include <cmath>
+#include <utility>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr uint64_t kNanosecondsPerMillisecond = 1'000'000;
+constexpr auto kShortestBlfWait = 5ms;
+/// Only a damaged stamp gives more; the limit keeps deadlines from overflowing.
+constexpr std::chrono::milliseconds kLongestBlfWait = std::chrono::years(1);
+
+} // namespace
+
+ReplayPace::Step ReplayPace::next(const LogEntry& entry, bool shown)
+{
+    if (!shown && m_format != LogFormat::Csv)
+        return {};
+    if (m_format == LogFormat::Blf)
+        return nextBlf(entry.frame.timeStamp);
+
+    std::optional<LogTime> time = entry.time;
+    if (time && m_format == LogFormat::Asc)
+        time->value = std::chrono::milliseconds(std::llround(time->value / 1.0ms));
+    return {time ? static_cast<uint32_t>(time->value / 1ms) : 0, m_gaps.gapBefore(time)};
+}
+
+ReplayPace::Step ReplayPace::nextBlf(uint64_t nanoseconds)
+{
+    const uint64_t previous = std::exchange(m_previousBlfStamp, nanoseconds);
+    const auto shownTime = static_cast<uint32_t>(nanoseconds / kNanosecondsPerMillisecond);
+    if (nanoseconds < previous)
+        return {shownTime};
+    const std::chrono::milliseconds gap((nanoseconds - previous) / kNanosecondsPerMillisecond);
+    return {shownTime, gap == 0ms ? kShortestBlfWait : std::min(gap, kLongestBlfWait)};
+}

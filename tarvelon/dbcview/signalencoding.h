@@ -1,0 +1,32 @@
+// From what the user enters to the bits of a payload. Each bitsOf function gives nothing for a value that the signal
+// cannot hold.
+#pragma once
+
+#include "dbc/dbc.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <span>
+
+inline std::span<const uint8_t> bytesOf(const QByteArray& payload)
+{
+    return {reinterpret_cast<const uint8_t*>(payload.constData()), static_cast<size_t>(payload.size())};
+}
+
+/// Rounds half away from zero.
+std::optional<uint64_t> bitsOfPhysical(const DBC::Signal& signal, double physical);
+/// The hexadecimal text is the bits themselves; a text that is no number counts as 0.
+std::optional<uint64_t> bitsOfRawText(const DBC::Signal& signal, const QString& text);
+std::optional<uint64_t> bitsOfRaw(const DBC::Signal& signal, int64_t raw);
+
+/// The raw value for which a key of the signal's value descriptions stands.
+int64_t rawOfDescriptionKey(const DBC::Signal& signal, uint32_t key);
+
+// The range [0|0] sets no limit.
+bool isPhysicalInRange(const DBC::Signal& signal, double physical);
+bool areBitsInRange(const DBC::Signal& signal, uint64_t bits);
+
+/// Leaves all other bits as they are. False when the signal reaches beyond the payload.
+[[nodiscard]] bool encodeSignal(const DBC::Signal& signal, uint64_t bits, QByteArray& payload);

@@ -1,0 +1,151 @@
+#include "tarvelon/dbcview/dbctexts.h"
+#include "tarvelon/dbcview/receive/replaypace.h"
+#include "tarvelon/dbcview/receive/transportlistener.h"
+#include "tarvelon/dbcview/signalencoding.h"
+#include "tarvelon/dbcview/tests/fixtures.h"
+
+#include <cmath>
+
+using namespace std::chrono_literals;
+
+TEST(DbcTexts, PhysicalValuesAndMotorolaPositions)
+{
+    const std::pair<double, const char*> values[] = {{2.99999999999997, "3"},
+                                                     {-0.25, "-0.25"},
+                                                     {-1e-13, "0"},
+                                                     {1.5e-7, "1.5e-07"},
+                                                     {0x1p63, "9.22337203685478e+18"}};
+    for (const auto& [value, text] : values)
+        EXPECT_EQ(formatPhysicalValue(value), text);
+
+    const std::array<uint32_t, 3> positions[] = {{7, 8, 0},  {10, 5, 22}, {23, 16, 24}, {4, 3, 2},
+                                                 {3, 12, 8}, {3, 6, 14},  {7, 4, 4}};
+    for (const auto& [start, size, position] : positions)
+        EXPECT_EQ(motorolaLsbPosition(start, size), position) << start << '|' << size;
+}
+
+TEST(SignalEncoding, RoundsAndRefusesWhatTheBitsCannotHold)
+{
+    DBC::Signal signal;
+    const struct {
+        uint32_t size;
+        char type;
+        double factor;
+        double physical;
+        std::optional<uint64_t> bits;
+    } cases[] = {
+        {16, '+', 0.1, 0.3, 3},   {8, '-', 1, -2.5, 0xFD}, {8, '-', 1, -128, 0x80},
+        {8, '-', 1, 127.5, {}},   {8, '+', 1, -1, {}},     {8, '+', 1, 256, {}},
+        {8, '+', 0, 1, {}},       {8, '+', 1, NAN, {}},    {64, '+', 1, 0x1p63, 1ull << 63},
+        {64, '+', 1, 0x1p64, {}}, {64, '-', 1, -1, ~0ull},
+    };
+    for (const auto& entry : cases) {
+        signal.bitSize = entry.size;
+        signal.valueType = DBC::ValueType{entry.type};
+        signal.factor = entry.factor;
+        EXPECT_EQ(bitsOfPhysical(signal, entry.physical), entry.bits) << entry.physical;
+    }
+
+    EXPECT_EQ(bitsOfRawText(signal, " FFFFFFFFFFFFFFFE "), ~1ull);
+    EXPECT_EQ(bitsOfRawText(signal, "10000000000000000"), std::nullopt);
+    EXPECT_EQ(bitsOfRawText(signal, "none"), 0u);
+}
+
+TEST(SignalEncoding, RawBoundsAreRoundedAndOrdered)
+{
+    DBC::Signal signal;
+    signal.bitSize = 16;
+    signal.factor = 0.01;
+    signal.maximum = 2.55;
+    EXPECT_TRUE(areBitsInRange(signal, 0xFF));
+    EXPECT_FALSE(areBitsInRange(signal, 0x100));
+
+    signal.valueType = DBC::ValueType::Signed;
+    signal.factor = -0.01;
+    EXPECT_TRUE(areBitsInRange(signal, 0xFF01));
+    EXPECT_FALSE(areBitsInRange(signal, 0xFF00));
+    EXPECT_FALSE(areBitsInRange(signal, 1));
+}
+
+TEST(TransportListener, FollowsOneTransferBetweenTwoAddresses)
+{
+    const auto bam = frameOf(0x18ECFF00, "20 1500 03 FF CAFE00");
+    const auto one = frameOf(0x18EBFF00, "01 01020304050607");
+    const auto two = frameOf(0x18EBFF00, "02 08090A0B0C0D0E");
+    const auto three = frameOf(0x18EBFF00, "03 0F101112131415");
+    const QByteArray faults = "0102030405060708090a0b0c0d0e0f101112131415";
+    const auto rts = frameOf(0x18EC00F9, "10 0A00 02 FF 00EF00");
+    const auto first = frameOf(0x18EB00F9, "01 01020304050607");
+    const auto last = frameOf(0x18EB00F9, "02 08090AFFFFFFFF");
+    const QByteArray request = "0102030405060708090a";
+
+    const struct {
+        const char* what;
+        std::vector<Ovix_CANFD_Data> frames;
+        QByteArray result;
+    } cases[] = {
+        {"broadcast", {bam, one, two, three}, faults},
+        {"any order", {bam, three, one, two}, faults},
+        {"a repeat counts once", {bam, one, one, two}, {}},
+        {"a repeat overwrites", {bam, frameOf(0x18EBFF00, "01 AAAAAAAAAAAAAA"), one, two, three}, faults},
+        {"strange packets", {bam, one, frameOf(0x18EBFF01, "01 AAAAAAAAAAAAAA"), two, three}, faults},
+        {"numbers out of range",
+         {bam, frameOf(0x18EBFF00, "00 AA"), one, frameOf(0x18EBFF00, "04 AA"), two, three},
+         faults},
+        {"a stranger's abort", {bam, one, frameOf(0x18EC0102, "FF"), two, three}, faults},
+        {"an unknown group replaces it", {bam, one, frameOf(0x18ECFF00, "20 1500 03 FF CBFE00"), two, three}, {}},
+        {"another priority", {frameOf(0x1CECFF00, "20 1500 03 FF CAFE00"), one, two, three}, {}},
+        {"no RTS for a broadcast group", {frameOf(0x18ECFF00, "10 1500 03 FF CAFE00"), one, two, three}, {}},
+        {"CAN FD packet", {bam, frameOf(0x18EBFF00, "01" + faults + QByteArray(84, 'F'))}, faults},
+        {"peer to peer", {rts, frameOf(0x18ECF900, "11 0201 FFFF 00EF00"), first, last}, request},
+        {"the receiver aborts", {rts, first, frameOf(0x18ECF900, "FF"), last}, {}},
+        {"an early acknowledgment", {rts, first, frameOf(0x18ECF900, "13")}, {}},
+        {"no BAM for an addressed group", {frameOf(0x18EC00F9, "20 0A00 02 FF 00EF00"), first, last}, {}},
+    };
+
+    const MessageTable messages(DbcDatabase::load(databaseFile()));
+    for (const auto& entry : cases) {
+        TransportListener listener;
+        QByteArray result;
+        for (const Ovix_CANFD_Data& frame : entry.frames) {
+            if (const auto message = listener.handle(frame, messages))
+                result += message->data.toHex();
+        }
+        EXPECT_EQ(result, entry.result) << entry.what;
+    }
+    EXPECT_FALSE(TransportListener::isTransportFrame(frameOf(0x19EC00F9, "")));
+}
+
+TEST(ReplayPace, GivesEachFormatItsTimesAndWaits)
+{
+    struct Step {
+        std::optional<int64_t> stamp; // ns for BLF, else µs
+        bool shown;
+        uint32_t milliseconds;
+        std::chrono::microseconds wait;
+    };
+    const std::pair<LogFormat, std::vector<Step>> logs[] = {
+        {LogFormat::Csv,
+         {{5'000'000, true, 5000, 0ms}, {{}, true, 0, 0ms}, {5'001'500, false, 5001, 1500us}, {7, true, 0, 0ms}}},
+        {LogFormat::Asc, {{250'999, true, 251, 0ms}, {300'000, false, 0, 0ms}, {500'400, true, 500, 249ms}}},
+        {LogFormat::Blf,
+         {{1'000'000'000, true, 1000, 1000ms},
+          {1'100'000'000, false, 0, 0ms},
+          {1'250'000'000, true, 1250, 250ms},
+          {1'250'000'100, true, 1250, 5ms},
+          {1'000'000'000, true, 1000, 0ms},
+          {36'000'001'000'000, true, 36'000'001, 35'999'001ms}}},
+    };
+    for (const auto& [format, steps] : logs) {
+        ReplayPace pace(format);
+        for (const Step& step : steps) {
+            LogEntry entry;
+            entry.frame.timeStamp = step.stamp.value_or(0);
+            if (step.stamp)
+                entry.time = LogTime{.value = std::chrono::microseconds(*step.stamp)};
+            const ReplayPace::Step result = pace.next(entry, step.shown);
+            EXPECT_EQ(result.milliseconds, step.milliseconds);
+            EXPECT_EQ(result.wait.count(), step.wait.count());
+        }
+    }
+}

@@ -1,0 +1,326 @@
+#include "platform/os/language.h"
+#include "tarvelon/dbcview/receive/dbcdatawidget.h"
+#include "tarvelon/dbcview/receive/dbcsendwidget.h"
+#include "tarvelon/dbcview/receive/dbcwidget.h"
+#include "tarvelon/dbcview/tests/fixtures.h"
+#include "tarvelon/logs/logwriter.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeView>
+
+using testkit::child;
+using testkit::waitFor;
+
+namespace {
+
+const QByteArray kCsvHeader = "Direction,Time,Name,ID,CanType,Format,Type,Length,Data\n";
+
+class ReceiveView : public testing::Test
+{
+protected:
+    void SetUp() override { open(new DBCWidget(0, feed)); }
+    void TearDown() override { delete view; }
+
+    void open(DBCWidget* widget)
+    {
+        view = widget;
+        view->show();
+        load(databaseFile());
+    }
+
+    void load(const QString& path, const QString& answer = "Load successful")
+    {
+        dialogs.chooseFile(path);
+        press(*view, "m_pButtonLoad");
+        expectMessage(dialogs, answer);
+    }
+
+    void receive(const std::vector<Ovix_CANFD_Data>& frames)
+    {
+        feed.offer(frames);
+        ASSERT_TRUE(waitFor([&] { return feed.frames.size() == 0; }));
+    }
+
+    QTreeView& tree() const { return child<QTreeView>(*view, "m_pTreeWidgetMessage"); }
+    QAbstractItemModel& model() const { return *tree().model(); }
+    QString cell(int row, int column) const { return model().index(row, column).data().toString(); }
+    QModelIndex signalCell(int row, int signal, int column) const
+    {
+        return model().index(signal + 1, column, model().index(row, 0));
+    }
+    QString value(int row, int signal, int column = MessageRow::Value) const
+    {
+        return signalCell(row, signal, column).data().toString();
+    }
+    bool isRed(int row, int signal) const
+    {
+        return signalCell(row, signal, MessageRow::Value).data(Qt::ForegroundRole) == QColor(Qt::red);
+    }
+    void scrollDisplay() const { child<QComboBox>(*view, "m_comboBoxDisplayType").setCurrentIndex(1); }
+
+    FrameFeed feed;
+    testkit::Dialogs dialogs;
+    QPointer<DBCWidget> view;
+};
+
+class ReplayView : public ReceiveView
+{
+protected:
+    void SetUp() override { open(new DBCWidget(feed.open)); }
+
+    void read(const QString& path)
+    {
+        dialogs.chooseFile(path);
+        press(*view, "m_pButtonLoadFile");
+    }
+
+    /// Returns when the replay has begun a wait of ten hours.
+    void readSlowLog()
+    {
+        read(testkit::writeFile("slow.csv", kCsvHeader + "1,01:00:00:000,,200,0,0,0,2,00 01\n"
+                                                         "1,11:00:00:000,,123,0,0,0,8,D2 04 FB 00 00 00 00 00\n"
+                                                         "1,11:00:00:001,,200,0,0,0,2,00 02\n"));
+        ASSERT_TRUE(waitFor([&] { return model().rowCount() == 2; }));
+    }
+
+    QString readButtonText() const { return child<QAbstractButton>(*view, "m_pButtonLoadFile").text(); }
+};
+
+} // namespace
+
+TEST_F(ReceiveView, ClassifiedRowsFollowTheirMessageAndMarkChangedValues)
+{
+    const QAbstractItemModelTester tester(&model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    receive({frameOf(kDriveId, "D204FB00000000"), frameOf(0x124, "00"), frameOf(kDriveId, "D204FB0000000000", 7)});
+    ASSERT_EQ(model().rowCount(), 1);
+    EXPECT_EQ(value(0, 0), "123.4");
+    EXPECT_EQ(value(0, 1), "-5");
+    EXPECT_EQ(value(0, 1, MessageRow::Description), "Cold");
+
+    receive({frameOf(kDriveId, "0000FB0000000000", 0x100000009), frameOf(kWideId, QByteArray(128, 'F'))});
+    EXPECT_EQ(cell(0, MessageRow::Number), "  0");
+    EXPECT_EQ(cell(0, MessageRow::Time), "9");
+    EXPECT_EQ(value(0, 0, MessageRow::RawValue), "0x0");
+    EXPECT_TRUE(isRed(0, 0));
+    EXPECT_FALSE(isRed(0, 1));
+    EXPECT_EQ(cell(1, MessageRow::Number), "  2");
+    EXPECT_EQ(value(1, 0), "1.84467440737096e+19");
+
+    receive({frameOf(kDriveId, "D204FB0000000000")});
+    EXPECT_FALSE(isRed(0, 0));
+}
+
+TEST_F(ReceiveView, SignalsThatAFrameDoesNotCarryKeepTheirValue)
+{
+    enum { First = 1, Second, Outside };
+    receive({frameOf(kPagedId, "0007")});
+    EXPECT_EQ(value(0, Second), "");
+
+    receive({frameOf(kPagedId, "0102")});
+    EXPECT_EQ(value(0, First), "7");
+    EXPECT_EQ(value(0, Second), "-39");
+    EXPECT_EQ(value(0, Second, MessageRow::Description), "Two");
+    EXPECT_FALSE(isRed(0, Second));
+    EXPECT_EQ(value(0, Outside) + value(0, Outside, MessageRow::RawValue), "");
+}
+
+TEST_F(ReceiveView, ScrollDisplayKeepsTheNewestRowsInSight)
+{
+    constexpr int most = MessageTreeModel::kMostScrollRows;
+    scrollDisplay();
+    receive(std::vector(most + 5, frameOf(kPagedId, "0001")));
+    receive({frameOf(kPagedId, "0009")});
+    const QPersistentModelIndex marked = signalCell(most - 1, 1, MessageRow::Value);
+    receive(std::vector(3, frameOf(kPagedId, "0001")));
+
+    EXPECT_EQ(model().rowCount(), most);
+    EXPECT_EQ(cell(0, MessageRow::Number), "  9");
+    EXPECT_EQ(marked.data().toString(), "9");
+    EXPECT_EQ(marked.parent().row(), most - 4);
+    EXPECT_TRUE(tree().viewport()->rect().intersects(tree().visualRect(model().index(most - 1, 0))));
+
+    press(*view, "m_pButtonClear");
+    receive({frameOf(kPagedId, "0001")});
+    EXPECT_EQ(cell(0, MessageRow::Number), "  0");
+}
+
+TEST_F(ReceiveView, AJ1939DatabaseShowsAddressesAndReassembledMessages)
+{
+    load(databaseFile(kJ1939Definition));
+    receive({frameOf(0x18EC00F9, "100A0002FF00EF00"), frameOf(0x18EB00F9, "0101020304050607"),
+             frameOf(0x18EB00F9, "0208090AFFFFFFFF", 44), frameOf(kWideId, QByteArray(128, '0'))});
+    const auto cells = [&](int row) {
+        QStringList texts;
+        for (int column = MessageRow::Time; column <= MessageRow::Length; ++column)
+            texts << cell(row, column);
+        return texts.join('|');
+    };
+    EXPECT_EQ(cells(0), "44|61184|F9|00|Extended frame|Data frame|10");
+    EXPECT_EQ(cells(1), "0|65265|00|FF|Extended frame|Data frame|64");
+}
+
+TEST_F(ReceiveView, TheFeedIsOpenOnlyWhileFramesAreWanted)
+{
+    receive({frameOf(kPagedId, "0001")});
+    press(*view, "m_pButtonLoad"); // cancelled
+    EXPECT_EQ(model().rowCount(), 1);
+    EXPECT_TRUE(feed.open);
+
+    press(*view, "m_pPushButtonRunState");
+    EXPECT_FALSE(feed.open);
+    press(*view, "m_pPushButtonRunState");
+    EXPECT_TRUE(feed.open);
+
+    load(testkit::writeFile("bad.dbc", "BO_ x"), "Error parsing DBC file");
+    EXPECT_FALSE(feed.open);
+    EXPECT_EQ(model().rowCount(), 0);
+    EXPECT_EQ(view->windowTitle(), "Frame Parsing - Unloaded DBC File");
+
+    load(databaseFile());
+    view->loadDatabase(databaseFile());
+    view->close();
+    EXPECT_FALSE(feed.open);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(waitFor([&] { return !view; }));
+}
+
+TEST_F(ReceiveView, TheCheckListHidesMessagesOnlyWhenAccepted)
+{
+    const auto keepOnlyDrive = [&](bool accept) {
+        bool done = false;
+        dialogs.onNext<DBCDataWidget>([&](DBCDataWidget& dialog) {
+            auto& table = child<QTableWidget>(dialog);
+            dialog.grab();
+            QTest::mouseClick(table.horizontalHeader()->viewport(), Qt::LeftButton, {}, {9, 11});
+            table.item(0, 0)->setCheckState(Qt::Checked);
+            accept ? press(dialog, "m_pPushButtonOK") : dialog.reject();
+            done = true;
+        });
+        press(*view, "m_pToolButtonShowID");
+        EXPECT_TRUE(waitFor([&] { return done; }));
+        press(*view, "m_pButtonClear");
+        receive({frameOf(kPagedId, "0001"), frameOf(kDriveId, "0000000000000000")});
+    };
+    keepOnlyDrive(false);
+    EXPECT_EQ(model().rowCount(), 2);
+    keepOnlyDrive(true);
+    ASSERT_EQ(model().rowCount(), 1);
+    EXPECT_EQ(cell(0, MessageRow::Name), "Drive");
+}
+
+TEST_F(ReceiveView, ExportsTheTreeAsItIsShown)
+{
+    press(*view, "m_pToolButtonExport");
+    expectMessage(dialogs, "Data is empty");
+
+    receive({frameOf(kDriveId, "0000FB0000000000", 7)});
+    dialogs.chooseFile(testkit::path("tree.csv"));
+    press(*view, "m_pToolButtonExport");
+    expectMessage(dialogs, "Save successful");
+    EXPECT_EQ(
+        testkit::readFile("tree.csv"),
+        "Num,ID,Name,Transmission direction,Time,PGN,Source address,Destination address,Frame type,"
+        "Frame format,Data lenght,Data,Comment\r\n"
+        "  0,0x00000123,Drive, ,7, , , ,Standard frame,Data frame,8,00 00 FB 00 00 00 00 00 ,\"Engine, wheels\",\r\n"
+        " , ,Signal name,Actual value,Unit,Original value,Initial position,Bit width,Proportion,Offset,"
+        "Description,Notes,\r\n"
+        " ,,Speed,0,km/h,0,0,16,0.1,0,,,\r\n"
+        " ,,Temp,-5,C,0xfb,16,8,1,0,Cold,,\r\n");
+}
+
+TEST_F(ReceiveView, ALanguageChangeKeepsDatabaseAndDisplayType)
+{
+    scrollDisplay();
+    receive({frameOf(kPagedId, "0001")});
+    os::setLanguage(os::Language::Chinese);
+    EXPECT_TRUE(waitFor([&] { return view->windowTitle() == "报文解析 - " + testkit::path("test-bus.dbc"); }));
+    EXPECT_EQ(model().rowCount(), 0);
+    receive(std::vector(2, frameOf(kPagedId, "0001")));
+    EXPECT_EQ(cell(1, MessageRow::FrameType), "标准帧");
+    os::setLanguage(os::Language::English);
+}
+
+TEST_F(ReceiveView, CanBeDestroyedUnderItsSendDialog)
+{
+    receive({frameOf(kPagedId, "0001")});
+    dialogs.onNext<QMenu>([](QMenu& menu) { menu.actions().first()->trigger(); });
+    dialogs.onNext<DBCSendWidget>([&](DBCSendWidget&) { delete view; });
+    QTest::mouseClick(view->windowHandle(), Qt::RightButton, {},
+                      tree().viewport()->mapTo(view, tree().visualRect(model().index(0, 1)).center()));
+    EXPECT_TRUE(waitFor([&] { return !view; }));
+}
+
+TEST_F(ReplayView, RecordingsOfEveryFormatGiveTheSameValues)
+{
+    std::vector frames{frameOf(kDriveId, "D204FB0000000000", 1000), frameOf(0x7, "00", 2000),
+                       frameOf(kWideId, "05" + QByteArray(122, '0') + "1234", 3000)};
+    const QDateTime start = QDateTime::currentDateTime();
+    for (Ovix_CANFD_Data& frame : frames)
+        frame.receiveTime = ReceiveTime::fromEpochMilliseconds(start.toMSecsSinceEpoch() + frame.timeStamp / 1000);
+
+    for (const QString ending : {"csv", "asc", "blf"}) {
+        QFile file(testkit::path("log." + ending));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const auto writer = LogWriter::create(*logFormatOf(ending), file, LogDialect::Recording, {});
+        ASSERT_TRUE(writer->begin(start) && writer->write(frames) && writer->finish() && file.flush());
+
+        press(*view, "m_pButtonClear");
+        read(file.fileName());
+        expectMessage(dialogs, "End of reading.");
+        EXPECT_EQ(QStringList({value(0, 0), value(0, 1), value(1, 0), value(1, 1), cell(1, MessageRow::FrameType)}),
+                  QStringList({"123.4", "-5", "5", "4660", "Extended frame"}))
+            << ending.toStdString();
+    }
+}
+
+TEST_F(ReplayView, ALongLogLosesNoFrameAndSkipsRowsThatAreNone)
+{
+    constexpr int count = 25000;
+    scrollDisplay();
+    press(*view, "m_pPushButtonRunState");
+    read(testkit::writeFile("long.csv", kCsvHeader + "2,99999999999,,200,0,0,0,2,00 00\n1,5\n" +
+                                            QByteArray("1,13:05:07:250,,200,0,0,0,2,00 01\n").repeated(count)));
+    QTest::qWait(100);
+    EXPECT_EQ(model().rowCount(), 0);
+
+    press(*view, "m_pPushButtonRunState");
+    expectMessage(dialogs, "End of reading.");
+    const int last = model().rowCount() - 1;
+    EXPECT_EQ(cell(last, MessageRow::Number).toInt(), count - 1);
+    EXPECT_EQ(cell(last, MessageRow::Time), "47107250");
+}
+
+TEST_F(ReplayView, StoppingLoadingAndClosingInterruptAWait)
+{
+    readSlowLog();
+    EXPECT_EQ(readButtonText(), "Stop read");
+    press(*view, "m_pButtonLoadFile");
+    expectMessage(dialogs, "End of reading.");
+    EXPECT_EQ(value(0, 1), "1");
+
+    press(*view, "m_pButtonClear");
+    readSlowLog();
+    load(databaseFile());
+    EXPECT_EQ(readButtonText(), "Read file");
+
+    readSlowLog();
+    view->close();
+    EXPECT_TRUE(waitFor([&] { return !view; }));
+    EXPECT_EQ(dialogs.messages(), QStringList());
+}
+
+TEST_F(ReplayView, ALogThatCannotBeOpenedIsNotReportedAsRead)
+{
+    read(testkit::writeFile("broken.blf", "no log"));
+    EXPECT_TRUE(waitFor([&] { return readButtonText() == "Read file"; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs.messages(), QStringList());
+}

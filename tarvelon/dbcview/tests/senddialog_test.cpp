@@ -1,0 +1,132 @@
+#include "tarvelon/dbcview/receive/dbcsendwidget.h"
+#include "tarvelon/dbcview/tests/fixtures.h"
+#include "tarvelon/device/ovixcanfdinterface.h"
+#include "testing/simulator/simulator.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+using testkit::child;
+
+namespace {
+
+class SendDialog : public testing::Test
+{
+protected:
+    static constexpr int channel = 1;
+    static constexpr int dataColumn = 10;
+
+    void SetUp() override
+    {
+        constexpr int twoChannelUsbType = 2;
+        ASSERT_TRUE(driver->loadLibrary(twoChannelUsbType) && driver->openDevice(twoChannelUsbType, 0));
+        ASSERT_TRUE(driver->initChannel(channel, {.protocol = ovix::ProtocolFdBrs}) && driver->startChannel(channel));
+    }
+
+    void TearDown() override
+    {
+        dialog.reset();
+        driver->closeDevice();
+        driver->unloadLibrary();
+    }
+
+    void open(uint32_t id, const QByteArray& data, bool remote = false, bool extended = false)
+    {
+        const MessageRow row({messages.findShown(id), 0, remote, extended, data}, 0, false);
+        dialog = std::make_unique<DBCSendWidget>(row, channel, nullptr);
+        dialog->show();
+    }
+
+    void send(const QString& count, const QString& interval = "0")
+    {
+        child<QLineEdit>(*dialog, "m_pLineEditFrequency").setText(count);
+        child<QLineEdit>(*dialog, "m_pLineEditSendInterval").setText(interval);
+        press(*dialog, "m_pushButtonSend");
+    }
+
+    QTreeWidgetItem& message() const { return *child<QTreeWidget>(*dialog).topLevelItem(0); }
+
+    sim::Bus bus;
+    sim::UsbAdapter adapter{bus};
+    const std::shared_ptr<OvixCANFDInterface> driver = OvixCANFDInterface::getInstance();
+    const MessageTable messages{DbcDatabase::load(databaseFile())};
+    testkit::Dialogs dialogs;
+    std::unique_ptr<DBCSendWidget> dialog;
+};
+
+} // namespace
+
+TEST_F(SendDialog, SendsTheEditedPayload)
+{
+    open(kDriveId, QByteArray::fromHex("D2040000000000AA"));
+    QTreeWidgetItem& speed = *message().child(1);
+    QTreeWidgetItem& temp = *message().child(2);
+    EXPECT_EQ(temp.text(MessageRow::Description) + temp.text(11), "20:Warm -5:Cold -40 - 100");
+
+    auto& tree = child<QTreeWidget>(*dialog);
+    Q_EMIT tree.itemDoubleClicked(&speed, MessageRow::Value);
+    testkit::type(child<QLineEdit>(tree), "0.3");
+    QTest::keyClick(&child<QLineEdit>(tree), Qt::Key_Return);
+    ASSERT_TRUE(testkit::waitFor([&] { return speed.text(MessageRow::RawValue) == "0x3"; }));
+    temp.setText(MessageRow::Value, "-5");
+    temp.setText(MessageRow::Value, "128");
+    expectMessage(dialogs, "The entered value is out of range");
+
+    EXPECT_EQ(temp.text(MessageRow::Value) + ' ' + temp.text(MessageRow::RawValue), "-5 0xfb");
+    EXPECT_EQ(message().text(dataColumn), "03 00 FB 00 00 00 00 AA ");
+    EXPECT_EQ(message().child(3)->text(4) + ' ' + message().child(4)->text(4), "FB 11111011");
+
+    send("3");
+    expectMessage(dialogs, "Send successfully");
+    const auto sent = adapter.waitForTransmitted(3);
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[2].channel, channel);
+    EXPECT_EQ(sent[2].frame.stampedAt(0), sim::Frame::classic(kDriveId, {3, 0, 0xFB, 0, 0, 0, 0, 0xAA}));
+}
+
+TEST_F(SendDialog, TheFrameHasTheKindOfItsRow)
+{
+    open(kDriveId, QByteArray(8, 0), true, true);
+    child<QComboBox>(*dialog).setCurrentIndex(1);
+    send("1");
+    expectMessage(dialogs, "Send successfully");
+    open(kWideId, QByteArray(64, 7), false, true);
+    send("1");
+    expectMessage(dialogs, "Send successfully");
+
+    const auto sent = adapter.waitForTransmitted(2);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].frame.stampedAt(0), sim::Frame::remoteRequest(kDriveId, 8).asExtended());
+    EXPECT_TRUE(sent[0].selfToSelf);
+    EXPECT_EQ(sent[1].frame.stampedAt(0), sim::Frame::fd(kWideId, sim::Bytes(64, 7)));
+}
+
+TEST_F(SendDialog, WhatCannotBeSentFails)
+{
+    open(kWideId, QByteArray(65, 0));
+    send("1");
+    expectMessage(dialogs, "Fail to send");
+    open(kDriveId, QByteArray(8, 0));
+    send("");
+    expectMessage(dialogs, "Fail to send");
+    EXPECT_EQ(adapter.transmittedCount(), 0u);
+
+    send("4000000000", "1");
+    adapter.waitForTransmitted(1);
+    driver->closeDevice();
+    driver->unloadLibrary();
+    expectMessage(dialogs, "Fail to send");
+}
+
+TEST_F(SendDialog, ClosingCancelsTheSendSilently)
+{
+    open(kDriveId, QByteArray(8, 0));
+    send("9999", "9999");
+    adapter.waitForTransmitted(1);
+    dialog->close();
+    EXPECT_TRUE(testkit::waitFor([&] { return child<QAbstractButton>(*dialog, "m_pushButtonSend").isEnabled(); }));
+    EXPECT_EQ(dialog->findChild<QMessageBox*>(), nullptr);
+    EXPECT_EQ(dialogs.messages(), QStringList());
+}

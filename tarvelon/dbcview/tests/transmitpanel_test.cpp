@@ -1,0 +1,267 @@
+#include "tarvelon/dbcview/tests/fixtures.h"
+#include "tarvelon/dbcview/transmit/dataeditor.h"
+#include "tarvelon/dbcview/transmit/dbctransmitwidget.h"
+#include "tarvelon/dbcview/transmit/sendlisttable.h"
+#include "tarvelon/dbcview/transmit/sendtasks.h"
+#include "tarvelon/dbcview/transmit/signaltable.h"
+#include "widgets/datadetailswdiget.h"
+
+#include <QComboBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+using testkit::child;
+using testkit::waitFor;
+
+namespace {
+
+class TransmitPanel : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        panel.show();
+        dialogs.chooseFile(databaseFile());
+        press(panel, "m_pLoadDBC");
+        expectMessage(dialogs, "Load successful");
+    }
+
+    void add(const QString& name)
+    {
+        tree.setCurrentItem(tree.findItems(name, Qt::MatchRecursive | Qt::MatchCaseSensitive).at(0));
+        bool added = false;
+        dialogs.onNext<QMenu>([&](QMenu& menu) {
+            menu.actions().first()->trigger();
+            added = menu.close();
+        });
+        Q_EMIT tree.customContextMenuRequested({});
+        ASSERT_TRUE(waitFor([&] { return added; }));
+    }
+
+    void clickRow(int row)
+    {
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                          list.visualItemRect(list.item(row, SendListTable::Name)).center());
+    }
+
+    void import(const QByteArray& json)
+    {
+        dialogs.chooseFile(testkit::writeFile("list.json", json));
+        press(panel, "m_Import");
+    }
+
+    void enter(int row, int column, const QString& text) { values.item(row, column)->setText(text); }
+    QString shown(int row) const
+    {
+        return values.item(row, SignalTable::RawValue)->text() + ' ' +
+               values.item(row, SignalTable::ActualValue)->text();
+    }
+    QComboBox& descriptions(int row)
+    {
+        return *static_cast<QComboBox*>(values.cellWidget(row, SignalTable::Description));
+    }
+    QString data(int row) const { return list.dataEditor(row)->text(); }
+    QString names() const
+    {
+        QStringList all;
+        for (const SendListRow& row : list.rows())
+            all << row.name + (row.checked ? "+" : "-");
+        return all.join(' ');
+    }
+
+    std::atomic<bool> open = false;
+    testkit::Dialogs dialogs;
+    DBCTransmitWidget panel{open};
+    QTreeWidget& tree = child<QTreeWidget>(panel);
+    SendListTable& list = child<SendListTable>(panel);
+    SignalTable& values = child<SignalTable>(panel);
+};
+
+} // namespace
+
+TEST_F(TransmitPanel, FiltersByTheChosenField)
+{
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {0, "pag", "Paged"}, {1, "fef1", "Wide"}, {2, "engine", "Drive"}};
+    for (const auto& [field, text, name] : cases) {
+        child<QComboBox>(panel, "m_pFilterCondition").setCurrentIndex(field);
+        testkit::type(child<QLineEdit>(panel, "m_pFilterInput"), text);
+        ASSERT_EQ(tree.topLevelItemCount(), 1) << text;
+        EXPECT_EQ(tree.topLevelItem(0)->text(0), name);
+    }
+}
+
+TEST_F(TransmitPanel, AnEntryChangesOnlyItsOwnBits)
+{
+    add("Temp");
+    EXPECT_EQ(data(0), "00 00 00 00 00 00 00 00 ");
+    EXPECT_EQ(descriptions(1).currentIndex(), -1);
+
+    list.dataEditor(0)->setText("00 00 00 AA");
+    enter(0, SignalTable::ActualValue, "0.3");
+    enter(1, SignalTable::ActualValue, "-5.4");
+    EXPECT_EQ(data(0), "03 00 FB AA 00 00 00 00 ");
+    EXPECT_EQ(shown(1), "000000FB -5.000000");
+    EXPECT_EQ(descriptions(1).currentText(), "-5 - Cold");
+
+    enter(1, SignalTable::RawValue, "d8");
+    EXPECT_EQ(shown(1), "000000D8 -40.000000");
+    for (const auto& [column, text] :
+         {std::pair{SignalTable::RawValue, "D7"}, {SignalTable::RawValue, "101"}, {SignalTable::ActualValue, "101"}}) {
+        enter(1, column, text);
+        expectMessage(dialogs, "The entered value is out of range");
+        EXPECT_EQ(shown(1), "000000D8 -40.000000");
+        EXPECT_EQ(data(0), "03 00 D8 AA 00 00 00 00 ");
+    }
+}
+
+TEST_F(TransmitPanel, OverlappingWideAndMisplacedSignals)
+{
+    enum { First = 1, Second, Outside };
+    add("Paged");
+    Q_EMIT descriptions(Second).activated(0);
+    EXPECT_EQ(shown(Second), "00000002 -39.000000");
+    enter(First, SignalTable::RawValue, "9");
+    EXPECT_EQ(shown(Second), "00000009 -35.500000");
+    enter(Outside, SignalTable::RawValue, "1");
+    expectMessage(dialogs, "The entered value is out of range");
+    EXPECT_EQ(shown(Outside) + data(0), " 00 09 ");
+
+    add("Wide");
+    enter(0, SignalTable::RawValue, "8000000000000001");
+    EXPECT_EQ(data(1).left(24), "01 00 00 00 00 00 00 80 ");
+
+    add("Huge");
+    expectMessage(dialogs, "Data len error");
+    EXPECT_EQ(list.rowCount(), 2);
+}
+
+TEST_F(TransmitPanel, TheSignalTableStaysWithItsRow)
+{
+    add("Paged");
+    add("Drive");
+    press(panel, "m_Add");
+    clickRow(0);
+    press(panel, "m_Up");
+    press(panel, "m_Down");
+    EXPECT_EQ(names(), "Drive+ Paged+ Drive-");
+
+    list.selectRow(2);
+    press(panel, "m_Down");
+    press(panel, "m_Up");
+    press(panel, "m_Invert");
+    EXPECT_EQ(names(), "Drive- Drive+ Paged-");
+    enter(0, SignalTable::RawValue, "7");
+    EXPECT_EQ(data(2), "07 00 ");
+
+    press(panel, "m_Delete");
+    EXPECT_EQ(values.rowCount(), 4);
+    list.selectRow(1);
+    press(panel, "m_Delete");
+    EXPECT_EQ(values.rowCount(), 0);
+    press(panel, "m_All");
+    EXPECT_EQ(names(), "Drive+");
+}
+
+TEST_F(TransmitPanel, DataIsTypedInPairsOrEditedByteByByte)
+{
+    add("Paged");
+    auto& line = child<QLineEdit>(*list.dataEditor(0));
+    testkit::type(line, "12g3a");
+    EXPECT_EQ(data(0), "12 3A");
+    line.setCursorPosition(2);
+    QTest::keyClick(&line, Qt::Key_Backspace);
+    EXPECT_EQ(data(0), "13 A");
+    EXPECT_EQ(line.cursorPosition(), 1);
+
+    dialogs.onNext<DataDetailsWdiget>([](DataDetailsWdiget& dialog) { dialog.accept(); });
+    testkit::click(child<QPushButton>(*list.dataEditor(0)));
+    EXPECT_TRUE(waitFor([&] { return data(0) == "01 3A"; }));
+}
+
+TEST_F(TransmitPanel, ExportAndImportRestoreTheList)
+{
+    add("Drive");
+    enter(0, SignalTable::ActualValue, "0.3");
+    add("Wide");
+    static_cast<QComboBox*>(list.cellWidget(1, SendListTable::CanType))->setCurrentIndex(2);
+    press(panel, "m_Add");
+    auto& mode = child<QComboBox>(panel, "m_SendModel");
+    mode.setCurrentIndex(TimedSend);
+    const std::vector<SendListRow> rows = list.rows();
+
+    dialogs.chooseFile(testkit::path("saved.json"));
+    press(panel, "m_Export");
+    expectMessage(dialogs, "Save successful");
+    const QByteArray json = testkit::readFile("saved.json");
+    EXPECT_EQ(QJsonDocument(QJsonDocument::fromJson(json)["CanMesage0"].toObject()).toJson(QJsonDocument::Compact),
+              R"({"CanID":"123","CanType":"0","CheckState":"1","Data":"03 00 00 00 00 00 00 00 ","DataLen":"8",)"
+              R"("MesName":"Drive","SendInterval":"0","SendTimes":"1"})");
+
+    press(panel, "m_Import"); // cancelled
+    import("{");
+    import(R"({"CanDataNum": "0"})");
+    EXPECT_EQ(list.rows(), rows);
+
+    press(panel, "m_Clear");
+    mode.setCurrentIndex(SequentialSend);
+    import(json);
+    expectMessage(dialogs, "Load successful");
+    EXPECT_EQ(list.rows(), rows);
+    EXPECT_EQ(mode.currentIndex(), TimedSend);
+    EXPECT_EQ(panel.windowTitle(), ' ' + testkit::path("test-bus.dbc"));
+    clickRow(0);
+    EXPECT_EQ(shown(0), "00000003 0.300000");
+}
+
+TEST_F(TransmitPanel, AnImportedFileIsNotTrusted)
+{
+    add("Wide");
+    import(R"({"fileName": "missing.dbc", "CanDataNum": "4000000000", "SendModel": "7",
+               "CanMesage0": {"CanID": "18FEF100", "CanType": "3", "DataLen": "99999", "SendTimes": 4},
+               "CanMesage2": {}})");
+    expectMessage(dialogs, "Error parsing DBC file");
+    const std::vector<SendListRow> expected{{.id = "18fef100", .length = "99999", .extended = false}};
+    EXPECT_EQ(list.rows(), expected);
+    EXPECT_EQ(child<QComboBox>(panel, "m_SendModel").currentIndex(), SequentialSend);
+
+    testkit::click(child<QPushButton>(*list.dataEditor(0)));
+    expectMessage(dialogs, "Data len error");
+    press(panel, "m_All");
+    press(panel, "m_ListSend");
+    expectMessage(dialogs, "Data len error");
+    EXPECT_TRUE(child<QPushButton>(panel, "m_ListSend").isEnabled());
+}
+
+TEST(SendTasks, RefusesWhatNoFrameOrTransferCanCarry)
+{
+    const struct {
+        const char* id;
+        int kind;
+        const char* length;
+        DbcProtocol protocol;
+        const char* outcome;
+    } cases[] = {
+        {"7ff", 0, "8", CanDatabase, "standard"},   {"800", 0, "8", CanDatabase, "extended"},
+        {"20000000", 0, "8", CanDatabase, "id"},    {"12g", 0, "8", CanDatabase, "id"},
+        {"1", 0, "9", CanDatabase, "length"},       {"1", 2, "64", CanDatabase, "standard"},
+        {"1", 1, "65", CanDatabase, "length"},      {"1", 0, "1785", J1939Database, "standard"},
+        {"1", 0, "1786", J1939Database, "length"},  {"1", 1, "16065", J1939Database, "standard"},
+        {"1", 2, "16066", J1939Database, "length"},
+    };
+    for (const auto& entry : cases) {
+        const SendListRow row{.checked = true, .id = entry.id, .protocol = entry.kind, .length = entry.length};
+        const auto result = tasksOf({{.checked = false, .id = "unused"}, row}, entry.protocol);
+        QString outcome;
+        if (const auto* fault = std::get_if<SendListFault>(&result))
+            outcome = *fault == SendListFault::Length ? "length" : "id";
+        else
+            outcome = std::get<0>(result).at(0).frameType ? "extended" : "standard";
+        EXPECT_EQ(outcome, entry.outcome) << entry.id << ' ' << entry.length;
+    }
+}

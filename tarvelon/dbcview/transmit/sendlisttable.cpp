@@ -1,0 +1,170 @@
+#include "tarvelon/dbcview/transmit/sendlisttable.h"
+
+#include "common/dbcdatabase.h"
+#include "common/hextext.h"
+#include "tarvelon/dbcview/dbctexts.h"
+#include "tarvelon/dbcview/transmit/dataeditor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+
+namespace {
+
+uint32_t idOf(const QString& text)
+{
+    return text::parseHex(text).value_or(0);
+}
+
+} // namespace
+
+SendListRow SendListTable::rowAtIndex(int row) const
+{
+    const QString id = item(row, Id)->text();
+    const auto extended = m_mapExtended.find(idOf(id));
+    return {.checked = checkBox(row)->isChecked(),
+            .name = item(row, Name)->text(),
+            .id = id,
+            .protocol = static_cast<QComboBox*>(cellWidget(row, CanType))->currentIndex(),
+            .sendTimes = item(row, SendTimes)->text(),
+            .interval = item(row, Interval)->text(),
+            .length = item(row, Length)->text(),
+            .data = dataEditor(row)->text(),
+            .extended = extended != m_mapExtended.end() && extended->second};
+}
+
+std::vector<SendListRow> SendListTable::rows() const
+{
+    std::vector<SendListRow> all;
+    for (int row = 0; row < rowCount(); ++row)
+        all.push_back(rowAtIndex(row));
+    return all;
+}
+
+void SendListTable::setRows(const std::vector<SendListRow>& rows)
+{
+    onPUshButtonClear();
+    for (const SendListRow& row : rows)
+        insertListRow(rowCount(), row);
+}
+
+void SendListTable::onAddMsgTable(const DbcMessage& message)
+{
+    const int row = rowCount();
+    insertListRow(row, {.checked = true,
+                        .name = message.name(),
+                        .id = QString::number(message.id(), 16),
+                        .sendTimes = "1",
+                        .interval = "0",
+                        .length = QString::number(message.size()),
+                        .data = payloadText(QByteArray(static_cast<int>(message.size()), 0)),
+                        .extended = message.isExtended()});
+    for (const int column : {Name, Id, Length})
+        item(row, column)->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+}
+
+void SendListTable::insertListRow(int row, const SendListRow& content)
+{
+    m_mapExtended[idOf(content.id)] = content.extended;
+    insertRow(row);
+
+    auto* check = new QCheckBox;
+    check->setChecked(content.checked);
+    setCellWidget(row, Check, check);
+
+    auto* kind = new QComboBox;
+    kind->addItems({"CAN", "CANFD", "CANFD BRS"});
+    kind->setCurrentIndex(content.protocol);
+    setCellWidget(row, CanType, kind);
+
+    setItem(row, Name, new QTableWidgetItem(content.name));
+    setItem(row, Id, new QTableWidgetItem(content.id));
+    setItem(row, SendTimes, new QTableWidgetItem(content.sendTimes));
+    setItem(row, Interval, new QTableWidgetItem(content.interval));
+    setItem(row, Length, new QTableWidgetItem(content.length));
+    setCellWidget(row, Data, createDataEditWidget(content.data));
+}
+
+DataEditor* SendListTable::createDataEditWidget(const QString& text)
+{
+    auto* editor = new DataEditor(text);
+    connect(editor, &DataEditor::byteEditorRequested, this, [this, editor] {
+        for (int row = 0; row < rowCount(); ++row) {
+            if (dataEditor(row) == editor)
+                Q_EMIT byteEditorRequested(row);
+        }
+    });
+    return editor;
+}
+
+void SendListTable::onPushButtonUP()
+{
+    onMoveRow(currentRow(), currentRow() - 1);
+}
+
+void SendListTable::onPushButtonDown()
+{
+    onMoveRow(currentRow(), currentRow() + 2);
+}
+
+void SendListTable::onMoveRow(int currentRow, int toRow)
+{
+    setFocus();
+    if (currentRow < 0 || toRow < 0 || toRow > rowCount())
+        return;
+
+    const bool wasShown = currentRow == shownRow();
+    const bool upwards = toRow < currentRow;
+    insertListRow(toRow, rowAtIndex(currentRow));
+    if (wasShown)
+        setShownRow(toRow);
+    removeRow(upwards ? currentRow + 1 : currentRow);
+    selectRow(upwards ? toRow : toRow - 1);
+}
+
+void SendListTable::onPushButtonAdd()
+{
+    if (rowCount() == 0)
+        return;
+    SendListRow copy = rowAtIndex(rowCount() - 1);
+    copy.checked = false;
+    copy.protocol = 0;
+    insertListRow(rowCount(), copy);
+}
+
+void SendListTable::onPushButtonDelete()
+{
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    if (row == shownRow())
+        Q_EMIT shownRowRemoved();
+    removeRow(row);
+}
+
+void SendListTable::onPushButtonAllCheck()
+{
+    for (int row = 0; row < rowCount(); ++row)
+        checkBox(row)->setChecked(true);
+}
+
+void SendListTable::onPushBUttonInvert()
+{
+    for (int row = 0; row < rowCount(); ++row)
+        checkBox(row)->toggle();
+}
+
+void SendListTable::onPUshButtonClear()
+{
+    Q_EMIT shownRowRemoved();
+    setRowCount(0);
+}
+
+DataEditor* SendListTable::dataEditor(int row) const
+{
+    return static_cast<DataEditor*>(cellWidget(row, Data));
+}
+
+QCheckBox* SendListTable::checkBox(int row) const
+{
+    return static_cast<QCheckBox*>(cellWidget(row, Check));
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "tarvelon/dbcview/transmit/sendlistfile.h"
+
+#include <QTableWidget>
+
+#include <map>
+
+class DataEditor;
+class DbcMessage;
+class QCheckBox;
+
+/// The transmit panel's send list. One of its rows is the shown row, whose signals the signal table has.
+class SendListTable : public QTableWidget
+{
+    Q_OBJECT
+
+public:
+    enum Column { Check, Name, Id, CanType, SendTimes, Interval, Length, Data };
+
+    using QTableWidget::QTableWidget;
+
+    SendListRow rowAtIndex(int row) const;
+    std::vector<SendListRow> rows() const;
+    void setRows(const std::vector<SendListRow>& rows);
+    /// Its name, identifier and length cannot be edited.
+    void onAddMsgTable(const DbcMessage& message);
+
+    void onPushButtonUP();
+    void onPushButtonDown();
+    /// Appends an unchecked CAN copy of the last row.
+    void onPushButtonAdd();
+    void onPushButtonDelete();
+    void onPushButtonAllCheck();
+    void onPushBUttonInvert();
+    void onPUshButtonClear();
+
+    DataEditor* dataEditor(int row) const;
+    /// -1 for none. The mark follows its row when rows move.
+    int shownRow() const { return m_shownRow.row(); }
+    void setShownRow(int row) { m_shownRow = model()->index(row, 0); }
+
+Q_SIGNALS:
+    void shownRowRemoved();
+    void byteEditorRequested(int row);
+
+private:
+    void insertListRow(int row, const SendListRow& content);
+    DataEditor* createDataEditWidget(const QString& text);
+    /// `toRow` is the place to insert it, counted before the row is taken out.
+    void onMoveRow(int currentRow, int toRow);
+    QCheckBox* checkBox(int row) const;
+
+    /// By identifier, so that a copied or retyped row is sent like the message with that identifier.
+    std::map<uint32_t, bool> m_mapExtended;
+    QPersistentModelIndex m_shownRow;
+};
