@@ -1,16 +1,9 @@
 #pragma once
 
-#include "common/filterfile.h"
 #include "drivers/include/ovix.h"
-
-#include <QDialog>
+#include "widgets/filtereditor.h"
 
 #include <array>
-#include <memory>
-
-namespace Ui {
-class FilterWidget;
-}
 
 // The acceptance filters of one channel, as the adapter takes them. Unused entries are zero.
 struct FilterBlock {
@@ -21,13 +14,12 @@ struct FilterBlock {
 };
 
 // Edits the filter file of one channel. A new or empty file gets the list that accepts every identifier.
-class FilterDialog : public QDialog
+class FilterDialog : public FilterEditor
 {
     Q_OBJECT
 
 public:
     explicit FilterDialog(uint8_t channel, QWidget* parent = nullptr);
-    ~FilterDialog() override;
 
     // Tells the user when the table has more rows than the adapter has room for.
     FilterBlock filterData();
@@ -41,23 +33,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void onPushButtonAdd();
-    void onPushButtonOK();
-    void onTableWidgetFilterscustomContextMenuRequested();
-    void onActionDel();
-    void onPushButtonClickedSave();
-    void onPushButtonClickedLoad();
+    void onPushButtonOK() override;
+    bool save(const QString& path) override;
     void LoadFilterFile();
     bool SaveFilterFile();
 
-    bool save(const QString& path);
-    void showFile(const QByteArray& text);
-    FilterRows rows() const;
-    void setRows(const FilterRows& rows);
-    void appendRow(const FilterRow& row);
-    void inform(const QString& text);
-
-    std::unique_ptr<Ui::FilterWidget> ui;
     QString m_channelFile;
     FilterRows m_rowsAtOpening;
 };
