@@ -75,6 +75,24 @@ TEST_F(Device, CountsTheClientsOfItsTcpServer)
     EXPECT_EQ(label("statusText"), "");
 }
 
+TEST_F(Device, ReceivesFromANetworkAdapterOverUdpAndTcp)
+{
+    for (const auto& [role, mode, status] :
+         {std::tuple{sim::Role::Udp, "0", "UDP Connect"}, {sim::Role::TcpServer, "2", "TCP Connect:1"}}) {
+        sim::NetAdapter remote(bus, {.address = "127.0.0.2", .role = role, .targets = {{"127.0.0.1", 4002}}});
+        start(QByteArray("DevicePort=1\nChannelCount=1\n[F0]\nLocalIP=127.0.0.1\nLocalPort=4002\n"
+                         "DestIP=127.0.0.2\nDestPort=4001\nNetWorkModel=") +
+              mode);
+        openDevice();
+        EXPECT_TRUE(waitFor([this, expected = status] { return label("statusText") == expected; })) << status;
+        EXPECT_TRUE(waitFor([&] {
+            remote.inject(1, sim::Frame::classic(0x123));
+            return channel(1).frameCounts().second > 0;
+        }));
+        window.reset();
+    }
+}
+
 TEST_F(Device, SendSettingsSurviveARestart)
 {
     start("ChannelCount=2\n[F1]\nProtocol=2\n");
