@@ -8,6 +8,8 @@
 
 namespace {
 
+// A narrower frame would not show the identifier and type columns.
+constexpr int minimumTileWidth = 520;
 // Where the frames do not fit anyway, each gets room for a useful number of table rows.
 constexpr int scrolledTileHeight = 450;
 
@@ -49,7 +51,7 @@ void ChannelArea::tile()
     const QList<QMdiSubWindow*> frames = subWindowList();
     if (frames.isEmpty())
         return;
-    QSize smallest(1, 1);
+    QSize smallest(minimumTileWidth, 1);
     for (QMdiSubWindow* frame : frames) {
         if (frame->isMaximized() || frame->isMinimized())
             frame->showNormal();

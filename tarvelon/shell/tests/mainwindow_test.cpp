@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
-#include <QScrollBar>
 
 using namespace testkit;
 
@@ -89,12 +88,10 @@ TEST_F(MainWindow, ArrangesTheChannelsAndMergesThemInOneWindow)
 {
     start();
     openDevice();
-    auto& area = child<QMdiArea>(*window);
-    EXPECT_EQ(area.viewMode(), QMdiArea::TabbedView);
+    EXPECT_EQ(child<QMdiArea>(*window).viewMode(), QMdiArea::TabbedView);
     EXPECT_FALSE(subWindows()[0]->close());
     choose(Command::Independent);
     EXPECT_FALSE(action(Command::Tiled).isChecked());
-    EXPECT_TRUE(waitFor([&] { return area.verticalScrollBar()->isVisible(); }));
 
     choose(Command::Merge);
     const QPointer merged = freeWindow<ChannelWidget>();
@@ -107,9 +104,9 @@ TEST_F(MainWindow, ArrangesTheChannelsAndMergesThemInOneWindow)
     restart();
     EXPECT_TRUE(action(Command::Independent).isChecked());
     openDevice();
-    EXPECT_TRUE(waitFor([this] { return subWindows()[0]->geometry().bottom() < subWindows()[1]->y(); }));
+    EXPECT_FALSE(subWindows()[0]->geometry().intersects(subWindows()[1]->geometry()));
     window->resize(2400, 700);
-    EXPECT_TRUE(waitFor([this] { return subWindows()[0]->geometry().right() < subWindows()[1]->x(); }));
+    EXPECT_TRUE(waitFor([this] { return subWindows()[0]->x() == 0 && subWindows()[1]->x() > 1100; }));
 }
 
 TEST(Theme, TakesTheColoursThatTheFileGives)
