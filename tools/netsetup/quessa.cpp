@@ -75,6 +75,7 @@ void Quessa::setUpViews()
 {
     QTableWidget* table = ui->m_pDeviceListWidget;
     table->setColumnWidth(DeviceList::NameColumn, 150);
+    table->setColumnWidth(DeviceList::AddressColumn, 125);
     table->setColumnWidth(DeviceList::MacColumn, 200);
     m_devices = std::make_unique<DeviceList>(table);
     connect(table, &QTableWidget::cellDoubleClicked, this, &Quessa::onTablieWidgetDoubleClicked);
@@ -87,7 +88,8 @@ void Quessa::setUpViews()
     QTreeWidget* tree = ui->m_pDeviceProtrolTreeWidget;
     tree->setColumnWidth(0, 200);
     tree->setColumnWidth(1, 250);
-    tree->setColumnWidth(2, 0); // stretches over what is left
+    tree->header()->setStretchLastSection(false);
+    tree->setColumnWidth(2, 0);
     m_tree = std::make_unique<SettingsTree>(tree);
     connect(m_tree.get(), &SettingsTree::filtersRequested, this, &Quessa::onSetFilderChannel);
     connect(m_tree.get(), &SettingsTree::lanTargetsRequested, this, &Quessa::onSetValidIP);

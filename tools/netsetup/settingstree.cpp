@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 #include <utility>
 
@@ -20,6 +21,16 @@ constexpr char upTo50[] = "50|[1-4]?[0-9]";
 constexpr char upTo255[] = "25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[0-9]?[0-9]";
 constexpr auto indexChanged = qOverload<int>(&QComboBox::currentIndexChanged);
 
+/// Scrolling through the pages must not change the choices that pass under the mouse.
+class ChoiceBox : public QComboBox
+{
+public:
+    ChoiceBox() { setFocusPolicy(Qt::StrongFocus); }
+
+protected:
+    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+};
+
 QCheckBox* checkEditor(Field& field)
 {
     auto* box = new QCheckBox;
@@ -30,7 +41,7 @@ QCheckBox* checkEditor(Field& field)
 
 QComboBox* choiceEditor(const Row& row, Field& field, bool translate = true)
 {
-    auto* box = new QComboBox;
+    auto* box = new ChoiceBox;
     for (const Option& option : row.options)
         box->addItem(translate ? translated(option.text) : option.text);
     box->setCurrentIndex(row.offers(field.number()) ? field.number() : -1);
@@ -55,8 +66,13 @@ QLineEdit* textEditor(const Row& row, Field& field)
     return line;
 }
 
+/// For what an adapter only reports: it cannot be edited, but must stay easy to read.
 QWidget* disabled(QWidget* editor)
 {
+    QPalette palette = editor->palette();
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+    editor->setPalette(palette);
     editor->setEnabled(false);
     return editor;
 }

@@ -25,7 +25,7 @@ constexpr Layout wifiLayout{QT_TRANSLATE_NOOP("TargetDialog", "SetWifiTargetIP")
 } // namespace
 
 TargetDialog::TargetDialog(Interface interface, std::span<const iPconfig> targets, QWidget* parent)
-    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::TargetDialog>())
+    : QWidget(parent, Qt::Dialog), ui(std::make_unique<Ui::TargetDialog>())
 {
     const Layout& layout = interface == Lan ? lanLayout : wifiLayout;
     setObjectName(layout.name);

@@ -138,6 +138,8 @@ TEST_F(Files, NumbersOutsideTheirListsAreLimitedOrStandForTheirBytes)
     EXPECT_EQ(adapter.netSettings().lan[42], 0);
     EXPECT_EQ(adapter.netSettings().wifi[170], 40);
 
+    import(with(file, "DeviceBasicInfo/CAN Num", "255"));
+    EXPECT_EQ(pages().size(), 258);
     import(with(file, "IPSet/TCP Protocol", "255"));
     EXPECT_EQ(press("m_pCommit"), QStringList{"Write Can LAN Setting error"});
     import(with(file, "ChannelNum1/CAN Work Mode", "-1"));
