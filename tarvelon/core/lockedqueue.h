@@ -96,6 +96,13 @@ public:
         return {m_elements.begin(), m_elements.end()};
     }
 
+    template <typename Predicate>
+    void eraseIf(Predicate matches)
+    {
+        std::scoped_lock lock(m_mutex);
+        std::erase_if(m_elements, matches);
+    }
+
     void clear()
     {
         std::scoped_lock lock(m_mutex);

@@ -1,0 +1,89 @@
+#include "tarvelon/j1939obd/transmit/composersettings.h"
+
+#include "platform/os/program.h"
+
+#include <QFile>
+#include <QSettings>
+
+namespace {
+
+constexpr std::pair<const char*, QString ComposerSettings::*> textKeys[] = {
+    {"LastConfig/ID", &ComposerSettings::identifier},
+    {"LastConfig/DataLen", &ComposerSettings::dataLength},
+    {"LastConfig/DataHex", &ComposerSettings::data},
+    {"LastConfig/time", &ComposerSettings::interval},
+};
+constexpr std::pair<const char*, int ComposerSettings::*> indexKeys[] = {
+    {"LastConfig/FrameType", &ComposerSettings::frameType},
+    {"LastConfig/FrameFormat", &ComposerSettings::frameFormat},
+    {"LastConfig/PduMode", &ComposerSettings::pduMode},
+    {"LastConfig/Protocol", &ComposerSettings::protocol},
+};
+constexpr char rowsKey[] = "TableData";
+constexpr char checkStateKey[] = "col0_state";
+
+QString filePath()
+{
+    return os::programFile("config_j1939.ini");
+}
+
+QString columnKey(int column)
+{
+    return "col" + QString::number(column);
+}
+
+std::vector<SendListRow> readRows(QSettings& file)
+{
+    // The count of a damaged file may be anything.
+    const int announced = file.beginReadArray(rowsKey);
+    std::vector<SendListRow> rows(std::clamp(announced, 0, file.childGroups().size()));
+    for (int index = 0; SendListRow& row : rows) {
+        file.setArrayIndex(index++);
+        row.checkState = Qt::CheckState(std::clamp<int>(file.value(checkStateKey).toInt(), Qt::Unchecked, Qt::Checked));
+        row.texts[SendListRow::SerialNumber] = QString::number(index);
+        for (int column = 0; column < SendListRow::ColumnCount; ++column)
+            row.texts[column] = file.value(columnKey(column), row.texts[column]).toString();
+    }
+    file.endArray();
+    return rows;
+}
+
+void writeRows(QSettings& file, const std::vector<SendListRow>& rows)
+{
+    file.remove(rowsKey);
+    file.beginWriteArray(rowsKey, int(rows.size()));
+    for (int index = 0; const SendListRow& row : rows) {
+        file.setArrayIndex(index++);
+        file.setValue(checkStateKey, int(row.checkState));
+        for (int column = 0; column < SendListRow::ColumnCount; ++column)
+            file.setValue(columnKey(column), row.texts[column]);
+    }
+    file.endArray();
+}
+
+} // namespace
+
+std::optional<ComposerSettings> ComposerSettings::load()
+{
+    if (!QFile::exists(filePath()))
+        return std::nullopt;
+
+    QSettings file(filePath(), QSettings::IniFormat);
+    ComposerSettings settings;
+    for (const auto& [key, member] : textKeys)
+        settings.*member = file.value(key, settings.*member).toString();
+    for (const auto& [key, member] : indexKeys)
+        settings.*member = file.value(key, settings.*member).toInt();
+    settings.rows = readRows(file);
+    return settings;
+}
+
+void ComposerSettings::save() const
+{
+    QSettings file(filePath(), QSettings::IniFormat);
+    for (const auto& [key, member] : textKeys)
+        file.setValue(key, this->*member);
+    for (const auto& [key, member] : indexKeys)
+        file.setValue(key, this->*member);
+    writeRows(file, rows);
+}
