@@ -3,6 +3,9 @@
 #include "platform/os/program.h"
 #include "tarvelon/channel/channelwidget.h"
 #include "tarvelon/dbcview/receive/dbcwidget.h"
+#include "tarvelon/core/datahub.h"
+#include "tarvelon/j1939obd/analysis/j1939view.h"
+#include "tarvelon/j1939obd/transmit/j1939transmit.h"
 #include "tarvelon/send/trigger/triggersettingdialog.h"
 #include "tarvelon/shell/mainmenus.h"
 #include "tarvelon/shell/notice.h"
@@ -14,6 +17,20 @@
 namespace {
 
 constexpr std::chrono::milliseconds feedPeriod{2};
+
+void bringToFront(QWidget& window)
+{
+    if (window.isMinimized())
+        window.showNormal();
+    window.raise();
+    window.activateWindow();
+}
+
+void setJ1939ViewOpen(bool open)
+{
+    DataHub::instance().j1939ViewReceiveOpen = open;
+    DataHub::instance().j1939ViewSendOpen = open;
+}
 
 } // namespace
 
@@ -27,6 +44,8 @@ ToolWindowManager::ToolWindowManager(OperateMode& workArea, const MainMenus& men
     on(Command::Grelda, &ToolWindowManager::onActiondisplay);
     on(Command::SignalGrelda, &ToolWindowManager::onActiondisplay);
     on(Command::Trigger, &ToolWindowManager::onActionTriggerSetting);
+    on(Command::J1939Analysis, &ToolWindowManager::onAction1939View);
+    on(Command::J1939Transmit, &ToolWindowManager::onAction1939Send);
 
     connect(&m_feedTimer, &QTimer::timeout, this, &ToolWindowManager::getDataFromChannel);
 }
@@ -34,6 +53,8 @@ ToolWindowManager::ToolWindowManager(OperateMode& workArea, const MainMenus& men
 ToolWindowManager::~ToolWindowManager()
 {
     delete m_pTriggerDialog;
+    delete m_pJ1939View;
+    delete m_pJ1939Transmit;
 }
 
 bool ToolWindowManager::allowsDeviceClose() const
@@ -42,11 +63,16 @@ bool ToolWindowManager::allowsDeviceClose() const
         showNotice(m_mainWindow, tr("Trigger Setting Windows not Close"));
         return false;
     }
-    return true;
+    return !m_pJ1939Transmit && !m_pJ1939View;
 }
 
 bool ToolWindowManager::allowsExit() const
 {
+    if (m_pJ1939Transmit || m_pJ1939View) {
+        showNotice(m_mainWindow,
+                   m_pJ1939Transmit ? tr("J1939transmit Windows not Close") : tr("J1939analysis Windows not Close"));
+        return false;
+    }
     return allowsDeviceClose();
 }
 
@@ -103,8 +129,7 @@ void ToolWindowManager::onActionTriggerSetting()
     if (!channel)
         return;
     if (m_pTriggerDialog) {
-        m_pTriggerDialog->raise();
-        m_pTriggerDialog->activateWindow();
+        bringToFront(*m_pTriggerDialog);
         return;
     }
     m_pTriggerDialog = new TriggerSettingDialog;
@@ -122,4 +147,39 @@ void ToolWindowManager::distributeTriggerSetting(const TriggerGroups& lCondition
         const TriggerSet set = sets.value(index);
         m_workArea.channel(index)->setTriggerSetting(set.groups, set.sendLists);
     }
+}
+
+void ToolWindowManager::onAction1939View()
+{
+    if (m_pJ1939View) {
+        bringToFront(*m_pJ1939View);
+        return;
+    }
+    setJ1939ViewOpen(true);
+    m_pJ1939View = new J1939view;
+    m_pJ1939View->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_pJ1939View, &QObject::destroyed, [] { setJ1939ViewOpen(false); });
+    m_pJ1939View->show();
+}
+
+void ToolWindowManager::onAction1939Send()
+{
+    if (m_pJ1939Transmit) {
+        bringToFront(*m_pJ1939Transmit);
+        return;
+    }
+    m_pJ1939Transmit = new J1939transmit(uint8_t(m_workArea.channelCount()));
+    m_pJ1939Transmit->setAttribute(Qt::WA_DeleteOnClose);
+    ChannelFeedHub::instance().composerOpen = true;
+    connect(m_pJ1939Transmit, &J1939transmit::signalSendJ1939, this, &ToolWindowManager::onJ1939Send,
+            Qt::QueuedConnection);
+    connect(m_pJ1939Transmit, &QObject::destroyed, [] { ChannelFeedHub::instance().composerOpen = false; });
+    m_pJ1939Transmit->show();
+}
+
+void ToolWindowManager::onJ1939Send(uint32_t counts, uint32_t interval, uint8_t frames, uint8_t idx,
+                                    const Ovix_CANFD_Transmit_Data& data)
+{
+    if (ChannelWidget* channel = m_workArea.channel(idx))
+        channel->J939Send(counts, interval, frames, idx, data);
 }

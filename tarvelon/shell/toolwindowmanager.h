@@ -10,6 +10,8 @@
 #include <atomic>
 
 class DrawServer;
+class J1939transmit;
+class J1939view;
 class MainMenus;
 class OperateMode;
 class TriggerSettingDialog;
@@ -24,7 +26,7 @@ public:
     ToolWindowManager(OperateMode& workArea, const MainMenus& menus, QWidget* mainWindow);
     ~ToolWindowManager() override;
 
-    // These tell the user which window is in the way.
+    // These tell the user which window is in the way; only the J1939 windows keep the device open without a word.
     bool allowsDeviceClose() const;
     bool allowsExit() const;
 
@@ -43,6 +45,11 @@ private:
     void distributeTriggerSetting(const TriggerGroups& lCondition, const TriggerSendLists& SendList,
                                   const QList<QString>& channels, const QList<int>& originalRows);
 
+    void onAction1939View();
+    void onAction1939Send();
+    void onJ1939Send(uint32_t counts, uint32_t interval, uint8_t frames, uint8_t idx,
+                     const Ovix_CANFD_Transmit_Data& data);
+
     OperateMode& m_workArea;
     QWidget* m_mainWindow;
     QTimer m_feedTimer;
@@ -50,4 +57,6 @@ private:
     ToolWindows m_dbcPlaybackViews;
     DrawServer* m_pDrawServer = nullptr;
     QPointer<TriggerSettingDialog> m_pTriggerDialog;
+    QPointer<J1939view> m_pJ1939View;
+    QPointer<J1939transmit> m_pJ1939Transmit;
 };

@@ -306,5 +306,13 @@
         <source>Trigger Setting Windows not Close</source>
         <translation>触发设置窗口没有关闭</translation>
     </message>
+    <message>
+        <source>J1939transmit Windows not Close</source>
+        <translation>J1939发送窗口未关闭</translation>
+    </message>
+    <message>
+        <source>J1939analysis Windows not Close</source>
+        <translation>J1939解析窗口未关闭</translation>
+    </message>
 </context>
 </TS>

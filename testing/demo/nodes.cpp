@@ -1,6 +1,7 @@
 #include "testing/demo/nodes.h"
 
 #include "testing/demo/vehicle.h"
+#include "testing/j1939node/j1939node.h"
 
 namespace sim {
 
@@ -8,6 +9,7 @@ namespace sim {
 void attachDemoNodes(Bus& bus)
 {
     bus.attach<Vehicle>();
+    bus.attach<J1939Engine>();
 }
 
 } // namespace sim

@@ -1,0 +1,249 @@
+#include "common/hextext.h"
+#include "platform/os/language.h"
+#include "tarvelon/core/datahub.h"
+#include "tarvelon/j1939obd/analysis/j1939decoder.h"
+#include "tarvelon/j1939obd/analysis/j1939tablemodel.h"
+#include "tarvelon/j1939obd/analysis/j1939view.h"
+#include "testing/qtkit/dialogs.h"
+#include "widgets/datadetailswdiget.h"
+
+#include <QAbstractItemModelTester>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableView>
+
+namespace {
+
+using Frames = std::vector<Ovix_CANFD_Data>;
+
+Ovix_CANFD_Data frame(quint32 identifier, const QString& data, quint8 channel = 0)
+{
+    const QByteArray bytes = text::parseHexBytes(data);
+    Ovix_CANFD_Data result{.idWord = identifier | ovix::ExtendedBit, .channel = channel};
+    result.setBytes({reinterpret_cast<const quint8*>(bytes.data()), std::size_t(bytes.size())});
+    return result;
+}
+
+Ovix_CANFD_Data at(int milliseconds, Ovix_CANFD_Data frame)
+{
+    frame.receiveTime = ReceiveTime::fromEpochMilliseconds(milliseconds);
+    return frame;
+}
+
+Ovix_CANFD_Data refused(Ovix_CANFD_Data frame)
+{
+    frame.errorMarker = 0xFF;
+    return frame;
+}
+
+/// Each row as "channel direction status identifier bytes".
+QStringList decode(const Frames& sent, const Frames& received)
+{
+    J1939Decoder decoder;
+    decoder.decode(sent, received);
+    QStringList rows;
+    for (const J1939DisplayItem& row : decoder.takeRows()) {
+        rows << QStringList{row.channel, row.direction, row.status, row.canFrame.mid(6, 8),
+                            row.canFrame.section("Data: ", 1)}
+                    .join(' ');
+    }
+    return rows;
+}
+
+const QString nineBytes = "01 02 03 04 05 06 07 08 09";
+const auto announcement = frame(0x18ECFF00, "20 09 00 02 FF E3 FE 00");
+const auto firstPacket = frame(0x18EBFF00, "01 01 02 03 04 05 06 07");
+const auto lastPacket = frame(0x18EBFF00, "02 08 09 FF FF FF FF FF");
+const QString broadcastRow = "CAN0 Receive Success 18fee300 " + nineBytes;
+
+const auto request = frame(0x18EC3D21, "10 09 00 02 FF 00 EF 00");
+const auto clearToSend = frame(0x1CEC213D, "11 02 01 FF FF 00 EF 00");
+const auto firstDirected = frame(0x18EB3D21, "01 01 02 03 04 05 06 07");
+const auto lastDirected = frame(0x18EB3D21, "02 08 09 FF FF FF FF FF");
+const auto acknowledgement = frame(0x1CEC213D, "13 09 00 02 FF 00 EF 00");
+
+TEST(J1939Decoder, WordsItsRows)
+{
+    Ovix_CANFD_Data standard = frame(0x123, "01");
+    standard.idWord &= ~ovix::ExtendedBit;
+    Ovix_CANFD_Data remote = frame(0x18EA0001 | ovix::RemoteBit, "");
+    remote.flags = ovix::KindFdBrs;
+
+    J1939Decoder decoder;
+    decoder.decode({}, Frames{standard, announcement, firstPacket, lastPacket, frame(0x0F0A0B0C, "AB", 7), remote});
+    const auto rows = decoder.takeRows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_TRUE(QRegularExpression(R"(^\d\d:\d\d:\d\d\.\d{3}$)").match(rows[0].timestamp).hasMatch());
+    EXPECT_EQ(rows[0].description, "PDU2");
+    EXPECT_EQ(rows[0].idArea, "Pri   R    DP    PF    GE    SA    PGN\n0x6  0x0  0x0  0xfe  0xe3  0x00  0xfee3");
+    EXPECT_EQ(rows[0].canFrame, "ID: 0x18fee300|Extended Frame |Data Frame |DLC: 9 |Data: " + nineBytes);
+    EXPECT_EQ(rows[1].channel, "CAN7");
+    EXPECT_EQ(rows[1].description, "PDU1");
+    EXPECT_EQ(rows[1].idArea, "Pri   R    DP    PF    DA    SA    PGN\n0x3  0x1  0x1  0x0a  0x0b  0x0c  0x30a00");
+    EXPECT_EQ(rows[2].description, "FD BRS");
+    EXPECT_EQ(rows[2].idArea, "");
+    EXPECT_EQ(rows[2].canFrame, "ID: 0x18ea0001|Extended Frame |Remote Frame |DLC: 0 |Data: ");
+}
+
+TEST(J1939Decoder, ReassemblesTransfers)
+{
+    const QString firstAlone = "CAN0 Receive Success 18ebff00 01 01 02 03 04 05 06 07";
+    const QString lastAlone = "CAN0 Receive Success 18ebff00 02 08 09 FF FF FF FF FF";
+    const auto onChannel1 = [](Ovix_CANFD_Data frame) { return frame.channel = 1, frame; };
+    const struct {
+        const char* name;
+        Frames received;
+        QStringList rows;
+    } cases[] = {
+        {"no announcement", {firstPacket}, {firstAlone}},
+        {"a repeat", {announcement, firstPacket, firstPacket, lastPacket}, {firstAlone, broadcastRow}},
+        {"a gap", {announcement, lastPacket, lastPacket}, {lastAlone, lastAlone}},
+        {"a new announcement", {announcement, firstPacket, announcement, firstPacket, lastPacket}, {broadcastRow}},
+        {"a short announcement", {frame(0x18ECFF00, "20 09 00 02"), firstPacket}, {firstAlone}},
+        {"size 0", {frame(0x18ECFF00, "20 00 00 02 FF E3 FE 00"), firstPacket, lastPacket}, {}},
+        {"an abort",
+         {announcement, firstPacket, frame(0x18ECFF00, "FF"), lastPacket},
+         {"CAN0 Receive Success 18ecff00 FF", broadcastRow}},
+        {"two channels",
+         {announcement, onChannel1(announcement), firstPacket, onChannel1(firstPacket), onChannel1(lastPacket),
+          lastPacket},
+         {"CAN1 Receive Success 18fee300 " + nineBytes, broadcastRow}},
+        {"CAN FD on data page 1",
+         {frame(0x0CECFF05, "20 41 00 02 FF 01 F0 03"), frame(0x0CEBFF05, "01" + QString("11").repeated(63)),
+          frame(0x0CEBFF05, "02" + QString("22").repeated(63))},
+         {"CAN0 Receive Success 0df00105 " + QString("11 ").repeated(63) + "22 22"}},
+        {"a connection",
+         {request, clearToSend, firstDirected, lastDirected, acknowledgement},
+         {"CAN0 Receive Success 18ef3d21 " + nineBytes}},
+        {"no CTS", {request, firstDirected, lastDirected, acknowledgement}, {}},
+        {"the acknowledgements of others",
+         {request, clearToSend, firstDirected, lastDirected, onChannel1(acknowledgement),
+          frame(0x1CEC213E, "13 09 00 02 FF 00 EF 00")},
+         {}},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(decode({}, each.received), each.rows) << each.name;
+}
+
+TEST(J1939Decoder, FollowsTheComposersTransfers)
+{
+    EXPECT_EQ(decode({announcement, firstPacket, refused(lastPacket), refused(announcement)}, {}),
+              QStringList({"CAN0 Send Failed 18ebff00 02 08 09 FF FF FF FF FF",
+                           "CAN0 Send Failed 18ecff00 20 09 00 02 FF E3 FE 00"}));
+
+    // Two transfers of a list within one look at the feeds; the first CTS came before the record of its RTS.
+    const Frames sent{at(1, request),  at(2, firstDirected),  at(7, lastDirected),
+                      at(12, request), at(14, firstDirected), at(19, lastDirected)};
+    const QString row = "CAN0 Send Success 18ef3d21 " + nineBytes;
+    EXPECT_EQ(decode(sent, {at(12, acknowledgement), at(13, clearToSend), at(20, acknowledgement)}),
+              QStringList({row, row}));
+    EXPECT_EQ(decode(sent, {at(13, clearToSend)}), QStringList{});
+}
+
+TEST(J1939TableModel, KeepsTheLatestRows)
+{
+    J1939TableModel model;
+    const QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    int number = 0;
+    for (const auto& [count, rows, oldest] : {std::tuple{1500, 1500, "0"}, {800, 2000, "300"}, {2500, 2000, "2800"}}) {
+        std::vector<J1939DisplayItem> batch(count);
+        for (J1939DisplayItem& item : batch)
+            item.canFrame = QString::number(number++);
+        model.appendBatch(batch);
+        EXPECT_EQ(model.rowCount(), rows);
+        EXPECT_EQ(model.index(0, J1939TableModel::Number).data().toInt(), 1);
+        EXPECT_EQ(model.index(0, J1939TableModel::CanFrame).data().toString(), oldest);
+        EXPECT_EQ(model.index(rows - 1, J1939TableModel::CanFrame).data().toInt(), number - 1);
+    }
+}
+
+class Analysis : public testing::Test
+{
+protected:
+    Analysis()
+    {
+        // Left over from before the window opened.
+        hub.j1939SendFeed.push(firstPacket);
+        hub.j1939ReceiveFeed.push(firstPacket);
+        window.emplace().show();
+    }
+    ~Analysis() override { os::setLanguage(os::Language::English); }
+
+    J1939TableModel& model() const { return testkit::child<J1939TableModel>(*window); }
+    QPushButton& button(const char* name) const { return testkit::child<QPushButton>(*window, name); }
+    QString cell(int row, int column) const { return model().index(row, column).data().toString(); }
+
+    void receive(const Frames& frames, int rowsThen)
+    {
+        hub.j1939ReceiveFeed.push(frames);
+        ASSERT_TRUE(testkit::waitFor([&] { return hub.j1939ReceiveFeed.size() == 0 && model().rowCount() >= rowsThen; }));
+        ASSERT_EQ(model().rowCount(), rowsThen);
+    }
+
+    DataHub& hub = DataHub::instance();
+    testkit::Dialogs dialogs;
+    std::optional<J1939view> window;
+};
+
+TEST_F(Analysis, FiltersPausesAndClears)
+{
+    auto& channels = testkit::child<QComboBox>(*window);
+    channels.setCurrentText("Channel2");
+    receive({frame(0x18FEF100, "01", 1), frame(0x18FEF100, "02", 2), announcement, firstPacket}, 1);
+    EXPECT_EQ(cell(0, J1939TableModel::Channel), "CAN2");
+
+    testkit::click(button("m_pPushButtonPause"));
+    os::setLanguage(os::Language::Chinese);
+    ASSERT_TRUE(testkit::waitFor([&] { return button("m_pPushButtonPause").text() == "继续"; }));
+    EXPECT_EQ(channels.currentText(), "通道2");
+    channels.setCurrentIndex(0);
+    hub.j1939SendFeed.push(Frames(1000, firstPacket));
+    receive(Frames(1000, firstPacket), 1);
+    // A frame that gives no row: once it is taken too, the worker has dealt with those before it.
+    for (int pass = 0; pass < 2; ++pass)
+        receive({Ovix_CANFD_Data{}}, 1);
+
+    testkit::click(button("m_pPushButtonPause"));
+    receive({lastPacket}, 2);
+    EXPECT_TRUE(cell(1, J1939TableModel::CanFrame).startsWith("ID: 0x18ebff00|扩展帧")) << "the pause ended its transfer";
+    testkit::click(button("m_pPushButtonClear"));
+    EXPECT_EQ(model().rowCount(), 0);
+}
+
+TEST_F(Analysis, ShowsDetailsAndExports)
+{
+    receive({announcement, firstPacket, lastPacket}, 1);
+    QStringList shown;
+    dialogs.onNext<DataDetailsWdiget>([&](DataDetailsWdiget& details) {
+        shown << testkit::child<QLineEdit>(details, "m_pLineEditID").text() << text::hexBytes(details.getData());
+        details.reject();
+    });
+    auto& table = testkit::child<QTableView>(*window);
+    QAction& details = *testkit::child<QMenu>(*window).actions().first();
+    table.setCurrentIndex({});
+    details.trigger();
+    EXPECT_EQ(shown, QStringList{});
+    table.selectRow(0);
+    details.trigger();
+    EXPECT_EQ(shown, QStringList({"0x18FEE300", nineBytes}));
+
+    model().appendBatch({{.channel = " a,b\r\n"}});
+    dialogs.chooseFile(testkit::path("rows.csv"));
+    testkit::click(button("m_pPushButtonSave"));
+    EXPECT_EQ(testkit::readFile("rows.csv"),
+              QByteArray("\uFEFFNo.,Channel,Direction,Timestamp,Status,Description,J1939 IDArea,CAN Frame\n"
+               "\t1,\tCAN0,\tReceive,\t%1,\tSuccess,\tPDU2,"
+               "\tPri   R    DP    PF    GE    SA    PGN0x6  0x0  0x0  0xfe  0xe3  0x00  0xfee3,"
+               "\tID: 0x18fee300|Extended Frame |Data Frame |DLC: 9 |Data: 01 02 03 04 05 06 07 08 09\n"
+               "\t2,\ta;b,\t,\t,\t,\t,\t,\t\n")
+                  .replace("%1", cell(0, J1939TableModel::Timestamp).toUtf8()));
+
+    dialogs.chooseFile("/proc/rows.csv");
+    testkit::click(button("m_pPushButtonSave"));
+    EXPECT_EQ(dialogs.takeMessages(), QStringList({"Data exported successfully!", "Failed to create file!"}));
+}
+
+} // namespace
