@@ -1,9 +1,9 @@
 // The whole analyser under load: eight channels of a simulated USB adapter, with all eight tables on screen.
 
 #include "bench/kit/benchkit.h"
+#include "bench/kit/opendevice.h"
 #include "tarvelon/channel/channelwidget.h"
 #include "tarvelon/channel/table/columns.h"
-#include "tarvelon/device/opendevicedialog.h"
 #include "tarvelon/logs/logreader.h"
 #include "tarvelon/shell/mainmenus.h"
 #include "tarvelon/shell/tarvelon.h"
@@ -13,7 +13,6 @@
 
 #include <QAction>
 #include <QFile>
-#include <QPushButton>
 #include <QSplitter>
 
 namespace {
@@ -71,12 +70,7 @@ public:
         m_window = std::make_unique<Tarvelon>();
         m_window->resize(1920, 1080);
         m_window->show();
-        m_dialogs.onNext<OpenDeviceDialog>([](OpenDeviceDialog& dialog) {
-            testkit::click(child<QPushButton>(dialog, "m_pPushButtonOpen"));
-            if (dialog.isVisible())
-                dialog.reject();
-        });
-        child<MainMenus>(*m_window).action(Command::Device)->trigger();
+        bench::openDevice(*m_window);
         channels = m_window->findChildren<ChannelWidget*>();
         if (channels.size() != channelCount)
             throw std::runtime_error("the analyser did not open the adapter");

@@ -1,15 +1,11 @@
 // How soon the analyser shows itself, and what it costs while nothing happens.
 
 #include "bench/kit/benchkit.h"
-#include "tarvelon/device/opendevicedialog.h"
-#include "tarvelon/shell/mainmenus.h"
+#include "bench/kit/opendevice.h"
 #include "tarvelon/shell/tarvelon.h"
-#include "testing/qtkit/dialogs.h"
 #include "testing/simulator/simulator.h"
 
-#include <QAction>
 #include <QProcess>
-#include <QPushButton>
 
 using namespace std::chrono_literals;
 
@@ -46,12 +42,7 @@ double idlePercentOfOneCore()
     testkit::writeFile("Config.ini", "[OpenDevice]\nDeviceType=1\n");
     Tarvelon window;
     window.show();
-    {
-        testkit::Dialogs dialogs;
-        dialogs.onNext<OpenDeviceDialog>(
-            [](OpenDeviceDialog& dialog) { testkit::click(testkit::child<QPushButton>(dialog, "m_pPushButtonOpen")); });
-        testkit::child<MainMenus>(window).action(Command::Device)->trigger();
-    }
+    bench::openDevice(window);
     bench::runEventLoop(1s);
 
     const double before = bench::processorSeconds();

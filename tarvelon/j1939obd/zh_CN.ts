@@ -37,6 +37,49 @@
     </message>
 </context>
 <context>
+    <name>J1939SendList</name>
+    <message>
+        <source>Serial Number</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Send Mode</source>
+        <translation>发送方式</translation>
+    </message>
+    <message>
+        <source>Message Description</source>
+        <translation>报文描述</translation>
+    </message>
+    <message>
+        <source>J1939 IDArea</source>
+        <translation>J1939 ID域</translation>
+    </message>
+    <message>
+        <source>Message Protocol</source>
+        <translation>报文协议</translation>
+    </message>
+    <message>
+        <source>Frame Information</source>
+        <translation>帧信息</translation>
+    </message>
+    <message>
+        <source>DATA</source>
+        <translation>DATA</translation>
+    </message>
+    <message>
+        <source>Number of Sends</source>
+        <translation>发送次数</translation>
+    </message>
+    <message>
+        <source>Interval(ms)</source>
+        <translation>间隔(ms)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
     <name>J1939TableModel</name>
     <message>
         <source>No.</source>
@@ -353,49 +396,6 @@
     <message>
         <source>Invalid</source>
         <translation>无效</translation>
-    </message>
-</context>
-<context>
-    <name>SendListTable</name>
-    <message>
-        <source>Serial Number</source>
-        <translation>序号</translation>
-    </message>
-    <message>
-        <source>Send Mode</source>
-        <translation>发送方式</translation>
-    </message>
-    <message>
-        <source>Message Description</source>
-        <translation>报文描述</translation>
-    </message>
-    <message>
-        <source>J1939 IDArea</source>
-        <translation>J1939 ID域</translation>
-    </message>
-    <message>
-        <source>Message Protocol</source>
-        <translation>报文协议</translation>
-    </message>
-    <message>
-        <source>Frame Information</source>
-        <translation>帧信息</translation>
-    </message>
-    <message>
-        <source>DATA</source>
-        <translation>DATA</translation>
-    </message>
-    <message>
-        <source>Number of Sends</source>
-        <translation>发送次数</translation>
-    </message>
-    <message>
-        <source>Interval(ms)</source>
-        <translation>间隔(ms)</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
     </message>
 </context>
 </TS>

@@ -2,8 +2,8 @@
 
 #include "platform/os/program.h"
 #include "tarvelon/channel/channelwidget.h"
-#include "tarvelon/dbcview/receive/dbcwidget.h"
 #include "tarvelon/core/datahub.h"
+#include "tarvelon/dbcview/receive/dbcwidget.h"
 #include "tarvelon/j1939obd/analysis/j1939view.h"
 #include "tarvelon/j1939obd/transmit/j1939transmit.h"
 #include "tarvelon/send/trigger/triggersettingdialog.h"

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int columnWidths[] = {50, 60, 60, 100, 60, 60, 280};
 constexpr int rowPixels = 30;
+constexpr int linePadding = 2;
 constexpr std::size_t batchRows = 500;
 constexpr std::chrono::milliseconds idlePause{20};
 
@@ -53,7 +54,8 @@ void J1939view::initUi()
     table->verticalHeader()->hide();
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // The identifier area has two lines.
-    table->verticalHeader()->setDefaultSectionSize(std::max(rowPixels, 2 * fontMetrics().lineSpacing() + 2));
+    table->verticalHeader()->setDefaultSectionSize(
+        std::max(rowPixels, 2 * (fontMetrics().lineSpacing() + linePadding)));
     connect(m_pModel, &J1939TableModel::scrollToBottomNeeded, table, &QTableView::scrollToBottom);
     connect(table, &QWidget::customContextMenuRequested, this, &J1939view::onContextMenuRequested);
 

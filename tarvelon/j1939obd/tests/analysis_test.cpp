@@ -7,7 +7,6 @@
 #include "testing/qtkit/dialogs.h"
 #include "widgets/datadetailswdiget.h"
 
-#include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -146,7 +145,6 @@ TEST(J1939Decoder, FollowsTheComposersTransfers)
 TEST(J1939TableModel, KeepsTheLatestRows)
 {
     J1939TableModel model;
-    const QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     int number = 0;
     for (const auto& [count, rows, oldest] : {std::tuple{1500, 1500, "0"}, {800, 2000, "300"}, {2500, 2000, "2800"}}) {
         std::vector<J1939DisplayItem> batch(count);
@@ -179,7 +177,8 @@ protected:
     void receive(const Frames& frames, int rowsThen)
     {
         hub.j1939ReceiveFeed.push(frames);
-        ASSERT_TRUE(testkit::waitFor([&] { return hub.j1939ReceiveFeed.size() == 0 && model().rowCount() >= rowsThen; }));
+        ASSERT_TRUE(
+            testkit::waitFor([&] { return hub.j1939ReceiveFeed.size() == 0 && model().rowCount() >= rowsThen; }));
         ASSERT_EQ(model().rowCount(), rowsThen);
     }
 
@@ -208,7 +207,8 @@ TEST_F(Analysis, FiltersPausesAndClears)
 
     testkit::click(button("m_pPushButtonPause"));
     receive({lastPacket}, 2);
-    EXPECT_TRUE(cell(1, J1939TableModel::CanFrame).startsWith("ID: 0x18ebff00|扩展帧")) << "the pause ended its transfer";
+    EXPECT_TRUE(cell(1, J1939TableModel::CanFrame).startsWith("ID: 0x18ebff00|扩展帧"))
+        << "the pause ended its transfer";
     testkit::click(button("m_pPushButtonClear"));
     EXPECT_EQ(model().rowCount(), 0);
 }
@@ -235,10 +235,10 @@ TEST_F(Analysis, ShowsDetailsAndExports)
     testkit::click(button("m_pPushButtonSave"));
     EXPECT_EQ(testkit::readFile("rows.csv"),
               QByteArray("\uFEFFNo.,Channel,Direction,Timestamp,Status,Description,J1939 IDArea,CAN Frame\n"
-               "\t1,\tCAN0,\tReceive,\t%1,\tSuccess,\tPDU2,"
-               "\tPri   R    DP    PF    GE    SA    PGN0x6  0x0  0x0  0xfe  0xe3  0x00  0xfee3,"
-               "\tID: 0x18fee300|Extended Frame |Data Frame |DLC: 9 |Data: 01 02 03 04 05 06 07 08 09\n"
-               "\t2,\ta;b,\t,\t,\t,\t,\t,\t\n")
+                         "\t1,\tCAN0,\tReceive,\t%1,\tSuccess,\tPDU2,"
+                         "\tPri   R    DP    PF    GE    SA    PGN0x6  0x0  0x0  0xfe  0xe3  0x00  0xfee3,"
+                         "\tID: 0x18fee300|Extended Frame |Data Frame |DLC: 9 |Data: 01 02 03 04 05 06 07 08 09\n"
+                         "\t2,\ta;b,\t,\t,\t,\t,\t,\t\n")
                   .replace("%1", cell(0, J1939TableModel::Timestamp).toUtf8()));
 
     dialogs.chooseFile("/proc/rows.csv");

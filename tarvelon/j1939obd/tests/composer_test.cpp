@@ -8,7 +8,7 @@
 
 namespace {
 
-QStringList textsOf(const SendListRow& row)
+QStringList textsOf(const J1939SendRow& row)
 {
     return QStringList(row.texts.begin(), row.texts.end()) << QString::number(row.checkState);
 }
@@ -49,10 +49,14 @@ TEST_F(Composer, ChecksEachSegmentAndThePduMode)
         const char *typed, *kept, *identifier;
         bool rejected;
     } cases[] = {
-        {SegmentTable::Priority, "8", "6", "18EF2101", true},  {SegmentTable::Priority, "3", "3", "0CEF2101", false},
-        {SegmentTable::Reserved, "", "0", "0CEF2101", true},   {SegmentTable::Reserved, "x", "x", "0CEF2101", false},
-        {SegmentTable::DataPage, "2", "0", "0CEF2101", true},  {SegmentTable::PduSpecific, "f", "0F", "0CEF0F01", false},
-        {SegmentTable::Source, "1FF", "01", "0CEF0F01", true}, {SegmentTable::PduFormat, "f5", "F5", "0CF50F01", false},
+        {SegmentTable::Priority, "8", "6", "18EF2101", true},
+        {SegmentTable::Priority, "3", "3", "0CEF2101", false},
+        {SegmentTable::Reserved, "", "0", "0CEF2101", true},
+        {SegmentTable::Reserved, "x", "x", "0CEF2101", false},
+        {SegmentTable::DataPage, "2", "0", "0CEF2101", true},
+        {SegmentTable::PduSpecific, "f", "0F", "0CEF0F01", false},
+        {SegmentTable::Source, "1FF", "01", "0CEF0F01", true},
+        {SegmentTable::PduFormat, "f5", "F5", "0CF50F01", false},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.typed);
@@ -114,12 +118,12 @@ TEST_F(Composer, KeepsRowsAndBringsThemBack)
     click("pushButton_2");
 
     const auto composed = [this] {
-        return QStringList{edit("lineEdit").text(),       box("comboBox").currentText(), box("comboBox_6").currentText(),
-                           edit("lineEdit_2").text(),     edit("lineEdit_3").text(),     edit("lineEdit_5").text()};
+        return QStringList{edit("lineEdit").text(),   box("comboBox").currentText(), box("comboBox_6").currentText(),
+                           edit("lineEdit_2").text(), edit("lineEdit_3").text(),     edit("lineEdit_5").text()};
     };
-    clickCell(list(), 0, SendListRow::SendMode);
+    clickCell(list(), 0, J1939SendRow::SendMode);
     EXPECT_EQ(composed(), QStringList({"18F00101", "PDU2", "CAN", "8", "01 02", "1"}));
-    clickCell(list(), 1, SendListRow::SendMode);
+    clickCell(list(), 1, J1939SendRow::SendMode);
     EXPECT_EQ(composed(), QStringList({"0CEA00FE", "PDU1", "CANFD BRS", "12", "FF", "20"}));
 
     dialogs.onNext<QMenu>([](QMenu& menu) {
@@ -128,17 +132,18 @@ TEST_F(Composer, KeepsRowsAndBringsThemBack)
     });
     Q_EMIT list().customContextMenuRequested({});
     ASSERT_EQ(list().rowCount(), 2);
-    EXPECT_EQ(list().rowAt(1).texts[SendListRow::SerialNumber], "2");
+    EXPECT_EQ(list().rowAt(1).texts[J1939SendRow::SerialNumber], "2");
     click("cancelButton");
     EXPECT_EQ(list().rowCount(), 0);
 }
 
 TEST_F(Composer, EditsTheDataOfARow)
 {
-    import(R"([{"detail": "id:18F00101 len:4", "cantype": "CAN"}, {"detail": "ID:18F00101 Len:1786", "cantype": "CAN"}])");
-    const QWidget& cell = *list().cellWidget(0, SendListRow::Data);
+    import(
+        R"([{"detail": "id:18F00101 len:4", "cantype": "CAN"}, {"detail": "ID:18F00101 Len:1786", "cantype": "CAN"}])");
+    const QWidget& cell = *list().cellWidget(0, J1939SendRow::Data);
     testkit::type(testkit::child<QLineEdit>(cell), "abcde");
-    EXPECT_EQ(list().rowAt(0).texts[SendListRow::Data], "AB CD E");
+    EXPECT_EQ(list().rowAt(0).texts[J1939SendRow::Data], "AB CD E");
 
     int editors = 0;
     for (int row : {0, 1}) {
@@ -146,9 +151,9 @@ TEST_F(Composer, EditsTheDataOfARow)
             ++editors;
             editor.accept();
         });
-        testkit::child<QPushButton>(*list().cellWidget(row, SendListRow::Data)).click();
+        testkit::child<QPushButton>(*list().cellWidget(row, J1939SendRow::Data)).click();
     }
-    EXPECT_EQ(list().rowAt(0).texts[SendListRow::Data], "AB CD 0E 00");
+    EXPECT_EQ(list().rowAt(0).texts[J1939SendRow::Data], "AB CD 0E 00");
     EXPECT_EQ(editors, 1) << "the second row needs more than 255 packets";
 }
 
@@ -160,8 +165,8 @@ TEST_F(Composer, ComesBackAsEscapeLeftIt)
     switchToChinese();
     click("pushButton_2");
     click("pushButton_2");
-    list().item(1, SendListRow::SerialNumber)->setCheckState(Qt::Unchecked);
-    const std::vector<SendListRow> rows = list().rows();
+    list().item(1, J1939SendRow::SerialNumber)->setCheckState(Qt::Unchecked);
+    const std::vector<J1939SendRow> rows = list().rows();
 
     QTest::keyClick(window.get(), Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());

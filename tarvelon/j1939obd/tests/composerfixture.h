@@ -3,9 +3,9 @@
 #include "common/hextext.h"
 #include "platform/os/language.h"
 #include "tarvelon/core/feeds.h"
+#include "tarvelon/j1939obd/transmit/j1939sendlist.h"
 #include "tarvelon/j1939obd/transmit/j1939transmit.h"
 #include "tarvelon/j1939obd/transmit/segmenttable.h"
-#include "tarvelon/j1939obd/transmit/sendlisttable.h"
 #include "testing/qtkit/dialogs.h"
 
 #include <QComboBox>
@@ -40,7 +40,7 @@ protected:
     QComboBox& box(const char* name) const { return testkit::child<QComboBox>(*window, name); }
     QPushButton& button(const char* name) const { return testkit::child<QPushButton>(*window, name); }
     SegmentTable& segments() const { return testkit::child<SegmentTable>(*window); }
-    SendListTable& list() const { return testkit::child<SendListTable>(*window); }
+    J1939SendList& list() const { return testkit::child<J1939SendList>(*window); }
     void click(const char* name) const { testkit::click(button(name)); }
 
     void enterIdentifier(const QString& text) const

@@ -43,8 +43,9 @@ TEST_F(Composer, SendsOneFrameOrABroadcastTransfer)
     EXPECT_EQ(takeSent(1), QStringList{"D8EFFF05 11" + QString(" 00").repeated(63)});
     compose("18EFFF05", 65, "11");
     click("pushButton");
-    EXPECT_EQ(takeSent(3), QStringList({"D8ECFF05 20 41 00 02 FF 00 EF 00", "D8EBFF05 01 11" + QString(" 00").repeated(62),
-                                        "D8EBFF05 02 00 00" + QString(" FF").repeated(61)}));
+    EXPECT_EQ(takeSent(3),
+              QStringList({"D8ECFF05 20 41 00 02 FF 00 EF 00", "D8EBFF05 01 11" + QString(" 00").repeated(62),
+                           "D8EBFF05 02 00 00" + QString(" FF").repeated(61)}));
     EXPECT_EQ(requests.back().frame.flags, 0x43);
 }
 

@@ -32,30 +32,30 @@ QString columnKey(int column)
     return "col" + QString::number(column);
 }
 
-std::vector<SendListRow> readRows(QSettings& file)
+std::vector<J1939SendRow> readRows(QSettings& file)
 {
     // The count of a damaged file may be anything.
     const int announced = file.beginReadArray(rowsKey);
-    std::vector<SendListRow> rows(std::clamp(announced, 0, file.childGroups().size()));
-    for (int index = 0; SendListRow& row : rows) {
+    std::vector<J1939SendRow> rows(std::clamp(announced, 0, file.childGroups().size()));
+    for (int index = 0; J1939SendRow & row : rows) {
         file.setArrayIndex(index++);
         row.checkState = Qt::CheckState(std::clamp<int>(file.value(checkStateKey).toInt(), Qt::Unchecked, Qt::Checked));
-        row.texts[SendListRow::SerialNumber] = QString::number(index);
-        for (int column = 0; column < SendListRow::ColumnCount; ++column)
+        row.texts[J1939SendRow::SerialNumber] = QString::number(index);
+        for (int column = 0; column < J1939SendRow::ColumnCount; ++column)
             row.texts[column] = file.value(columnKey(column), row.texts[column]).toString();
     }
     file.endArray();
     return rows;
 }
 
-void writeRows(QSettings& file, const std::vector<SendListRow>& rows)
+void writeRows(QSettings& file, const std::vector<J1939SendRow>& rows)
 {
     file.remove(rowsKey);
     file.beginWriteArray(rowsKey, int(rows.size()));
-    for (int index = 0; const SendListRow& row : rows) {
+    for (int index = 0; const J1939SendRow& row : rows) {
         file.setArrayIndex(index++);
         file.setValue(checkStateKey, int(row.checkState));
-        for (int column = 0; column < SendListRow::ColumnCount; ++column)
+        for (int column = 0; column < J1939SendRow::ColumnCount; ++column)
             file.setValue(columnKey(column), row.texts[column]);
     }
     file.endArray();

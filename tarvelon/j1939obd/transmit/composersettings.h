@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tarvelon/j1939obd/transmit/sendlistrow.h"
+#include "tarvelon/j1939obd/transmit/j1939sendrow.h"
 
 #include <vector>
 
@@ -18,5 +18,5 @@ struct ComposerSettings {
     QString data = "00 00 00 00 00 00 00 00";
     int protocol = 0;
     QString interval = "1";
-    std::vector<SendListRow> rows;
+    std::vector<J1939SendRow> rows;
 };

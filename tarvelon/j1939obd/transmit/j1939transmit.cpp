@@ -196,10 +196,10 @@ bool J1939transmit::checkPduMode(uint32_t identifier)
 {
     if (j1939::Identifier::fromWord(identifier).isPdu2() == isPdu2Mode())
         return true;
-    QMessageBox::warning(this, tr("Validation Failed"),
-                         isPdu2Mode()
-                             ? tr("In PDU2 mode, PF (bits 16-23 of the ID) must be greater than or equal to 0xF0 (240).")
-                             : tr("In PDU1 mode, PF (bits 16-23 of the ID) must be less than 0xF0 (240)."));
+    QMessageBox::warning(
+        this, tr("Validation Failed"),
+        isPdu2Mode() ? tr("In PDU2 mode, PF (bits 16-23 of the ID) must be greater than or equal to 0xF0 (240).")
+                     : tr("In PDU1 mode, PF (bits 16-23 of the ID) must be less than 0xF0 (240)."));
     return false;
 }
 
@@ -237,18 +237,19 @@ void J1939transmit::addToSendList()
         return;
     const QString length = m_ui->lineEdit_2->text().trimmed();
 
-    SendListRow row;
-    row.texts[SendListRow::SerialNumber] = QString::number(m_ui->tableWidget_2->rowCount() + 1);
-    row.texts[SendListRow::SendMode] = m_ui->comboBox_5->currentText();
-    row.texts[SendListRow::Description] = m_ui->comboBox->currentText();
-    row.texts[SendListRow::IdArea] = m_ui->tableWidget->segmentString();
-    row.texts[SendListRow::Protocol] = m_ui->comboBox_6->currentText();
-    row.texts[SendListRow::FrameInformation] = QString("ID:%1 | %2 | %3 | Len:%4")
-                                                   .arg(m_ui->lineEdit->text().trimmed(), m_ui->comboBox_4->currentText(),
-                                                        m_ui->comboBox_3->currentText(), length.isEmpty() ? "0" : length);
-    row.texts[SendListRow::Data] = m_ui->lineEdit_3->text().trimmed().toUpper();
-    row.texts[SendListRow::Count] = QString::number(m_ui->lineEdit_6->text().toInt());
-    row.texts[SendListRow::Interval] = QString::number(m_ui->lineEdit_5->text().toInt());
+    J1939SendRow row;
+    row.texts[J1939SendRow::SerialNumber] = QString::number(m_ui->tableWidget_2->rowCount() + 1);
+    row.texts[J1939SendRow::SendMode] = m_ui->comboBox_5->currentText();
+    row.texts[J1939SendRow::Description] = m_ui->comboBox->currentText();
+    row.texts[J1939SendRow::IdArea] = m_ui->tableWidget->segmentString();
+    row.texts[J1939SendRow::Protocol] = m_ui->comboBox_6->currentText();
+    row.texts[J1939SendRow::FrameInformation] =
+        QString("ID:%1 | %2 | %3 | Len:%4")
+            .arg(m_ui->lineEdit->text().trimmed(), m_ui->comboBox_4->currentText(), m_ui->comboBox_3->currentText(),
+                 length.isEmpty() ? "0" : length);
+    row.texts[J1939SendRow::Data] = m_ui->lineEdit_3->text().trimmed().toUpper();
+    row.texts[J1939SendRow::Count] = QString::number(m_ui->lineEdit_6->text().toInt());
+    row.texts[J1939SendRow::Interval] = QString::number(m_ui->lineEdit_5->text().toInt());
     m_ui->tableWidget_2->appendRow(row);
     m_ui->tableWidget_2->scrollToBottom();
 }
@@ -261,14 +262,14 @@ void J1939transmit::loadRowIntoComposer()
     const auto texts = m_ui->tableWidget_2->rowAt(current).texts;
 
     // The PDU mode resets the segments and the protocol may cut the length, so these come first.
-    m_ui->comboBox_5->setCurrentText(texts[SendListRow::SendMode]);
-    m_ui->comboBox->setCurrentText(texts[SendListRow::Description]);
-    m_ui->comboBox_6->setCurrentText(texts[SendListRow::Protocol]);
-    m_ui->lineEdit_6->setText(texts[SendListRow::Count]);
-    m_ui->lineEdit_5->setText(texts[SendListRow::Interval]);
-    loadFrameInformation(texts[SendListRow::FrameInformation]);
-    m_ui->lineEdit_3->setText(texts[SendListRow::Data].trimmed().toUpper());
-    m_ui->tableWidget->setSegmentString(texts[SendListRow::IdArea]);
+    m_ui->comboBox_5->setCurrentText(texts[J1939SendRow::SendMode]);
+    m_ui->comboBox->setCurrentText(texts[J1939SendRow::Description]);
+    m_ui->comboBox_6->setCurrentText(texts[J1939SendRow::Protocol]);
+    m_ui->lineEdit_6->setText(texts[J1939SendRow::Count]);
+    m_ui->lineEdit_5->setText(texts[J1939SendRow::Interval]);
+    loadFrameInformation(texts[J1939SendRow::FrameInformation]);
+    m_ui->lineEdit_3->setText(texts[J1939SendRow::Data].trimmed().toUpper());
+    m_ui->tableWidget->setSegmentString(texts[J1939SendRow::IdArea]);
 }
 
 // The frame type and the frame format, the two middle parts, have only one choice each in the composer.
@@ -322,7 +323,8 @@ void J1939transmit::onexport()
     if (path.isEmpty())
         return;
     if (files::save(path, sendlistfile::toJson(m_ui->tableWidget_2->rows())))
-        QMessageBox::information(this, tr("Export Successful"), tr("List successfully exported to: %1").arg('\n' + path));
+        QMessageBox::information(this, tr("Export Successful"),
+                                 tr("List successfully exported to: %1").arg('\n' + path));
     else
         QMessageBox::critical(this, tr("Export Failed"), tr("Unable to write to file!"));
 }
@@ -357,7 +359,7 @@ J1939SendItem J1939transmit::composedItem() const
 std::vector<J1939SendItem> J1939transmit::collectListItems() const
 {
     std::vector<J1939SendItem> items;
-    for (const SendListRow& row : m_ui->tableWidget_2->rows()) {
+    for (const J1939SendRow& row : m_ui->tableWidget_2->rows()) {
         if (const auto item = row.sendItem(quint8(m_ui->comboBox_2->currentIndex())))
             items.push_back(*item);
     }

@@ -10,27 +10,27 @@ namespace {
 
 struct TextKey {
     const char* name;
-    SendListRow::Column column;
+    J1939SendRow::Column column;
 };
 
 struct NumberKey {
     const char* name;
-    SendListRow::Column column;
+    J1939SendRow::Column column;
     int fallback;
 };
 
 constexpr TextKey textKeys[] = {
-    {"type", SendListRow::SendMode},    {"mesdis", SendListRow::Description},      {"mesil", SendListRow::IdArea},
-    {"cantype", SendListRow::Protocol}, {"detail", SendListRow::FrameInformation}, {"data", SendListRow::Data},
+    {"type", J1939SendRow::SendMode},    {"mesdis", J1939SendRow::Description},      {"mesil", J1939SendRow::IdArea},
+    {"cantype", J1939SendRow::Protocol}, {"detail", J1939SendRow::FrameInformation}, {"data", J1939SendRow::Data},
 };
-constexpr NumberKey numberKeys[] = {{"limit", SendListRow::Count, 1}, {"interval", SendListRow::Interval, 100}};
+constexpr NumberKey numberKeys[] = {{"limit", J1939SendRow::Count, 1}, {"interval", J1939SendRow::Interval, 100}};
 
 } // namespace
 
-QByteArray toJson(const std::vector<SendListRow>& rows)
+QByteArray toJson(const std::vector<J1939SendRow>& rows)
 {
     QJsonArray array;
-    for (const SendListRow& row : rows) {
+    for (const J1939SendRow& row : rows) {
         QJsonObject object{{"checked", row.checkState == Qt::Checked}};
         for (const TextKey& key : textKeys)
             object.insert(key.name, row.texts[key.column]);
@@ -41,19 +41,19 @@ QByteArray toJson(const std::vector<SendListRow>& rows)
     return QJsonDocument(array).toJson(QJsonDocument::Indented);
 }
 
-std::optional<std::vector<SendListRow>> fromJson(const QByteArray& json)
+std::optional<std::vector<J1939SendRow>> fromJson(const QByteArray& json)
 {
     const QJsonDocument document = QJsonDocument::fromJson(json);
     if (!document.isArray())
         return std::nullopt;
 
-    std::vector<SendListRow> rows;
+    std::vector<J1939SendRow> rows;
     for (const QJsonValue element : document.array()) {
         if (!element.isObject())
             continue;
-        SendListRow& row = rows.emplace_back();
+        J1939SendRow& row = rows.emplace_back();
         row.checkState = element["checked"].toBool(true) ? Qt::Checked : Qt::Unchecked;
-        row.texts[SendListRow::SerialNumber] = QString::number(rows.size());
+        row.texts[J1939SendRow::SerialNumber] = QString::number(rows.size());
         for (const TextKey& key : textKeys)
             row.texts[key.column] = element[key.name].toString();
         for (const NumberKey& key : numberKeys)

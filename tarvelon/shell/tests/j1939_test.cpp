@@ -1,4 +1,3 @@
-#include "platform/os/language.h" // SHOT
 #include "common/hextext.h"
 #include "tarvelon/core/datahub.h"
 #include "tarvelon/j1939obd/analysis/j1939tablemodel.h"
@@ -139,19 +138,6 @@ TEST_F(J1939Tools, ExistOnceAndKeepTheAnalyserOpen)
     ASSERT_TRUE(testkit::waitFor([&] { return !analysis; }));
     EXPECT_FALSE(DataHub::instance().j1939ViewReceiveOpen || DataHub::instance().j1939ViewSendOpen);
     EXPECT_TRUE(window->close());
-}
-
-TEST_F(J1939Tools, SHOT)
-{
-    bus.attach<sim::J1939Engine>();
-    send("18EF2101", counting(20));
-    testkit::click(testkit::child<QPushButton>(*composer, "pushButton_2"));
-    testkit::click(testkit::child<QPushButton>(*composer, "pushButton_2"));
-    QTest::qWait(300);
-    composer->grab().save("/tmp/j-c-en.png"); analysis->grab().save("/tmp/j-a-en.png");
-    os::setLanguage(os::Language::Chinese);
-    QTest::qWait(1000);
-    composer->grab().save("/tmp/j-c-zh.png"); analysis->grab().save("/tmp/j-a-zh.png");
 }
 
 } // namespace

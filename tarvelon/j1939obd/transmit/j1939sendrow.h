@@ -10,7 +10,7 @@
 
 /// One row of the send list. It consists of the texts that the user sees, and so do the files that keep it; an
 /// imported row may hold any text.
-struct SendListRow {
+struct J1939SendRow {
     enum Column {
         SerialNumber,
         SendMode,

@@ -1,4 +1,4 @@
-#include "tarvelon/j1939obd/transmit/sendlistrow.h"
+#include "tarvelon/j1939obd/transmit/j1939sendrow.h"
 
 #include "common/hextext.h"
 #include "tarvelon/core/j1939.h"
@@ -13,7 +13,7 @@ ovix::FrameKind kindOf(const QString& protocol)
 
 } // namespace
 
-std::optional<SendListRow::Message> SendListRow::message(QRegularExpression::PatternOptions options) const
+std::optional<J1939SendRow::Message> J1939SendRow::message(QRegularExpression::PatternOptions options) const
 {
     const auto match = QRegularExpression(R"(ID:([0-9A-Fa-f]+).*?Len:(\d+))", options).match(texts[FrameInformation]);
     bool isNumber = false;
@@ -23,7 +23,7 @@ std::optional<SendListRow::Message> SendListRow::message(QRegularExpression::Pat
     return Message{match.captured(1), length};
 }
 
-std::optional<J1939SendItem> SendListRow::sendItem(quint8 channel) const
+std::optional<J1939SendItem> J1939SendRow::sendItem(quint8 channel) const
 {
     const std::optional<Message> said = message();
     const std::optional<quint32> identifier = said ? text::parseHex(said->idText) : std::nullopt;

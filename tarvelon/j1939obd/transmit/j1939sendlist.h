@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tarvelon/j1939obd/transmit/sendlistrow.h"
+#include "tarvelon/j1939obd/transmit/j1939sendrow.h"
 
 #include <QTableWidget>
 
@@ -9,19 +9,19 @@
 class QLineEdit;
 
 /// The J1939 composer's send list. In the table itself the user changes only a row's check box and its data.
-class SendListTable : public QTableWidget
+class J1939SendList : public QTableWidget
 {
     Q_OBJECT
 
 public:
-    explicit SendListTable(QWidget* parent = nullptr);
+    explicit J1939SendList(QWidget* parent = nullptr);
 
     void retranslate();
 
-    SendListRow rowAt(int row) const;
-    std::vector<SendListRow> rows() const;
-    void setRows(const std::vector<SendListRow>& rows);
-    void appendRow(const SendListRow& content);
+    J1939SendRow rowAt(int row) const;
+    std::vector<J1939SendRow> rows() const;
+    void setRows(const std::vector<J1939SendRow>& rows);
+    void appendRow(const J1939SendRow& content);
 
 private:
     QWidget* createDataCell(const QString& data);

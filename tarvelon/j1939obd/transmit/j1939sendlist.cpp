@@ -1,4 +1,4 @@
-#include "tarvelon/j1939obd/transmit/sendlisttable.h"
+#include "tarvelon/j1939obd/transmit/j1939sendlist.h"
 
 #include "tarvelon/j1939obd/columnwidths.h"
 #include "tarvelon/j1939obd/transmit/datatext.h"
@@ -24,7 +24,7 @@ void pairDigits(QLineEdit& edit)
 
 } // namespace
 
-SendListTable::SendListTable(QWidget* parent) : QTableWidget(0, SendListRow::ColumnCount, parent)
+J1939SendList::J1939SendList(QWidget* parent) : QTableWidget(0, J1939SendRow::ColumnCount, parent)
 {
     setAlternatingRowColors(true);
     setWordWrap(false);
@@ -36,10 +36,10 @@ SendListTable::SendListTable(QWidget* parent) : QTableWidget(0, SendListRow::Col
     verticalHeader()->hide();
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(false);
-    connect(this, &QWidget::customContextMenuRequested, this, &SendListTable::onTreecustomContextMenuRequested);
+    connect(this, &QWidget::customContextMenuRequested, this, &J1939SendList::onTreecustomContextMenuRequested);
 }
 
-void SendListTable::retranslate()
+void J1939SendList::retranslate()
 {
     setHorizontalHeaderLabels({tr("Serial Number"), tr("Send Mode"), tr("Message Description"), tr("J1939 IDArea"),
                                tr("Message Protocol"), tr("Frame Information"), tr("DATA"), tr("Number of Sends"),
@@ -47,45 +47,45 @@ void SendListTable::retranslate()
     setColumnWidths(*this, columnWidths);
 }
 
-SendListRow SendListTable::rowAt(int row) const
+J1939SendRow J1939SendList::rowAt(int row) const
 {
-    SendListRow content{item(row, SendListRow::SerialNumber)->checkState()};
-    for (int column = 0; column < SendListRow::ColumnCount; ++column)
-        content.texts[column] = column == SendListRow::Data ? dataEdit(row).text() : item(row, column)->text();
+    J1939SendRow content{item(row, J1939SendRow::SerialNumber)->checkState()};
+    for (int column = 0; column < J1939SendRow::ColumnCount; ++column)
+        content.texts[column] = column == J1939SendRow::Data ? dataEdit(row).text() : item(row, column)->text();
     return content;
 }
 
-std::vector<SendListRow> SendListTable::rows() const
+std::vector<J1939SendRow> J1939SendList::rows() const
 {
-    std::vector<SendListRow> result;
+    std::vector<J1939SendRow> result;
     for (int row = 0; row < rowCount(); ++row)
         result.push_back(rowAt(row));
     return result;
 }
 
-void SendListTable::setRows(const std::vector<SendListRow>& rows)
+void J1939SendList::setRows(const std::vector<J1939SendRow>& rows)
 {
     setRowCount(0);
-    for (const SendListRow& row : rows)
+    for (const J1939SendRow& row : rows)
         appendRow(row);
 }
 
-void SendListTable::appendRow(const SendListRow& content)
+void J1939SendList::appendRow(const J1939SendRow& content)
 {
     const int row = rowCount();
     insertRow(row);
     for (int column = 0; const QString& text : content.texts) {
-        if (column == SendListRow::Data)
+        if (column == J1939SendRow::Data)
             setCellWidget(row, column, createDataCell(text.isEmpty() ? " " : text));
         else
             setItem(row, column, new QTableWidgetItem(text));
         ++column;
     }
-    item(row, SendListRow::SerialNumber)->setCheckState(content.checkState);
+    item(row, J1939SendRow::SerialNumber)->setCheckState(content.checkState);
     setupRowCells(row);
 }
 
-QWidget* SendListTable::createDataCell(const QString& data)
+QWidget* J1939SendList::createDataCell(const QString& data)
 {
     auto* cell = new QWidget;
 
@@ -113,7 +113,7 @@ QWidget* SendListTable::createDataCell(const QString& data)
     return cell;
 }
 
-void SendListTable::setupRowCells(int row)
+void J1939SendList::setupRowCells(int row)
 {
     for (int column = 0; column < columnCount(); ++column) {
         if (QTableWidgetItem* cell = item(row, column)) {
@@ -123,33 +123,33 @@ void SendListTable::setupRowCells(int row)
     }
 }
 
-QLineEdit& SendListTable::dataEdit(int row) const
+QLineEdit& J1939SendList::dataEdit(int row) const
 {
-    return *cellWidget(row, SendListRow::Data)->findChild<QLineEdit*>();
+    return *cellWidget(row, J1939SendRow::Data)->findChild<QLineEdit*>();
 }
 
-void SendListTable::onDATAeditList(const QWidget* cell)
+void J1939SendList::onDATAeditList(const QWidget* cell)
 {
     for (int row = 0; row < rowCount(); ++row) {
-        if (cellWidget(row, SendListRow::Data) != cell)
+        if (cellWidget(row, J1939SendRow::Data) != cell)
             continue;
         if (const auto message = rowAt(row).message(QRegularExpression::CaseInsensitiveOption))
             datatext::editBytes(dataEdit(row), message->length, message->idText);
     }
 }
 
-void SendListTable::onTreecustomContextMenuRequested()
+void J1939SendList::onTreecustomContextMenuRequested()
 {
     if (rowCount() == 0)
         return;
     QMenu menu(this);
-    menu.addAction(tr("Delete"), this, &SendListTable::deleteRow);
+    menu.addAction(tr("Delete"), this, &J1939SendList::deleteRow);
     menu.exec(QCursor::pos());
 }
 
-void SendListTable::deleteRow()
+void J1939SendList::deleteRow()
 {
     removeRow(currentRow() >= 0 ? currentRow() : rowCount() - 1);
     for (int row = 0; row < rowCount(); ++row)
-        item(row, SendListRow::SerialNumber)->setText(QString::number(row + 1));
+        item(row, J1939SendRow::SerialNumber)->setText(QString::number(row + 1));
 }
