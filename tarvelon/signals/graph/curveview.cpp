@@ -1,0 +1,73 @@
+#include "tarvelon/signals/graph/curveview.h"
+
+#include <QGraphicsLayout>
+#include <QSplineSeries>
+#include <QValueAxis>
+
+#include <cmath>
+
+using namespace QtCharts;
+
+namespace {
+
+constexpr int minimumChartHeight = 130;
+
+} // namespace
+
+CurveView::CurveView() : m_pTimeAxis(new QValueAxis), m_pValueAxis(new QValueAxis)
+{
+    m_pTimeAxis->setGridLineVisible(false);
+    m_pValueAxis->setGridLineVisible(false);
+    chart()->addAxis(m_pTimeAxis, Qt::AlignBottom);
+    chart()->addAxis(m_pValueAxis, Qt::AlignLeft);
+    chart()->setFocusPolicy(Qt::ClickFocus);
+
+    // Five of these share one window, so the room goes to the plot.
+    chart()->layout()->setContentsMargins(0, 0, 0, 0);
+    chart()->legend()->layout()->setContentsMargins(0, 0, 0, 0);
+    chart()->setMargins({4, 2, 8, 2});
+    chart()->setBackgroundRoundness(0);
+    setMinimumHeight(minimumChartHeight);
+}
+
+void CurveView::addCurve(QSplineSeries* curve)
+{
+    chart()->addSeries(curve);
+    curve->attachAxis(m_pTimeAxis);
+    curve->attachAxis(m_pValueAxis);
+}
+
+void CurveView::setTimeAxis(int seconds, int ticks)
+{
+    m_pTimeAxis->setRange(0, seconds);
+    m_pTimeAxis->setTickCount(ticks);
+}
+
+int CurveView::timeTicks() const
+{
+    return m_pTimeAxis->tickCount();
+}
+
+ValueRange CurveView::valueRange() const
+{
+    return {m_pValueAxis->min(), m_pValueAxis->max()};
+}
+
+void CurveView::setValueRange(ValueRange range)
+{
+    if (range.minimum < range.maximum && std::isfinite(range.maximum - range.minimum))
+        m_pValueAxis->setRange(range.minimum, range.maximum);
+}
+
+void CurveView::widenValueRange(ValueRange range)
+{
+    const auto [minimum, maximum] = valueRange();
+    setValueRange({std::min(minimum, range.minimum), std::max(maximum, range.maximum)});
+}
+
+void CurveView::zoomValues(QPointF anchor, double factor)
+{
+    const double centre = chart()->mapToValue(anchor).y();
+    const auto [minimum, maximum] = valueRange();
+    setValueRange({centre - (centre - minimum) * factor, centre + (maximum - centre) * factor});
+}
