@@ -35,7 +35,7 @@ void setJ1939ViewOpen(bool open)
 } // namespace
 
 ToolWindowManager::ToolWindowManager(OperateMode& workArea, const MainMenus& menus, QWidget* mainWindow)
-    : m_workArea(workArea), m_mainWindow(mainWindow)
+    : m_workArea(workArea), m_mainWindow(mainWindow), m_signalWindows(workArea, menus)
 {
     const auto on = [&](Command command, void (ToolWindowManager::*slot)()) {
         connect(menus.action(command), &QAction::triggered, this, slot);
@@ -47,6 +47,7 @@ ToolWindowManager::ToolWindowManager(OperateMode& workArea, const MainMenus& men
     on(Command::J1939Analysis, &ToolWindowManager::onAction1939View);
     on(Command::J1939Transmit, &ToolWindowManager::onAction1939Send);
 
+    connect(&m_signalWindows, &SignalWindowHost::windowsChanged, this, &ToolWindowManager::updateFeedTimer);
     connect(&m_feedTimer, &QTimer::timeout, this, &ToolWindowManager::getDataFromChannel);
 }
 
@@ -78,6 +79,7 @@ bool ToolWindowManager::allowsExit() const
 
 void ToolWindowManager::deviceOpened()
 {
+    m_signalWindows.deviceOpened();
     updateFeedTimer();
 }
 
@@ -103,7 +105,7 @@ void ToolWindowManager::onActiondisplay()
 // Five hundred ticks a second are most of an idle analyser's work, so they wait for somebody who takes frames.
 void ToolWindowManager::updateFeedTimer()
 {
-    if (m_pDrawServer && m_workArea.channelCount() > 0)
+    if ((m_pDrawServer || m_signalWindows.hasWindows()) && m_workArea.channelCount() > 0)
         m_feedTimer.start(feedPeriod);
     else
         m_feedTimer.stop();
@@ -117,6 +119,7 @@ void ToolWindowManager::onActionDBCPlayBack()
 
 void ToolWindowManager::getDataFromChannel()
 {
+    m_signalWindows.deliverFrames();
     if (!m_pDrawServer)
         return;
     for (ChannelWidget* channel : m_workArea.channels())

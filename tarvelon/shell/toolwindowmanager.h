@@ -2,6 +2,7 @@
 
 #include "tarvelon/channel/toolwindows.h"
 #include "tarvelon/core/trigger.h"
+#include "tarvelon/shell/signalwindowhost.h"
 
 #include <QObject>
 #include <QPointer>
@@ -52,6 +53,7 @@ private:
 
     OperateMode& m_workArea;
     QWidget* m_mainWindow;
+    SignalWindowHost m_signalWindows;
     QTimer m_feedTimer;
     std::atomic<bool> m_dbcPlaybackOpen = false;
     ToolWindows m_dbcPlaybackViews;

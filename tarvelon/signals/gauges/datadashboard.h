@@ -13,5 +13,4 @@ public:
 private:
     void setGraph(const DBC::Signal& signal, int Num) override;
     bool dataReceived(double value, int Num) override;
-
 };

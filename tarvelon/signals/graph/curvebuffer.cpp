@@ -4,11 +4,11 @@
 
 namespace {
 
-constexpr std::int64_t microsecondsPerSecond = 1'000'000;
+constexpr std::int64_t microsecondsPerSecond = 1000000;
 // Stamps beyond a day's microseconds are taken for nanoseconds.
-constexpr std::uint64_t lastMicrosecondStamp = 86'400 * microsecondsPerSecond;
+constexpr std::uint64_t lastMicrosecondStamp = 24 * 60 * 60 * microsecondsPerSecond;
 // More than a bus delivers in the longest window; reached only when the adapter's clock stands still.
-constexpr std::size_t maxPoints = 500'000;
+constexpr std::size_t maxPoints = 500000;
 
 // In microseconds; nothing when the clock went back.
 std::optional<std::uint64_t> timeStep(std::uint64_t last, std::uint64_t stamp)
@@ -45,7 +45,8 @@ QVector<QPointF> CurveBuffer::points() const
     QVector<QPointF> result;
     result.reserve(int(m_points.size()));
     for (const Point& point : m_points)
-        result.append({double(point.microseconds - m_points.front().microseconds) / microsecondsPerSecond, point.value});
+        result.append(
+            {double(point.microseconds - m_points.front().microseconds) / microsecondsPerSecond, point.value});
     return result;
 }
 

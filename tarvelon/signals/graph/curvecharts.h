@@ -7,6 +7,7 @@
 #include <vector>
 
 class CurveView;
+class QObject;
 class QWidget;
 namespace QtCharts {
 class QSplineSeries;

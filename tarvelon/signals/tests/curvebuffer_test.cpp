@@ -1,0 +1,63 @@
+#include "tarvelon/signals/graph/curvebuffer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr std::uint64_t second = 1'000'000;
+constexpr std::uint64_t day = 86'400 * second;
+
+TEST(CurveBuffer, StampsBecomeTimesInTheWindow)
+{
+    const struct {
+        const char* what;
+        std::vector<std::uint64_t> stamps;
+        std::vector<double> times;
+    } cases[] = {
+        {"a repeated stamp is dropped", {second, second, 2 * second}, {0, 1}},
+        {"stamp 0 is no stamp", {0, 3 * second, 4 * second}, {0, 0, 1}},
+        {"the window's end belongs to it", {second, 3 * second, 6 * second}, {0, 2, 5}},
+        {"scrolling keeps what fits", {second, 3 * second, 4 * second, 8 * second}, {0, 1, 5}},
+        {"a longer gap restarts", {second, 2 * second, 7 * second + 1, 8 * second + 1}, {0, 1}},
+        {"also one of 2^32 microseconds", {second, 2 * second + (1ull << 32)}, {0}},
+        {"so does a step back", {5 * second, 6 * second, second, 3 * second}, {0, 2}},
+        {"large stamps are nanoseconds", {2 * day, 2 * day + 1000 * second}, {0, 1}},
+    };
+    for (const auto& [what, stamps, times] : cases) {
+        CurveBuffer buffer;
+        for (const std::uint64_t stamp : stamps)
+            buffer.add({.timeStamp = stamp}, 5);
+        std::vector<double> found;
+        for (const QPointF& point : buffer.points())
+            found.push_back(point.x());
+        EXPECT_EQ(found, times) << what;
+    }
+}
+
+TEST(CurveBuffer, ItFollowsItsFirstChannelAndAShrinkingWindow)
+{
+    CurveBuffer buffer;
+    for (int n = 1; n <= 9; ++n) {
+        EXPECT_TRUE(buffer.add({.value = double(n), .timeStamp = n * second, .channel = 1}, 10));
+        EXPECT_FALSE(buffer.add({.value = -1, .timeStamp = 7, .channel = 0}, 10));
+    }
+    EXPECT_FALSE(buffer.add({.value = INFINITY, .timeStamp = 10 * second, .channel = 1}, 10));
+    buffer.add({.value = 10, .timeStamp = 10 * second, .channel = 1}, 1);
+    EXPECT_EQ(buffer.points(), (QVector<QPointF>{{0, 9}, {1, 10}}));
+}
+
+TEST(CurveBuffer, ThinningKeepsTheEndsAndEveryPeak)
+{
+    QVector<QPointF> points;
+    for (int n = 0; n < 20'000; ++n)
+        points.append({double(n), n == 777 ? 9.0 : n == 778 ? -9.0 : std::sin(n)});
+    const QVector<QPointF> thinned = thinnedOut(points, 1000);
+    EXPECT_LE(thinned.size(), 1002);
+    EXPECT_TRUE(std::ranges::is_sorted(thinned, {}, &QPointF::x));
+    for (const int kept : {0, 777, 778, 19'999})
+        EXPECT_TRUE(thinned.contains(points[kept])) << kept;
+}
+
+} // namespace

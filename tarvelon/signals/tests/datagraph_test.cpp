@@ -1,0 +1,207 @@
+#include "tarvelon/signals/graph/datagraph.h"
+
+#include "tarvelon/signals/tests/windowfixture.h"
+#include "widgets/customprogressindicator.h"
+
+#include <QChartView>
+#include <QComboBox>
+#include <QSplineSeries>
+#include <QTest>
+#include <QValueAxis>
+#include <QWheelEvent>
+
+using namespace QtCharts;
+using namespace testkit;
+
+namespace {
+
+using Range = std::pair<double, double>;
+
+const QByteArray rangesDbc = R"(VERSION ""
+BU_: Ecu
+BO_ 256 First: 8 Ecu
+ SG_ Small : 0|8@1- (0.01,0) [-0.5|0.5] "" Ecu
+ SG_ Wide : 0|8@1+ (1,0) [0|200] "" Ecu
+ SG_ Unbounded : 8|8@1+ (-2,0) [0|0] "" Ecu
+)";
+
+class Graph : public WindowTest<DataGraph>
+{
+protected:
+    QList<QChartView*> views() const { return window.findChildren<QChartView*>(); }
+    QComboBox& modeBox() const { return child<QComboBox>(window, "m_pComboBoxMode"); }
+
+    Range axis(Qt::Orientation orientation, int view = 0) const
+    {
+        const auto* found = static_cast<QValueAxis*>(views().at(view)->chart()->axes(orientation).at(0));
+        return {found->min(), found->max()};
+    }
+
+    QSplineSeries& curve(const QString& name) const
+    {
+        for (QChartView* view : views()) {
+            for (QAbstractSeries* series : view->chart()->series()) {
+                if (series->name() == name)
+                    return *static_cast<QSplineSeries*>(series);
+            }
+        }
+        throw std::runtime_error("no curve " + name.toStdString());
+    }
+
+    /// Gives the window's new length.
+    double key(Qt::Key key)
+    {
+        QTest::keyClick(views().at(0), key);
+        return axis(Qt::Horizontal).second;
+    }
+
+    void turnWheel(int delta)
+    {
+        QWidget* target = views().at(0)->viewport();
+        const QPoint position = target->mapTo(&window, target->rect().center());
+        QWheelEvent event(position, window.mapToGlobal(position), {}, {0, delta}, {}, {}, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&window, &event);
+    }
+};
+
+TEST_F(Graph, AJitteringSignalFillsTheWindowInItsOwnTimeAndScrolls)
+{
+    showSignals(2);
+    int millisecond = 0;
+    const auto runUntil = [&](int end) {
+        for (; millisecond <= end; ++millisecond) {
+            const std::uint64_t stamp = 1000 * (millisecond + 1);
+            receive(frameOf(0x101, 1, stamp));
+            if (millisecond % 100 == 0)
+                receive(frameOf(0x100, millisecond / 100, stamp + millisecond % 700 * 40));
+        }
+        EXPECT_TRUE(waitFor([&] { return curve("S0").points().value(curve("S0").count() - 1).y() == end / 100; }));
+        return curve("S0").points();
+    };
+    EXPECT_EQ(runUntil(4900).last(), QPointF(4.9, 49));
+    for (int end = 5000; end < 6000; end += 100) {
+        const QList<QPointF> points = runUntil(end);
+        EXPECT_EQ(points.first().x(), 0);
+        EXPECT_NEAR(points.last().x(), 4.9, 0.1001);
+    }
+
+    press("Stop");
+    press("Start");
+    EXPECT_GE(curve("S0").count(), 49);
+    receive(frameOf(0x100, 7, 6'100'000));
+    EXPECT_TRUE(waitFor([&] { return curve("S0").points() == QList<QPointF>{{0, 7}}; }));
+}
+
+TEST_F(Graph, TheSharedChartWidensAndLastsAsLongAsAnyCurve)
+{
+    load(rangesDbc);
+    toggle("Small");
+    EXPECT_EQ(axis(Qt::Vertical), Range(-0.5, 0.5));
+    key(Qt::Key_Right);
+    toggle("Wide");
+    EXPECT_EQ(axis(Qt::Vertical), Range(-0.5, 200));
+    EXPECT_EQ(axis(Qt::Horizontal), Range(0, 10));
+    EXPECT_EQ(curve("Wide").color(), QColor(0, 255, 0));
+
+    toggle("Small");
+    EXPECT_EQ(savedNames(), "0000 Wide ");
+    toggle("Unbounded");
+    EXPECT_EQ(curve("Unbounded").color(), QColor(255, 0, 0));
+    EXPECT_EQ(axis(Qt::Vertical), Range(-510, 200));
+    EXPECT_EQ(views().size(), 1);
+
+    toggle("Wide");
+    toggle("Unbounded");
+    EXPECT_EQ(views().size(), 0);
+    EXPECT_EQ(savedNames(), "");
+    QTest::keyClick(&window, Qt::Key_Up);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(Graph, ModesConvertWithTheirPointsButOnlyWhileStopped)
+{
+    load(rangesDbc);
+    for (const char* name : {"Small", "Wide", "Unbounded"})
+        toggle(name);
+    press("Start");
+    window.recvDataFromCanFD(std::array{frameOf(0x100, 0x0110, 1'000'000), frameOf(0x100, 0x0220, 2'000'000)});
+    const QList<QPointF> points{{0, -2}, {1, -4}};
+    modeBox().setCurrentIndex(1);
+    EXPECT_EQ(tip(), "Please stop draw");
+    EXPECT_EQ(modeBox().currentText(), "Merge Mode");
+    ASSERT_TRUE(waitFor([&] { return curve("Unbounded").points() == points; }));
+
+    press("Stop");
+    key(Qt::Key_Right);
+    modeBox().setCurrentIndex(1);
+    ASSERT_EQ(views().size(), 3);
+    EXPECT_EQ(axis(Qt::Vertical, 0), Range(-0.5, 0.5));
+    EXPECT_EQ(axis(Qt::Vertical, 1), Range(0, 200));
+    EXPECT_EQ(axis(Qt::Horizontal, 2), Range(0, 10));
+    key(Qt::Key_Left);
+    EXPECT_EQ(axis(Qt::Horizontal, 2), Range(0, 5));
+
+    toggle("Small");
+    EXPECT_EQ(savedNames(), "000 Wide Unbounded ");
+    modeBox().setCurrentIndex(0);
+    ASSERT_EQ(views().size(), 1);
+    EXPECT_EQ(axis(Qt::Vertical), Range(-510, 200));
+    EXPECT_EQ(curve("Unbounded").points(), points);
+    EXPECT_NE(curve("Unbounded").color(), curve("Wide").color());
+}
+
+TEST_F(Graph, ListModeStacksFiveChartsAndALoadRemovesThem)
+{
+    modeBox().setCurrentIndex(1);
+    showSignals(5);
+    toggle("S5");
+    EXPECT_EQ(tip(), "add is max");
+    EXPECT_EQ(views().size(), 5);
+
+    dialogs.chooseFile(path("signals.dbc"));
+    press("LoadDBC");
+    EXPECT_TRUE(child<CustomProgressIndicator>(window).isAnimated());
+    EXPECT_EQ(tip(), "Load successful");
+    EXPECT_FALSE(child<CustomProgressIndicator>(window).isAnimated());
+    EXPECT_EQ(views().size(), 0);
+}
+
+TEST_F(Graph, KeysStepTheTimeWindowAndZoomAboutTheLastClick)
+{
+    showSignals(1);
+    press("Stop");
+    std::vector<double> lengths;
+    for (const Qt::Key step : {Qt::Key_Left, Qt::Key_Left, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
+                               Qt::Key_Right, Qt::Key_Left})
+        lengths.push_back(key(step));
+    EXPECT_EQ(lengths, (std::vector<double>{1, 1, 5, 10, 15, 20, 20, 15}));
+
+    QChartView& view = *views().at(0);
+    ASSERT_TRUE(waitFor([&] { return view.chart()->plotArea().height() > 100; }));
+    const QPoint click(200, 120);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.viewport()->mapFrom(&window, click));
+    const double centre = view.chart()->mapToValue(click).y();
+    key(Qt::Key_Up);
+    EXPECT_NEAR(axis(Qt::Vertical).first, centre - centre / 1.1, 1e-9);
+    EXPECT_NEAR(axis(Qt::Vertical).second, centre + (100 - centre) / 1.1, 1e-9);
+}
+
+TEST_F(Graph, TheWheelZoomsOnlyWhileRunningAndOneTimeStepAtOnce)
+{
+    showSignals(1);
+    ASSERT_TRUE(waitFor([&] {
+        turnWheel(120);
+        return axis(Qt::Horizontal).second != 5;
+    }));
+    turnWheel(120);
+    EXPECT_EQ(axis(Qt::Horizontal), Range(0, 10));
+
+    child<QComboBox>(window, "m_pComboBoxAxis").setCurrentIndex(1);
+    turnWheel(-120);
+    press("Stop");
+    turnWheel(-120);
+    EXPECT_NEAR(axis(Qt::Vertical).second - axis(Qt::Vertical).first, 110, 1e-9);
+}
+
+} // namespace
