@@ -30,6 +30,7 @@ QWidget* GaugeWindow::placeAboveName(QWidget* gauge, const DBC::Signal& signal, 
     auto* cell = new QWidget;
     auto* box = new QVBoxLayout(cell);
     box->setContentsMargins(0, 0, 0, 0);
+    box->setAlignment(Qt::AlignVCenter);
     box->addWidget(gauge, 0, Qt::AlignCenter);
     box->addWidget(new QLabel(QString::fromStdString(signal.name)), 0, Qt::AlignCenter);
     placeCell(cell, gauge, Num);

@@ -11,6 +11,8 @@ using namespace QtCharts;
 namespace {
 
 constexpr int minimumChartHeight = 130;
+constexpr int heightOfHalfScale = 170;
+constexpr int heightOfFullScale = 240;
 
 } // namespace
 
@@ -21,6 +23,7 @@ CurveView::CurveView() : m_pTimeAxis(new QValueAxis), m_pValueAxis(new QValueAxi
     chart()->addAxis(m_pTimeAxis, Qt::AlignBottom);
     chart()->addAxis(m_pValueAxis, Qt::AlignLeft);
     chart()->setFocusPolicy(Qt::ClickFocus);
+    chart()->legend()->setShowToolTips(true); // for the names that it has to shorten
 
     // Five of these share one window, so the room goes to the plot.
     chart()->layout()->setContentsMargins(0, 0, 0, 0);
@@ -28,6 +31,13 @@ CurveView::CurveView() : m_pTimeAxis(new QValueAxis), m_pValueAxis(new QValueAxi
     chart()->setMargins({4, 2, 8, 2});
     chart()->setBackgroundRoundness(0);
     setMinimumHeight(minimumChartHeight);
+}
+
+// Value labels that lack room would all turn into "...".
+void CurveView::resizeEvent(QResizeEvent* event)
+{
+    m_pValueAxis->setTickCount(height() >= heightOfFullScale ? 5 : height() >= heightOfHalfScale ? 3 : 2);
+    QChartView::resizeEvent(event);
 }
 
 void CurveView::addCurve(QSplineSeries* curve)

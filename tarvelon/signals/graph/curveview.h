@@ -24,6 +24,9 @@ public:
     void widenValueRange(ValueRange range);
     void zoomValues(QPointF anchor, double factor);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QtCharts::QValueAxis* m_pTimeAxis;
     QtCharts::QValueAxis* m_pValueAxis;
