@@ -1,0 +1,287 @@
+#include "tools/offline/tembor.h"
+
+#include "common/files.h"
+#include "platform/os/language.h"
+#include "platform/os/program.h"
+#include "tools/offline/channalpagewidget.h"
+#include "tools/offline/configuration.h"
+#include "tools/offline/ovixcanfdinterface.h"
+#include "ui_tembor.h"
+#include "widgets/filedialogs.h"
+#include "widgets/waitcursor.h"
+
+#include <QFile>
+#include <QJsonObject>
+#include <QMessageBox>
+#include <QSettings>
+
+using namespace offline;
+
+namespace {
+
+/// In the order of the model selector.
+constexpr struct Model {
+    quint16 driverType;
+    int channels;
+} kModels[] = {{2, 1}, {1, 2}, {4, 4}, {8, 8}};
+
+constexpr char kFileFilter[] = "TXTFile(*.txt)";
+
+/// Tembor follows the analyser's setting and never changes it.
+os::Language storedLanguage()
+{
+    const QString path = os::programFile("Config.ini");
+    qDebug("%s", qUtf8Printable(path));
+    const int value = QSettings(path, QSettings::IniFormat).value("Language/Value").toInt();
+    return value == int(os::Language::Chinese) ? os::Language::Chinese : os::Language::English;
+}
+
+} // namespace
+
+Tembor::Tembor(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TemborClass>())
+{
+    os::setLanguage(storedLanguage());
+    ui->setupUi(this);
+    ui->gridLayout->setColumnStretch(ui->gridLayout->columnCount() - 1, 1);
+    for (SwitchButton* button : {ui->m_pWidgetOfflineModeState, ui->m_pWidgetRelayModel}) {
+        button->setLook({.buttonStyle = SwitchButton::ButtonStyle_CircleIn,
+                         .bgColorOn = QColor(98, 255, 98),
+                         .sliderColorOn = QColor(255, 255, 255)});
+    }
+
+    SendListTable* table = ui->m_pTableWidgetData;
+    connect(ui->pushButton, &QPushButton::clicked, this, &Tembor::open_connect_clicked);
+    connect(ui->pushButton_2, &QPushButton::clicked, this, &Tembor::onActionSave);
+    connect(ui->pushButton_3, &QPushButton::clicked, this, &Tembor::onActionLoad);
+    connect(ui->pushButton_4, &QPushButton::clicked, this, &Tembor::onPushButtonRead);
+    connect(ui->pushButton_5, &QPushButton::clicked, this, &Tembor::onPushButtonWrite);
+    connect(ui->pushButton_6, &QPushButton::clicked, table, &SendListTable::onPushButtonUp);
+    connect(ui->pushButton_7, &QPushButton::clicked, table, &SendListTable::onPushButtonDown);
+    connect(ui->comboBox_2, qOverload<int>(&QComboBox::currentIndexChanged), this, &Tembor::onComboxChange);
+    connect(ui->tabWidget, &QTabWidget::currentChanged, this, &Tembor::onTabBarClicked);
+    connect(ui->m_pWidgetOfflineModeState, &SwitchButton::checkedChanged, this,
+            &Tembor::onSwichButtonOfflineModelState);
+    connect(ui->m_pWidgetRelayModel, &SwitchButton::checkedChanged, this, &Tembor::onSwichButtonRelayModelState);
+    connect(table, &SendListTable::dataTooLong, this, [this] { inform(tr("Write len error")); });
+}
+
+Tembor::~Tembor() = default;
+
+void Tembor::closeEvent(QCloseEvent* event)
+{
+    disconnectAdapter();
+    QMainWindow::closeEvent(event);
+}
+
+void Tembor::open_connect_clicked()
+{
+    if (m_adapter)
+        disconnectAdapter();
+    else
+        connectAdapter();
+}
+
+void Tembor::connectAdapter()
+{
+    const Model& model = kModels[ui->comboBox_2->currentIndex()];
+    if (!OvixCANFDInterface::getInstance()->loadLibrary(model.driverType))
+        return inform(tr("Initialization of dynamic library failed."));
+    m_adapter = OfflineAdapter::open();
+    if (!m_adapter)
+        return inform(tr("Open Device Failt"));
+    if (!m_adapter->hasOfflineFunctions()) {
+        m_adapter.reset();
+        return inform(tr("The current device version is too early to use this function"));
+    }
+
+    qDeleteAll(std::exchange(m_pages, {}));
+    for (int channel = 0; channel < model.channels; ++channel) {
+        m_pages.push_back(new ChannalPageWidget(channel));
+        ui->tabWidget_2->addTab(m_pages.back(), tr("Channel") + QString::number(channel));
+    }
+    ui->pushButton->setText(tr("DisConnect"));
+    if (!ReadOffDataORRelay())
+        inform(tr("Read off or relay error"));
+}
+
+void Tembor::disconnectAdapter()
+{
+    m_adapter.reset();
+    ui->pushButton->setText(tr("Connect"));
+    ui->tabWidget_2->clear();
+}
+
+void Tembor::onComboxChange(int index)
+{
+    ui->m_pTableWidgetData->setChannelCount(kModels[index].channels);
+}
+
+void Tembor::onTabBarClicked(int index)
+{
+    const bool showsList = ui->tabWidget->widget(index) == ui->tab_2;
+    ui->pushButton_6->setVisible(showsList);
+    ui->pushButton_7->setVisible(showsList);
+}
+
+void Tembor::onPushButtonWrite()
+{
+    if (!m_adapter)
+        return inform(tr("Device not connect"));
+
+    std::vector<Ovix_CANParam> params;
+    for (const ChannalPageWidget* page : m_pages) {
+        if (const auto param = page->getCANParam())
+            params.push_back(*param);
+    }
+    const auto tasks = ui->m_pTableWidgetData->getData();
+    if (params.size() != m_pages.size() || !tasks || ui->comboBox->currentIndex() < 0)
+        return warn(tr("Write config unsuccessful."));
+    inform(writeToAdapter(params, *tasks));
+}
+
+void Tembor::onPushButtonRead()
+{
+    inform(m_adapter ? readFromAdapter() : tr("Device not connect"));
+}
+
+QString Tembor::writeToAdapter(const std::vector<Ovix_CANParam>& params, const std::vector<TaskData>& tasks)
+{
+    const WaitCursor waiting;
+    for (int channel = 0; const Ovix_CANParam& param : params) {
+        if (const auto refusal = m_adapter->writeChannel(channel++, param))
+            return refusal == Refusal::ChannelNumber ? tr("Channel number error") : tr("Return len error");
+    }
+    if (const auto refusal = m_adapter->writeList(tasks)) {
+        if (refusal == Refusal::FrameNumber)
+            return tr("Frame num error");
+        return refusal == Refusal::FrameTotal ? tr("Frame total error") : tr("Return len error");
+    }
+    if (m_modes.offline && !writeModes({.offline = true, .sendType = ui->comboBox->currentIndex()}))
+        return tr("Return len error");
+    return tr("Set off data successful");
+}
+
+QString Tembor::readFromAdapter()
+{
+    const WaitCursor waiting;
+    if (!ReadOffDataORRelay())
+        return tr("Read off or relay error");
+    // The adapter pauses its offline mode while it is read.
+    const Modes stored = m_modes;
+    if (stored.offline && !writeModes({.sendType = stored.sendType}))
+        return tr("Return len error");
+
+    for (int channel = 0; ChannalPageWidget * page : m_pages) {
+        const auto param = m_adapter->readChannel(channel++);
+        if (!param)
+            return tr("Return len error");
+        page->setCANParam(*param);
+    }
+    const auto tasks = m_adapter->readList();
+    if (!tasks)
+        return tr("Return falit");
+    ui->m_pTableWidgetData->setData(*tasks);
+
+    if (stored.offline && !writeModes({.offline = true, .sendType = stored.sendType}))
+        return tr("Return len error");
+    return tr("Read successful");
+}
+
+void Tembor::onSwichButtonOfflineModelState(bool on)
+{
+    switchMode(&Modes::offline, on);
+}
+
+void Tembor::onSwichButtonRelayModelState(bool on)
+{
+    switchMode(&Modes::relay, on);
+}
+
+/// The two modes exclude each other: the command carries the other one off.
+void Tembor::switchMode(bool Modes::*mode, bool on)
+{
+    Modes wanted{.sendType = ui->comboBox->currentIndex()};
+    wanted.*mode = on;
+    if (!m_adapter) {
+        m_modes.*mode = false;
+        showModes();
+        inform(tr("Device not connect"));
+    } else if (wanted.sendType < 0) {
+        showModes();
+        warn(tr("Write config unsuccessful."));
+    } else if (!writeModes(wanted)) {
+        inform(tr("Return len error"));
+    }
+}
+
+bool Tembor::ReadOffDataORRelay()
+{
+    const std::optional<Modes> modes = m_adapter->readModes();
+    if (!modes)
+        return false;
+    m_modes = *modes;
+    ui->comboBox->setCurrentIndex(m_modes.sendType);
+    showModes();
+    return true;
+}
+
+bool Tembor::writeModes(const Modes& modes)
+{
+    const bool accepted = m_adapter->writeModes(modes);
+    if (accepted)
+        m_modes = modes;
+    showModes();
+    return accepted;
+}
+
+void Tembor::showModes()
+{
+    ui->m_pWidgetOfflineModeState->setCheckedNoSignal(m_modes.offline);
+    ui->m_pWidgetRelayModel->setCheckedNoSignal(m_modes.relay);
+}
+
+void Tembor::onActionSave()
+{
+    const QString path = filedialogs::saveFile(this, tr("Save config"), {}, kFileFilter);
+    if (path.isEmpty())
+        return;
+    Configuration configuration{{}, ui->comboBox->currentIndex(), ui->m_pTableWidgetData->rows()};
+    for (const ChannalPageWidget* page : m_pages)
+        configuration.pages.append(page->toJson());
+
+    if (const files::SaveResult saved = files::save(path, configuration.toFile()))
+        inform(tr("Save successful"));
+    else
+        warn(tr("Write config unsuccessful.") + saved.error);
+}
+
+void Tembor::onActionLoad()
+{
+    const QString path = filedialogs::openFile(this, tr("Open config"), {}, kFileFilter);
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return warn(tr("Open config unsuccessful.") + file.errorString());
+    QString parserError;
+    const auto configuration = Configuration::fromFile(file.readAll(), parserError);
+    file.close();
+    if (!configuration)
+        return warn(tr("analysis config file unsuccessful.") + parserError);
+
+    for (int i = 0; i < std::min(int(m_pages.size()), configuration->pages.size()); ++i)
+        m_pages[i]->fromJson(configuration->pages[i].toObject());
+    ui->m_pTableWidgetData->setRows(configuration->rows);
+    ui->comboBox->setCurrentIndex(configuration->sendType);
+    inform(tr("Read successful"));
+}
+
+void Tembor::inform(const QString& text)
+{
+    QMessageBox::information(this, tr("Hit"), text);
+}
+
+void Tembor::warn(const QString& text)
+{
+    QMessageBox::warning(this, tr("Unsuccessful"), text, QMessageBox::Yes);
+}
