@@ -9,6 +9,7 @@
 #include "tarvelon/channel/table/rowmenu.h"
 #include "tarvelon/channel/trace/idcatchwidget.h"
 #include "tarvelon/channel/trace/idtracewidget.h"
+#include "tarvelon/charging/gbt27931widget.h"
 #include "tarvelon/core/datahub.h"
 #include "tarvelon/dbcview/receive/dbcwidget.h"
 #include "tarvelon/dbcview/transmit/dbctransmitwidget.h"
@@ -74,6 +75,7 @@ void ChannelWidget::connectToolBar()
     connect(bar, &Bar::IDCatchSet, this, &ChannelWidget::IDCatchset);
     connect(bar, &Bar::DBCSet, this, &ChannelWidget::DBCSet);
     connect(bar, &Bar::errorFrameDisplay, this, &ChannelWidget::onErrorFrameDisplay, Qt::QueuedConnection);
+    connect(bar, &Bar::runCharge, this, &ChannelWidget::onRunCharge);
     connect(bar, &Bar::ReturnDisplay, this, &ChannelWidget::onSelectiveDis);
     connect(bar, &Bar::onMergeCurrentChannel, this, &ChannelWidget::onMergeChannel);
 }
@@ -298,6 +300,12 @@ void ChannelWidget::onrunDBCSend()
     connect(panel, &DBCTransmitWidget::Close, this, &ChannelWidget::stopSending);
     connect(this, &ChannelWidget::endSend, panel, &DBCTransmitWidget::slg_stop);
     m_toolWindows.show(panel);
+}
+
+void ChannelWidget::onRunCharge()
+{
+    if (FrameFeed& feed = m_pipeline.toolFeeds.charging; !feed.open)
+        m_toolWindows.show(new GBT27931Widget(isMergeWindow() ? mergeWindowKind : channelIndex(), feed));
 }
 
 void ChannelWidget::IDCatchset(int nType)

@@ -88,6 +88,7 @@ public Q_SLOTS:
     void onMergeChannel(const QList<int>& channels);
     void onErrorFrameDisplay();
     void IDCatchset(int nType);
+    void onRunCharge();
     void onRunIDCatch();
     void onRunIDTrace();
     void onFindID();

@@ -1,5 +1,6 @@
 #include "testing/demo/nodes.h"
 
+#include "testing/charging/chargingsession.h"
 #include "testing/demo/vehicle.h"
 #include "testing/j1939node/j1939node.h"
 
@@ -9,6 +10,7 @@ namespace sim {
 void attachDemoNodes(Bus& bus)
 {
     bus.attach<Vehicle>();
+    bus.attach<ChargingSession>();
     bus.attach<J1939Engine>();
 }
 
