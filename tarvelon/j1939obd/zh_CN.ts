@@ -364,6 +364,125 @@
     </message>
 </context>
 <context>
+    <name>OBDWidget</name>
+    <message>
+        <source>OBDWidget</source>
+        <translation>OBD-II 诊断</translation>
+    </message>
+    <message>
+        <source>StandardFrame</source>
+        <translation>标准帧</translation>
+    </message>
+    <message>
+        <source>ExtendFrame</source>
+        <translation>扩展帧</translation>
+    </message>
+    <message>
+        <source>Get Real Data</source>
+        <translation>获取实时数据</translation>
+    </message>
+    <message>
+        <source>RealSave</source>
+        <translation>保存实时数据</translation>
+    </message>
+    <message>
+        <source>Car Speed</source>
+        <translation>车速</translation>
+    </message>
+    <message>
+        <source>Engine speed</source>
+        <translation>发动机转速</translation>
+    </message>
+    <message>
+        <source>Oil mass</source>
+        <translation>燃油量</translation>
+    </message>
+    <message>
+        <source>PID (hex)</source>
+        <translation>PID（十六进制）</translation>
+    </message>
+    <message>
+        <source>GET PID</source>
+        <translation>获取 PID</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>值：</translation>
+    </message>
+    <message>
+        <source>Read fault Code</source>
+        <translation>读取故障码</translation>
+    </message>
+    <message>
+        <source>Clear falut Code</source>
+        <translation>清除故障码</translation>
+    </message>
+    <message>
+        <source>Read VIN Code</source>
+        <translation>读取 VIN 码</translation>
+    </message>
+    <message>
+        <source>coolant T</source>
+        <translation>冷却液温度</translation>
+    </message>
+    <message>
+        <source>TP PID</source>
+        <translation>节气门位置</translation>
+    </message>
+    <message>
+        <source>Nengine load</source>
+        <translation>发动机负荷</translation>
+    </message>
+    <message>
+        <source>PID</source>
+        <translation>PID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Statue</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Save to file</source>
+        <translation>保存到文件</translation>
+    </message>
+    <message>
+        <source>XML File(*.XML)</source>
+        <translation>XML 文件(*.XML)</translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Unable to write to file!</source>
+        <translation>无法写入文件！</translation>
+    </message>
+    <message>
+        <source>Cleared</source>
+        <translation>已清除</translation>
+    </message>
+    <message>
+        <source>timeout</source>
+        <translation>超时</translation>
+    </message>
+</context>
+<context>
     <name>SegmentTable</name>
     <message>
         <source>Serial Number</source>

@@ -1,10 +1,12 @@
 #include "tarvelon/shell/toolwindowmanager.h"
 
+#include "platform/os/language.h"
 #include "platform/os/program.h"
 #include "tarvelon/channel/channelwidget.h"
 #include "tarvelon/core/datahub.h"
 #include "tarvelon/dbcview/receive/dbcwidget.h"
 #include "tarvelon/j1939obd/analysis/j1939view.h"
+#include "tarvelon/j1939obd/obd/obdwidget.h"
 #include "tarvelon/j1939obd/transmit/j1939transmit.h"
 #include "tarvelon/send/trigger/triggersettingdialog.h"
 #include "tarvelon/shell/mainmenus.h"
@@ -41,6 +43,7 @@ ToolWindowManager::ToolWindowManager(OperateMode& workArea, const MainMenus& men
         connect(menus.action(command), &QAction::triggered, this, slot);
     };
     on(Command::DbcPlayback, &ToolWindowManager::onActionDBCPlayBack);
+    on(Command::Obd, &ToolWindowManager::onActionOBD);
     on(Command::Grelda, &ToolWindowManager::onActiondisplay);
     on(Command::SignalGrelda, &ToolWindowManager::onActiondisplay);
     on(Command::Trigger, &ToolWindowManager::onActionTriggerSetting);
@@ -53,6 +56,7 @@ ToolWindowManager::ToolWindowManager(OperateMode& workArea, const MainMenus& men
 
 ToolWindowManager::~ToolWindowManager()
 {
+    delete m_pOBDWidget;
     delete m_pTriggerDialog;
     delete m_pJ1939View;
     delete m_pJ1939Transmit;
@@ -85,6 +89,7 @@ void ToolWindowManager::deviceOpened()
 
 void ToolWindowManager::deviceClosing()
 {
+    disconnectOBD();
     m_feedTimer.stop();
     if (m_pDrawServer)
         m_pDrawServer->closeServer();
@@ -115,6 +120,32 @@ void ToolWindowManager::onActionDBCPlayBack()
 {
     if (!m_dbcPlaybackOpen)
         m_dbcPlaybackViews.show(new DBCWidget(m_dbcPlaybackOpen));
+}
+
+void ToolWindowManager::onActionOBD()
+{
+    ChannelWidget* channel = m_workArea.activeChannel();
+    if (m_pOBDWidget || !channel)
+        return;
+    m_pOBDWidget = new OBDWidget;
+    m_pOBDWidget->setAttribute(Qt::WA_DeleteOnClose);
+    m_pOBDWidget->onSetCurrentLanguage(static_cast<int>(os::language()));
+    m_obdConnections = {connect(channel, &ChannelWidget::SendToOBD, m_pOBDWidget, &OBDWidget::recvData),
+                        connect(m_pOBDWidget, &OBDWidget::OBDSend, channel, &ChannelWidget::onBeginOBdSend)};
+    connect(m_pOBDWidget, &OBDWidget::Close, this, &ToolWindowManager::CloseOBD);
+    m_pOBDWidget->show();
+}
+
+void ToolWindowManager::CloseOBD()
+{
+    disconnectOBD();
+    m_pOBDWidget = nullptr;
+}
+
+void ToolWindowManager::disconnectOBD()
+{
+    for (const QMetaObject::Connection& connection : std::exchange(m_obdConnections, {}))
+        disconnect(connection);
 }
 
 void ToolWindowManager::getDataFromChannel()

@@ -14,6 +14,7 @@ class DrawServer;
 class J1939transmit;
 class J1939view;
 class MainMenus;
+class OBDWidget;
 class OperateMode;
 class TriggerSettingDialog;
 
@@ -42,6 +43,10 @@ private:
     void getDataFromChannel();
     void onActionDBCPlayBack();
 
+    void onActionOBD();
+    void CloseOBD();
+    void disconnectOBD();
+
     void onActionTriggerSetting();
     void distributeTriggerSetting(const TriggerGroups& lCondition, const TriggerSendLists& SendList,
                                   const QList<QString>& channels, const QList<int>& originalRows);
@@ -58,6 +63,8 @@ private:
     std::atomic<bool> m_dbcPlaybackOpen = false;
     ToolWindows m_dbcPlaybackViews;
     DrawServer* m_pDrawServer = nullptr;
+    QPointer<OBDWidget> m_pOBDWidget;
+    QList<QMetaObject::Connection> m_obdConnections;
     QPointer<TriggerSettingDialog> m_pTriggerDialog;
     QPointer<J1939view> m_pJ1939View;
     QPointer<J1939transmit> m_pJ1939Transmit;

@@ -2,6 +2,7 @@
 
 #include "testing/charging/chargingsession.h"
 #include "testing/demo/vehicle.h"
+#include "testing/ecu/ecu.h"
 #include "testing/j1939node/j1939node.h"
 
 namespace sim {
@@ -12,6 +13,7 @@ void attachDemoNodes(Bus& bus)
     bus.attach<Vehicle>();
     bus.attach<ChargingSession>();
     bus.attach<J1939Engine>();
+    bus.attach<Ecu>();
 }
 
 } // namespace sim

@@ -23,7 +23,7 @@ const std::filesystem::path& privateDirectory();
 std::filesystem::path sourceDirectory();
 std::filesystem::path buildDirectory();
 
-/// Copies a shipped program, such as "Tarvel", into the private directory, where its settings will then lie.
+/// Copies a shipped program or file ("Tarvel", "pid.xml") into the private directory, where settings then lie too.
 std::filesystem::path installProgram(const std::string& name);
 
 /// False where the system refused one: a test that broadcasts must skip itself then.
