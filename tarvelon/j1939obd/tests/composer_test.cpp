@@ -83,6 +83,29 @@ TEST_F(Composer, ChecksEachSegmentAndThePduMode)
     EXPECT_TRUE(dialogs.takeMessages().value(0).startsWith("In PDU2 mode"));
 }
 
+TEST_F(Composer, WarnsOnceThoughTheWarningTakesTheFocus)
+{
+    const auto focus = [this](QWidget& widget) {
+        window->activateWindow();
+        widget.setFocus();
+        return testkit::waitFor([&] { return widget.hasFocus(); });
+    };
+    ASSERT_TRUE(focus(edit("lineEdit")));
+    enterIdentifier("1AF00101");
+    EXPECT_EQ(edit("lineEdit").text(), "18F00101");
+    EXPECT_EQ(dialogs.takeMessages().size(), 1);
+
+    ASSERT_TRUE(focus(segments()));
+    QTableWidgetItem* priority = segments().item(SegmentTable::Priority, SegmentTable::ValueColumn);
+    segments().editItem(priority);
+    auto& editor = testkit::child<QLineEdit>(segments());
+    testkit::type(editor, "8");
+    QTest::keyClick(&editor, Qt::Key_Return);
+    ASSERT_TRUE(testkit::waitFor([&] { return !segments().findChild<QLineEdit*>(); }));
+    EXPECT_EQ(priority->text(), "6");
+    EXPECT_EQ(dialogs.takeMessages().size(), 1);
+}
+
 TEST_F(Composer, ShapesLengthAndData)
 {
     compose("18EF2101", 2000, "abcde");
