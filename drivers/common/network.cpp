@@ -15,23 +15,34 @@ std::uint32_t numberOf(const sockaddr* address)
     return ntohl(reinterpret_cast<const sockaddr_in*>(address)->sin_addr.s_addr);
 }
 
+struct Card {
+    Address address;
+    std::uint32_t hostBits;
+};
+
+std::vector<Card> localCards()
+{
+    std::vector<Card> cards;
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0)
+        return cards;
+    for (const ifaddrs* card = list; card; card = card->ifa_next) {
+        if (card->ifa_addr && card->ifa_netmask && card->ifa_addr->sa_family == AF_INET)
+            cards.push_back({Address(numberOf(card->ifa_addr)), ~numberOf(card->ifa_netmask)});
+    }
+    freeifaddrs(list);
+    return cards;
+}
+
 /// 255.255.255.255, and the broadcast addresses of one card or, for 0.0.0.0, of all.
 std::vector<Address> broadcastAddresses(const Address& ofCard)
 {
     std::vector<Address> addresses{Address::broadcast()};
-    ifaddrs* cards = nullptr;
-    if (getifaddrs(&cards) != 0)
-        return addresses;
-    for (const ifaddrs* card = cards; card; card = card->ifa_next) {
-        if (!card->ifa_addr || !card->ifa_netmask || card->ifa_addr->sa_family != AF_INET)
-            continue;
-        const std::uint32_t address = numberOf(card->ifa_addr);
-        const std::uint32_t hostBits = ~numberOf(card->ifa_netmask);
+    for (const Card& card : localCards()) {
         // A network of one or two addresses has no broadcast address.
-        if (hostBits > 1 && (ofCard.is_unspecified() || ofCard.to_uint() == address))
-            addresses.emplace_back(address | hostBits);
+        if (card.hostBits > 1 && (ofCard.is_unspecified() || ofCard == card.address))
+            addresses.emplace_back(card.address.to_uint() | card.hostBits);
     }
-    freeifaddrs(cards);
     return addresses;
 }
 
@@ -52,6 +63,15 @@ std::optional<Address> parseAddress(const std::string& text)
 bool isBroadcast(const Address& address)
 {
     return std::ranges::count(broadcastAddresses(Address::any()), address) > 0;
+}
+
+std::vector<Address> sourceAddresses(const Address& bound)
+{
+    if (!bound.is_unspecified())
+        return {bound};
+    std::vector<Address> addresses;
+    std::ranges::transform(localCards(), std::back_inserter(addresses), &Card::address);
+    return addresses;
 }
 
 std::vector<asio::ip::udp::socket> broadcastListeners(asio::io_context& io, const asio::ip::udp::endpoint& local)

@@ -21,6 +21,8 @@ std::string boundedText(const char* text, std::size_t maxLength);
 std::optional<Address> parseAddress(const std::string& text);
 /// 255.255.255.255, or the broadcast address of a local card.
 bool isBroadcast(const Address& address);
+/// The addresses that a socket sends from: the one that it is bound to or, for 0.0.0.0, those of all cards.
+std::vector<Address> sourceAddresses(const Address& bound);
 
 /// A socket that is bound to a card's address does not hear that card's broadcasts, which is how an adapter of another
 /// subnet reaches the PC. These sockets do. There are none for an address that hears everything anyway.

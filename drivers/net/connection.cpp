@@ -1,6 +1,5 @@
 #include "drivers/net/connection.h"
 
-#include <boost/asio/write.hpp>
 #include <cstdio>
 
 namespace dorvex {
@@ -10,6 +9,8 @@ namespace {
 using asio::ip::tcp;
 
 constexpr std::chrono::milliseconds SendLimit{1000};
+constexpr std::chrono::milliseconds SendPause{5};
+constexpr int SilenceLimitMilliseconds = 6000;
 
 /// Notices within about six seconds that an adapter was switched off. The connection works without it too.
 void enableKeepAlive(tcp::socket& socket)
@@ -22,6 +23,8 @@ void enableKeepAlive(tcp::socket& socket)
         {TCP_KEEPIDLE, 3, "setsockopt(TCP_KEEPIDLE)"},
         {TCP_KEEPCNT, 1, "setsockopt(TCP_KEEPCNT)"},
         {TCP_KEEPINTVL, 3, "setsockopt(TCP_KEEPINTVL)"},
+        // No probes leave while sent bytes are unacknowledged, and Linux would repeat those for a quarter of an hour.
+        {TCP_USER_TIMEOUT, SilenceLimitMilliseconds, "setsockopt(TCP_USER_TIMEOUT)"},
     };
 
     ErrorCode error;
@@ -36,11 +39,12 @@ void enableKeepAlive(tcp::socket& socket)
 } // namespace
 
 Connection::Connection(tcp::socket socket, std::string peer, EntrySink sink)
-    : m_socket(std::move(socket)), m_sendLimit(m_socket.get_executor()), m_peer(std::move(peer)),
+    : m_socket(std::move(socket)), m_sendPause(m_socket.get_executor()), m_peer(std::move(peer)),
       m_reader(std::move(sink))
 {
     ErrorCode ignored;
     m_socket.set_option(tcp::no_delay(true), ignored);
+    m_socket.non_blocking(true, ignored);
     enableKeepAlive(m_socket);
     hideFromChildProcesses(m_socket.native_handle());
 }
@@ -65,18 +69,24 @@ void Connection::receive()
 
 void Connection::send(ByteView packet, std::function<void(bool)> done)
 {
-    m_sendLimit.expires_after(SendLimit);
-    m_sendLimit.async_wait([self = shared_from_this()](ErrorCode cancelled) {
-        if (!cancelled)
-            self->close();
+    sendUntil(Clock::now() + SendLimit, packet, std::move(done));
+}
+
+void Connection::sendUntil(Clock::time_point deadline, ByteView rest, std::function<void(bool)> done)
+{
+    ErrorCode error;
+    rest = rest.subspan(m_socket.write_some(asio::buffer(rest.data(), rest.size()), error));
+    if (rest.empty())
+        return done(true);
+    if ((error && error != asio::error::would_block) || Clock::now() >= deadline) {
+        close();
+        return done(false);
+    }
+    // A full socket is reported writable only when a third of it is free, which takes a slow bus beyond the limit.
+    m_sendPause.expires_after(SendPause);
+    m_sendPause.async_wait([self = shared_from_this(), deadline, rest, done = std::move(done)](ErrorCode) {
+        self->sendUntil(deadline, rest, done);
     });
-    asio::async_write(m_socket, asio::buffer(packet.data(), packet.size()),
-                      [self = shared_from_this(), done = std::move(done)](ErrorCode error, std::size_t) {
-                          self->m_sendLimit.cancel();
-                          if (error)
-                              self->close();
-                          done(!error);
-                      });
 }
 
 void Connection::close()

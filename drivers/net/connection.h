@@ -23,10 +23,13 @@ public:
     void close();
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     void receive();
+    void sendUntil(Clock::time_point deadline, ByteView rest, std::function<void(bool)> done);
 
     asio::ip::tcp::socket m_socket;
-    asio::steady_timer m_sendLimit;
+    asio::steady_timer m_sendPause;
     const std::string m_peer;
     std::function<void()> m_onEnd;
     std::array<std::uint8_t, ReceiveSize> m_buffer{};

@@ -88,13 +88,15 @@ private:
 
     bool accepts(const udp::endpoint& sender) const
     {
-        const bool ownBroadcast = sender == m_local;
-        return !ownBroadcast && (!m_adapter || m_adapter->is(sender.address().to_v4()));
+        const Address address = sender.address().to_v4();
+        const bool ownBroadcast = sender.port() == m_local.port() && std::ranges::count(m_ownAddresses, address) > 0;
+        return !ownBroadcast && (!m_adapter || m_adapter->is(address));
     }
 
     asio::io_context& m_io;
     std::list<Inlet> m_inlets; // the socket that sends, then its broadcast listeners
     udp::endpoint m_local;
+    const std::vector<Address> m_ownAddresses = sourceAddresses(m_local.address().to_v4());
     udp::endpoint m_destination;                // follows the last accepted sender
     std::optional<config::Addressee> m_adapter; // none: anyone
     PacketReader m_reader;

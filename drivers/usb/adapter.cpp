@@ -17,7 +17,6 @@ enum Pipe : std::uint8_t {
     FramesIn = 0x83
 };
 
-constexpr auto TransferTimeout = 2000ms;
 constexpr auto ReplyDelay = 10ms;
 constexpr std::size_t ReplyCapacity = 64;
 constexpr std::size_t AcknowledgementCapacity = 5; // one more than a right one has
@@ -31,7 +30,8 @@ std::shared_ptr<Adapter> Adapter::open(int deviceType, int index)
 }
 
 Adapter::Adapter(std::unique_ptr<usb::Device> device)
-    : m_device(std::move(device)), m_receiver([this](std::stop_token stop) { receive(stop); })
+    : m_device(std::move(device)), m_commands(*m_device, CommandOut, ReplyIn),
+      m_transmits(*m_device, FramesOut, AcknowledgementIn), m_receiver([this](std::stop_token stop) { receive(stop); })
 {
 }
 
@@ -61,11 +61,11 @@ void Adapter::receive(std::stop_token stop)
 
 std::optional<std::size_t> Adapter::exchange(ByteView request, ByteRoom reply)
 {
-    const std::lock_guard lock(m_commandMutex);
-    if (!m_device->write(CommandOut, request, TransferTimeout))
+    const std::lock_guard lock(m_commands.mutex());
+    if (!m_commands.write(request))
         return std::nullopt;
     std::this_thread::sleep_for(ReplyDelay);
-    return m_device->read(ReplyIn, reply, TransferTimeout);
+    return m_commands.read(reply);
 }
 
 std::optional<Bytes> Adapter::exchange(ByteView request)
@@ -98,15 +98,17 @@ bool Adapter::transmit(std::uint8_t channel, TransmitFrames frames)
     if (!fitLayout(frames, layout))
         return false;
 
-    const std::lock_guard lock(m_transmitMutex);
+    const std::lock_guard lock(m_transmits.mutex());
     while (!frames.empty()) {
         const std::size_t count = std::min(frames.size(), framesPerPacket(layout));
-        if (!m_device->write(FramesOut, framePacket(channel, layout, frames.first(count)), TransferTimeout))
+        if (!m_transmits.write(framePacket(channel, layout, frames.first(count))))
             return false;
         std::uint8_t acknowledgement[AcknowledgementCapacity];
-        const std::optional<std::size_t> length = m_device->read(AcknowledgementIn, acknowledgement, TransferTimeout);
-        if (!length || !acknowledges({acknowledgement, *length}, count))
+        const std::optional<std::size_t> length = m_transmits.read(acknowledgement);
+        if (!length || !acknowledges({acknowledgement, *length}, count)) {
+            m_transmits.distrust();
             return false;
+        }
         frames = frames.subspan(count);
     }
     return true;

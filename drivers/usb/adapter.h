@@ -2,7 +2,7 @@
 
 #include "drivers/common/receivequeue.h"
 #include "drivers/usb/packets.h"
-#include "platform/usb/device.h"
+#include "drivers/usb/pipepair.h"
 
 #include <array>
 #include <thread>
@@ -40,9 +40,8 @@ private:
 
     const std::unique_ptr<usb::Device> m_device;
     std::array<ReceiveQueue, ChannelCount> m_queues;
-    // Replies and acknowledgements do not name their request, so each pair of pipes serves one caller at a time.
-    std::mutex m_commandMutex;
-    std::mutex m_transmitMutex;
+    PipePair m_commands;
+    PipePair m_transmits;
     std::jthread m_receiver;
 };
 

@@ -124,12 +124,10 @@ bool Ovix_InternalTransport(Ovix_DeviceHandle device, const std::uint8_t* comman
     const auto adapter = registry()->adapter(device);
     if (!adapter || !command || !reply || !replyLength || commandLength < 0 || replyCapacity < 0)
         return false;
-    // A failed read may have written part of a reply; the caller's buffer stays as it was.
-    Bytes received(replyCapacity);
-    const auto length = adapter->exchange({command, static_cast<std::size_t>(commandLength)}, received);
+    const auto length = adapter->exchange({command, static_cast<std::size_t>(commandLength)},
+                                          {reply, static_cast<std::size_t>(replyCapacity)});
     if (!length)
         return false;
-    std::copy_n(received.begin(), *length, reply);
     *replyLength = static_cast<std::int32_t>(*length);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "platform/usb/device.h"
 
+#include <algorithm>
 #include <libusb.h>
 #include <vector>
 
@@ -75,11 +76,16 @@ bool Device::write(std::uint8_t pipe, std::span<const std::uint8_t> bytes, std::
 std::optional<std::size_t> Device::read(std::uint8_t pipe, std::span<std::uint8_t> room,
                                         std::chrono::milliseconds timeout)
 {
+    // libusb fails a read that ends inside a packet, so the buffer holds whole packets.
+    const std::size_t packetSize = std::max(libusb_get_max_packet_size(libusb_get_device(m_handle), pipe), 1);
+    std::vector<std::uint8_t> packets((room.size() + packetSize - 1) / packetSize * packetSize);
     int received = 0;
-    if (libusb_bulk_transfer(m_handle, pipe, room.data(), static_cast<int>(room.size()), &received, timeout.count()) !=
-        LIBUSB_SUCCESS)
+    if (libusb_bulk_transfer(m_handle, pipe, packets.data(), static_cast<int>(packets.size()), &received,
+                             timeout.count()) != LIBUSB_SUCCESS)
         return std::nullopt;
-    return received;
+    const std::size_t length = std::min<std::size_t>(received, room.size());
+    std::copy_n(packets.begin(), length, room.begin());
+    return length;
 }
 
 void Device::readContinuously(std::uint8_t pipe, std::size_t packetSize, std::stop_token stop,
@@ -102,9 +108,10 @@ void Device::readContinuously(std::uint8_t pipe, std::size_t packetSize, std::st
             while (!completed);
         }
         completed = 0;
-        if (transfer->status != LIBUSB_TRANSFER_COMPLETED)
+        if (transfer->status == LIBUSB_TRANSFER_COMPLETED)
+            handler({packet.data(), static_cast<std::size_t>(transfer->actual_length)});
+        else if (transfer->status != LIBUSB_TRANSFER_OVERFLOW)
             return;
-        handler({packet.data(), static_cast<std::size_t>(transfer->actual_length)});
     }
 }
 

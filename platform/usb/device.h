@@ -28,10 +28,10 @@ public:
 
     /// True when the device took all the bytes.
     bool write(std::uint8_t pipe, std::span<const std::uint8_t> bytes, std::chrono::milliseconds timeout);
-    /// The number of bytes that one transfer brought.
+    /// The number of bytes that one transfer brought; what does not fit is dropped. A failure leaves the room alone.
     std::optional<std::size_t> read(std::uint8_t pipe, std::span<std::uint8_t> room, std::chrono::milliseconds timeout);
     /// Keeps a read of up to `packetSize` bytes outstanding and hands over each result, until asked to stop or until
-    /// a read fails.
+    /// a read fails. A longer packet is skipped.
     void readContinuously(std::uint8_t pipe, std::size_t packetSize, std::stop_token stop,
                           const PacketHandler& handler);
     void resetPipe(std::uint8_t pipe);

@@ -39,7 +39,7 @@ struct ChannelSettings {
     bool bitRateSwitch = true;
     bool nonIso = false;
     bool listenOnly = false;                      // its frames are recorded but stay off the bus
-    std::uint32_t arbitrationTiming = 0x00070A02; // 500 kbit/s
+    std::uint32_t arbitrationTiming = 0x00070A02; // 500 kbit/s at a USB adapter's 60 MHz
     std::uint32_t dataTiming = 0x00010930;        // 2 Mbit/s
     std::vector<Filter> standardFilters;          // with both lists empty, every frame passes
     std::vector<Filter> extendedFilters;

@@ -32,6 +32,10 @@ constexpr std::size_t MaxRequestSize = 800;
 constexpr std::size_t MaxClassicEntries = 50;
 constexpr std::size_t MaxFdEntries = 16;
 
+// 500 kbit/s and 2 Mbit/s at the 40 MHz of a network adapter's CAN clock.
+constexpr std::uint32_t FactoryArbitrationTiming = 0x00070601;
+constexpr std::uint32_t FactoryDataTiming = 0x00040100;
+
 /// The acknowledgement of a CAN configuration names the channel before its status.
 Bytes acknowledgement(ByteView request, bool accepted)
 {
@@ -110,7 +114,9 @@ void NetAdapter::restoreDefaults()
 {
     setNetSettings(NetSettings::factory(m_options));
     for (int channel = 0; channel < channelCount(); ++channel)
-        setSettings(channel, {.standardFilters = {{Filter::Range, 0, 0x7FF}},
+        setSettings(channel, {.arbitrationTiming = FactoryArbitrationTiming,
+                              .dataTiming = FactoryDataTiming,
+                              .standardFilters = {{Filter::Range, 0, 0x7FF}},
                               .extendedFilters = {{Filter::Range, 0, 0x1FFFFFFF}}});
 }
 

@@ -138,6 +138,13 @@ void UsbAdapter::sendRaw(ByteView packet)
         cable::sendPacket(*socket, packet);
 }
 
+void UsbAdapter::answerLate(ByteView reply)
+{
+    const std::lock_guard lock(m_stateMutex);
+    if (m_unanswered)
+        cable::sendPacket(*m_unanswered, reply);
+}
+
 void UsbAdapter::deliver(int channel, std::span<const Frame> frames)
 {
     m_stream.clear();
@@ -174,8 +181,12 @@ void UsbAdapter::serve(const SharedSocket& socket)
         return;
     }
     while (const auto packet = reader.next(*socket)) {
-        if (const auto reply = wire == cable::Commands ? answerRequest(*packet) : acknowledge(*packet))
+        if (const auto reply = wire == cable::Commands ? answerRequest(*packet) : acknowledge(*packet)) {
             cable::sendPacket(*socket, *reply);
+        } else {
+            const std::lock_guard lock(m_stateMutex);
+            m_unanswered = socket;
+        }
     }
 }
 

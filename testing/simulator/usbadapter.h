@@ -41,6 +41,8 @@ public:
     void failTransmit(Fault fault = Fault::Refuse, Occasion occasion = {});
     /// Sends any bytes as one packet on the frame pipe.
     void sendRaw(ByteView packet);
+    /// Answers the command or frame packet that Fault::NoReply left unanswered last.
+    void answerLate(ByteView reply);
 
 private:
     void deliver(int channel, std::span<const Frame> frames) override;
@@ -58,6 +60,7 @@ private:
 
     mutable std::mutex m_stateMutex;
     SharedSocket m_host; // the wire of pipe 0x83
+    SharedSocket m_unanswered;
     OfflineStore m_offline;
 
     std::mutex m_plugMutex;

@@ -35,11 +35,10 @@ struct libusb_device {
 };
 
 struct libusb_device_handle {
-    int port = 0;
+    libusb_device* device = nullptr;
     Link commands;
     Link transmit;
     Link receive;
-    libusb_context* context = nullptr;
 };
 
 struct libusb_context {
@@ -57,6 +56,7 @@ struct libusb_context {
 namespace {
 
 constexpr int BusNumber = 1;
+constexpr int HighSpeedPacketSize = 512;
 constexpr int Forever = -1;
 constexpr int RescanMilliseconds = 50;
 
@@ -174,13 +174,23 @@ int libusb_get_port_numbers(libusb_device* device, uint8_t* ports, int)
 
 int libusb_open(libusb_device* device, libusb_device_handle** handle)
 {
-    *handle = new libusb_device_handle{.port = device->port, .context = device->context};
+    *handle = new libusb_device_handle{.device = device};
     return LIBUSB_SUCCESS;
 }
 
 void libusb_close(libusb_device_handle* handle)
 {
     delete handle;
+}
+
+libusb_device* libusb_get_device(libusb_device_handle* handle)
+{
+    return handle->device;
+}
+
+int libusb_get_max_packet_size(libusb_device*, unsigned char)
+{
+    return HighSpeedPacketSize;
 }
 
 int libusb_set_auto_detach_kernel_driver(libusb_device_handle*, int)
@@ -190,12 +200,12 @@ int libusb_set_auto_detach_kernel_driver(libusb_device_handle*, int)
 
 int libusb_claim_interface(libusb_device_handle* handle, int)
 {
-    if (!handle->receive.connect(handle->port, cable::Receive))
+    if (!handle->receive.connect(handle->device->port, cable::Receive))
         return LIBUSB_ERROR_NO_DEVICE;
     if (!handle->receive.reader.next(handle->receive.socket))
         return LIBUSB_ERROR_BUSY;
-    const bool connected = handle->commands.connect(handle->port, cable::Commands) &&
-                           handle->transmit.connect(handle->port, cable::Transmit);
+    const bool connected = handle->commands.connect(handle->device->port, cable::Commands) &&
+                           handle->transmit.connect(handle->device->port, cable::Transmit);
     return connected ? LIBUSB_SUCCESS : LIBUSB_ERROR_NO_DEVICE;
 }
 
@@ -246,7 +256,7 @@ void libusb_free_transfer(libusb_transfer* transfer)
 
 int libusb_submit_transfer(libusb_transfer* transfer)
 {
-    libusb_context& context = *transfer->dev_handle->context;
+    libusb_context& context = *transfer->dev_handle->device->context;
     const std::lock_guard lock(context.mutex);
     if (context.transfer)
         return LIBUSB_ERROR_BUSY;
@@ -257,7 +267,7 @@ int libusb_submit_transfer(libusb_transfer* transfer)
 
 int libusb_cancel_transfer(libusb_transfer* transfer)
 {
-    libusb_context& context = *transfer->dev_handle->context;
+    libusb_context& context = *transfer->dev_handle->device->context;
     const std::lock_guard lock(context.mutex);
     if (context.transfer != transfer)
         return LIBUSB_ERROR_NOT_FOUND;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <sys/socket.h>
 
 using namespace sim;
 using testing::ElementsAre;
@@ -181,6 +182,29 @@ TEST_F(Dorvex, AStalledConnectionFailsTheTransmitAndIsReplaced)
     EXPECT_EQ(receive(channel, 1), numberedFrames(1));
 }
 
+TEST_F(Dorvex, ASlowAdapterKeepsItsConnection)
+{
+    using namespace std::chrono_literals;
+    const Endpoint slow{"127.0.0.2", 4001};
+    const Socket listener = Socket::listenTcp(slow);
+    const int window = 4096;
+    setsockopt(listener.descriptor(), SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+    address(ovix::NetTcpClient, slow);
+    const Ovix_ChannelHandle channel = start(0);
+
+    const Socket connection = listener.accept();
+    const std::jthread reader([&](std::stop_token stop) {
+        for (Bytes room(window); !stop.stop_requested() && connection.receive(room) > 0;)
+            std::this_thread::sleep_for(20ms);
+    });
+    const Frames frames = numberedFrames(16, true);
+    bool taken = true;
+    for (const auto end = Clock::now() + 2s; taken && Clock::now() < end;)
+        taken = transmit(channel, frames) == frames.size();
+    EXPECT_TRUE(taken);
+    connection.shutdown();
+}
+
 TEST_F(Dorvex, AServerServesSixteenClients)
 {
     address(ovix::NetTcpServer, {});
@@ -240,11 +264,14 @@ TEST_F(Dorvex, UdpHearsAnAdaptersBroadcastsButNotItsOwn)
 {
     const Socket adapter = Socket::udp({"127.0.0.2", 5000});
     const Endpoint everyone{"127.255.255.255", Pc.port};
-    address(ovix::NetUdp, everyone);
-    const Ovix_ChannelHandle channel = start(0);
-    EXPECT_EQ(transmit(channel, numberedFrames(3)), 3u);
-    adapter.sendTo(dataPacket(0, Frames{Frame::classic(0x123)}), everyone);
-    EXPECT_THAT(receive(channel, 1), ElementsAre(Frame::classic(0x123)));
+    for (const char* card : {"127.0.0.1", "0.0.0.0"}) {
+        reopen();
+        address(ovix::NetUdp, everyone, {card, Pc.port});
+        const Ovix_ChannelHandle channel = start(0);
+        EXPECT_EQ(transmit(channel, numberedFrames(3)), 3u);
+        adapter.sendTo(dataPacket(0, Frames{Frame::classic(0x123)}), everyone);
+        EXPECT_THAT(receive(channel, 1), ElementsAre(Frame::classic(0x123))) << card;
+    }
 }
 
 TEST_F(Dorvex, FailedOpensAndClosesLeaveNothingBehind)

@@ -157,6 +157,10 @@ TEST_F(Ronsel, ReadsAndWritesTheProperties)
 
 TEST_F(Ronsel, TimingWordsGoInHostOrderAndComeBackBigEndian)
 {
+    CANConfig factory;
+    ASSERT_TRUE(Ovix_ReadCanConfig(0, ip, &factory));
+    EXPECT_THAT(bytesOf(factory), ElementsAre(0, 0, 1, 1, 0, 0, 7, 6, 1, 0, 4, 1, 0));
+
     CANConfig config{.channel = 1, .workMode = 1, .canFd = 1, .fdStandard = 1};
     const std::uint32_t words[] = {0x001D1204, 0x00010930};
     std::memcpy(config.arbitrationTiming, &words[0], 4);

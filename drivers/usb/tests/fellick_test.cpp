@@ -160,6 +160,36 @@ TEST_F(Fellick, CarriesRawCommandsWithRepliesOfMoreThan64Bytes)
     EXPECT_EQ(transport({0x11, 0x26, 0x50}), frame);
 }
 
+TEST_F(Fellick, AReplyLongerThanItsBufferIsCut)
+{
+    adapter.answerCommand(0x0A, Bytes(83, 7), {.times = 2});
+    EXPECT_TRUE(Ovix_Set_Value(device, Bytes{1, 0}.data(), Bytes(80).data()));
+
+    Bytes reply(4);
+    std::int32_t length = 0;
+    EXPECT_TRUE(Ovix_InternalTransport(device, Bytes{0x11, 0x0A}.data(), 2, reply.data(), 3, &length));
+    EXPECT_EQ(length, 3);
+    EXPECT_THAT(reply, ElementsAre(7, 7, 7, 0));
+}
+
+TEST_F(Fellick, AnAnswerThatCameTooLateDoesNotAnswerTheNextRequest)
+{
+    const Ovix_ChannelHandle channel = start(0);
+    adapter.failCommand(0x06, Fault::NoReply);
+    adapter.failCommand(0x06, Fault::Refuse);
+    EXPECT_FALSE(Ovix_StartCAN(channel));
+    adapter.answerLate(padded({0x11, 0x06, 0x30}, 51));
+    EXPECT_FALSE(Ovix_StartCAN(channel));
+    EXPECT_TRUE(Ovix_StartCAN(channel));
+
+    adapter.failTransmit(Fault::NoReply);
+    adapter.failTransmit(Fault::Refuse);
+    EXPECT_EQ(transmit(channel, numberedFrames(1)), 0u);
+    adapter.answerLate(Bytes{0x21, 0, 0, 1});
+    EXPECT_EQ(transmit(channel, numberedFrames(1)), 0u);
+    EXPECT_EQ(transmit(channel, numberedFrames(2)), 2u);
+}
+
 TEST_F(Fellick, TransmitsInAcknowledgedPackets)
 {
     const Ovix_ChannelHandle sender = start(0), receiver = start(1);
@@ -280,10 +310,9 @@ TEST_F(Fellick, SurvivesMutatedPackets)
 {
     const Ovix_ChannelHandle channel = start(0), quiet = start(3);
     testkit::Mutator mutator(1);
-    for (int i = 0; i < 5000; ++i) {
-        Bytes packet = mutator.mutate(i % 2 ? padded({0x21, 0, 2}, 51) : padded({0x21, 1, 2}, 163));
-        adapter.sendRaw(padded(packet, std::min<std::size_t>(packet.size(), 512)));
-    }
+    for (int i = 0; i < 5000; ++i)
+        adapter.sendRaw(mutator.mutate(i % 2 ? padded({0x21, 0, 2}, 51) : padded({0x21, 1, 2}, 163)));
+    adapter.sendRaw(Bytes(600)); // more than a read takes
     adapter.inject(3, Frame::classic(0x321));
     EXPECT_TRUE(testkit::eventually([&] { return std::ranges::count(receive(quiet, 0), Frame::classic(0x321)); }));
     for (const Frame& frame : receive(channel, 1))

@@ -56,6 +56,7 @@ TEST_F(Settings, ChoicesEnableTheirRows)
 {
     scanAndRead();
     QLineEdit& word = editor(Can0, "BTR_D Value(0x)");
+    choice(Can0, "BTR_D").setCurrentText("Customize");
     EXPECT_FALSE(word.isReadOnly());
     choice(Can0, "BTR_D").setCurrentText("5M");
     EXPECT_EQ(word.text(), "00000410");
@@ -144,6 +145,8 @@ TEST_F(Settings, TargetCountsAreLimitedToTheirLists)
 TEST_F(Settings, AMalformedTextStopsTheCommitBeforeItsFirstWrite)
 {
     scanAndRead();
+    for (const char* rate : {"BTR_A", "BTR_D"})
+        choice(Can1, rate).setCurrentText("Customize");
     const char* lanError = "Write Can LAN Setting error";
     const char* wifiError = "Write Can WIFI Setting error";
     const std::tuple<int, const char*, QString, const char*> cases[] = {
