@@ -80,7 +80,7 @@ try {
         adapter->keepHistory(false);
     sim::attachDemoNodes(bus);
 
-    std::cout << "Simulated adapters, all on one bus whose traffic matches examples/vehicle.dbc:\n"
+    std::cout << "Simulated adapters, all on one bus with the traffic of examples/vehicle.dbc and a charging session:\n"
                  "  USB              any model, index 0\n"
                  "  NET, TCP Client  destination 127.0.0.2 port 4001\n"
                  "  NET, UDP         local 127.0.0.1 port 4002, destination 127.0.0.3 port 4001\n"
