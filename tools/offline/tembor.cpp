@@ -43,6 +43,12 @@ Tembor::Tembor(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     os::setLanguage(storedLanguage());
     ui->setupUi(this);
     ui->gridLayout->setColumnStretch(ui->gridLayout->columnCount() - 1, 1);
+    // Hiding these two must not move the switches above them.
+    for (QPushButton* button : {ui->pushButton_6, ui->pushButton_7}) {
+        QSizePolicy policy = button->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        button->setSizePolicy(policy);
+    }
     for (SwitchButton* button : {ui->m_pWidgetOfflineModeState, ui->m_pWidgetRelayModel}) {
         button->setLook({.buttonStyle = SwitchButton::ButtonStyle_CircleIn,
                          .bgColorOn = QColor(98, 255, 98),

@@ -225,22 +225,6 @@
         <translation>设备类型：</translation>
     </message>
     <message>
-        <source>USB CANFD, 1 channel</source>
-        <translation>USB CANFD，单通道</translation>
-    </message>
-    <message>
-        <source>USB CANFD, 2 channels</source>
-        <translation>USB CANFD，双通道</translation>
-    </message>
-    <message>
-        <source>USB CANFD, 4 channels</source>
-        <translation>USB CANFD，四通道</translation>
-    </message>
-    <message>
-        <source>USB CANFD, 8 channels</source>
-        <translation>USB CANFD，八通道</translation>
-    </message>
-    <message>
         <source>Connect</source>
         <translation>连接</translation>
     </message>
