@@ -54,15 +54,18 @@ bool AbsFrameLessAutoSize::event(QEvent* event)
 void AbsFrameLessAutoSize::mousePressEvent(QMouseEvent* event)
 {
     setFocus();
-    m_dragging = event->button() == Qt::LeftButton;
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_dragging = true;
     m_draggedEdges = edgesAt(event->pos());
     m_cursorAtPress = event->globalPos();
     m_geometryAtPress = geometry();
 }
 
-void AbsFrameLessAutoSize::mouseReleaseEvent(QMouseEvent*)
+void AbsFrameLessAutoSize::mouseReleaseEvent(QMouseEvent* event)
 {
-    m_dragging = false;
+    if (event->button() == Qt::LeftButton || m_draggedEdges)
+        m_dragging = false;
 }
 
 void AbsFrameLessAutoSize::mouseMoveEvent(QMouseEvent* event)

@@ -3,6 +3,8 @@
 #include "tools/bittiming/paramwidget.h"
 #include "ui_lpc546widget.h"
 
+#include <QSemaphore>
+
 namespace {
 
 constexpr int kRowHeight = 20;
@@ -21,6 +23,18 @@ void setUpTable(QTableView* table, TimingModel* model)
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setAlternatingRowColors(true);
     table->setStyleSheet("alternate-background-color:#ebebeb;");
+}
+
+/// For the search thread. Waiting for each batch lets the window paint and take input between two of them.
+void listAndWait(TimingModel* model, TimingResults batch, const std::stop_token& stop)
+{
+    const auto released = std::make_shared<QSemaphore>();
+    QMetaObject::invokeMethod(model, [model, released, batch = std::move(batch)] {
+        model->append(batch);
+        released->release();
+    });
+    const std::stop_callback onStop(stop, [&] { released->release(); });
+    released->acquire();
 }
 
 } // namespace
@@ -52,9 +66,8 @@ void LPC546Widget::startSearch(PhasePane& pane)
     model->clear();
 
     pane.search = std::jthread([this, &pane, model, param = pane.panel->getParam()](std::stop_token stop) {
-        searchTimings(pane.phase, param, stop, [model](const TimingResults& batch) {
-            QMetaObject::invokeMethod(model, [model, batch] { model->append(batch); });
-        });
+        searchTimings(pane.phase, param, stop,
+                      [model, &stop](TimingResults batch) { listAndWait(model, std::move(batch), stop); });
         QMetaObject::invokeMethod(model, [this, &pane] { Q_EMIT(this->*pane.endSignal)(); });
     });
 }

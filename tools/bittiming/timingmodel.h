@@ -4,6 +4,8 @@
 
 #include <QAbstractTableModel>
 
+#include <deque>
+
 /// The settings found for one phase. A search can find over a million, so texts are made only when shown.
 class TimingModel : public QAbstractTableModel
 {
@@ -23,5 +25,6 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    TimingResults m_results;
+    /// A vector would stall the window each time it moved its rows to grow.
+    std::deque<TimingResult> m_results;
 };

@@ -27,7 +27,7 @@ std::uint32_t registerWord(const BusPhase& phase, std::uint32_t sjw, std::uint32
 } // namespace
 
 void searchTimings(const BusPhase& phase, const TimingParam& param, const std::stop_token& stop,
-                   const std::function<void(const TimingResults&)>& deliver)
+                   const std::function<void(TimingResults)>& deliver)
 {
     const double clock = param.clockMHz * 1e6;
     const double wanted = param.bitRateKbps * 1000;
@@ -52,13 +52,13 @@ void searchTimings(const BusPhase& phase, const TimingParam& param, const std::s
                     continue;
                 }
                 if (plainBatches.empty() || plainBatches.back().size() == kBatchSize)
-                    plainBatches.emplace_back();
+                    plainBatches.emplace_back().reserve(kBatchSize);
                 plainBatches.back().push_back(result);
             }
         }
     }
-    for (const TimingResults& batch : plainBatches) {
+    for (TimingResults& batch : plainBatches) {
         if (!stop.stop_requested())
-            deliver(batch);
+            deliver(std::move(batch));
     }
 }

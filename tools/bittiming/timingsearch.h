@@ -43,4 +43,4 @@ using TimingResults = std::vector<TimingResult>;
 /// Tries every setting of the phase and delivers those within the tolerance in batches: the preferred ones as they
 /// are found, then all others. Both groups are in the order of TSEG1, TSEG2, prescaler.
 void searchTimings(const BusPhase& phase, const TimingParam& param, const std::stop_token& stop,
-                   const std::function<void(const TimingResults&)>& deliver);
+                   const std::function<void(TimingResults)>& deliver);
