@@ -20,6 +20,17 @@ QSplineSeries* newCurve(const QString& name)
     return curve;
 }
 
+// Filling the outline of a wide line takes Qt seconds when the line crosses the chart hundreds of times, as that of a
+// counter or a checksum does. A hairline is drawn directly.
+int penWidth(const QVector<QPointF>& points, ValueRange axis)
+{
+    constexpr double mostCrossings = 20;
+    double travel = 0;
+    for (int index = 1; index < points.size(); ++index)
+        travel += std::abs(points[index].y() - points[index - 1].y());
+    return travel > mostCrossings * (axis.maximum - axis.minimum) ? 1 : 2;
+}
+
 } // namespace
 
 CurveCharts::CurveCharts(QWidget* area, QObject* eventFilter) : m_area(area), m_eventFilter(eventFilter)
@@ -56,7 +67,11 @@ void CurveCharts::remove(int slot)
 
 void CurveCharts::setPoints(int slot, const QVector<QPointF>& points)
 {
-    m_curves.at(slot).series->replace(points);
+    const Curve& curve = m_curves.at(slot);
+    QPen pen = curve.series->pen();
+    pen.setWidth(penWidth(points, curve.view->valueRange()));
+    curve.series->setPen(pen);
+    curve.series->replace(points);
 }
 
 void CurveCharts::setLayout(Layout layout)
@@ -79,9 +94,9 @@ void CurveCharts::mergeCharts()
         QSplineSeries* series = newCurve(curve.series->name());
         shared->widenValueRange(curve.view->valueRange());
         shared->addCurve(series);
-        series->replace(curve.series->pointsVector());
+        const QVector<QPointF> points = std::exchange(curve.series, series)->pointsVector();
         delete std::exchange(curve.view, shared);
-        curve.series = series;
+        setPoints(slot, points);
     }
 }
 
@@ -110,6 +125,8 @@ void CurveCharts::zoomValues(QPointF anchor, double factor)
 {
     for (CurveView* view : views())
         view->zoomValues(anchor, factor);
+    for (const auto& [slot, curve] : m_curves)
+        setPoints(slot, curve.series->pointsVector()); // for the pen
 }
 
 CurveView* CurveCharts::addView(ValueRange range, int timeTicks)

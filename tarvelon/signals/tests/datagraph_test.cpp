@@ -92,6 +92,17 @@ TEST_F(Graph, AJitteringSignalFillsTheWindowInItsOwnTimeAndScrolls)
     EXPECT_TRUE(waitFor([&] { return curve("S0").points() == QList<QPointF>{{0, 7}}; }));
 }
 
+TEST_F(Graph, ACurveThatJumpsAcrossTheChartBecomesAHairline)
+{
+    showSignals(2);
+    for (int n = 1; n <= 100; ++n)
+        window.recvDataFromCanFD(std::array{frameOf(0x100, n, 1000 * n), frameOf(0x101, n % 2 * 100, 1000 * n)});
+    ASSERT_TRUE(waitFor([&] { return curve("S1").count() == 100; }));
+    EXPECT_EQ(curve("S0").pen().width(), 2);
+    EXPECT_EQ(curve("S1").pen().width(), 1);
+    EXPECT_EQ(curve("S1").color(), QColor(0, 255, 0));
+}
+
 TEST_F(Graph, TheSharedChartWidensAndLastsAsLongAsAnyCurve)
 {
     load(rangesDbc);
