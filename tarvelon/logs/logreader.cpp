@@ -104,21 +104,23 @@ LogPosition TextLogReader::countLinesToTime(std::uint32_t seconds, const std::st
     return entry.position;
 }
 
-std::optional<LogSpan> TextLogReader::scan()
+std::optional<LogSpan> TextLogReader::scan(const std::stop_token& stop)
 {
     LogEntry entry;
     std::optional<LogTime> first;
     seek(m_first);
-    for (std::optional<Line> line; !first && (line = readLine(entry));) {
+    for (std::optional<Line> line; !first && !stop.stop_requested() && (line = readLine(entry));) {
         if (line == Line::Frame)
             first = entry.time;
     }
-    while (m_file->readLine())
+    while (!stop.stop_requested() && m_file->readLine())
         ++m_line;
 
     std::optional<LogSpan> span;
     LogPosition position{m_file->offset(), m_line};
     for (ReadStatus status; (status = frameBefore(position, entry)) != ReadStatus::End; position = entry.position) {
+        if (stop.stop_requested())
+            break;
         if (status != ReadStatus::Frame)
             continue;
         if (!span)
@@ -130,7 +132,7 @@ std::optional<LogSpan> TextLogReader::scan()
             break;
     }
     seek(m_first);
-    return span;
+    return stop.stop_requested() ? std::nullopt : span;
 }
 
 std::optional<TextLogReader::Line> TextLogReader::readLine(LogEntry& entry)

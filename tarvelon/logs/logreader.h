@@ -85,8 +85,9 @@ public:
     /// Goes to the first frame that lies at least `seconds` after the log's first time, or to the last line when there
     /// is none. The `line` of the result is the number of lines passed over.
     LogPosition countLinesToTime(std::uint32_t seconds, const std::stop_token& stop = {});
-    /// Parses only the two ends of the file and counts the lines between. Nothing for a log without frames.
-    std::optional<LogSpan> scan();
+    /// Parses only the two ends of the file and counts the lines between. Nothing for a log without frames,
+    /// and after a stop.
+    std::optional<LogSpan> scan(const std::stop_token& stop = {});
 
 protected:
     enum class Line { Frame, Skipped, BadRow, EndOfBlock };

@@ -1,4 +1,5 @@
 #include "tarvelon/channel/tests/channelfixture.h"
+#include "testing/logkit/logkit.h"
 
 #include <QPushButton>
 
@@ -29,6 +30,23 @@ protected:
         return testkit::waitFor([this] { return !window->isSending(); });
     }
 
+    /// Exchanges the USB adapter for one on the network.
+    void connectTo(sim::NetAdapter& remote, ovix::NetMode mode)
+    {
+        constexpr int twoChannelLanType = 4;
+        window.reset();
+        ASSERT_TRUE(driver->loadLibrary(twoChannelLanType) && driver->openDevice(twoChannelLanType, 0));
+        IP_Info addresses{
+            .workMode = mode, .localIp = "127.0.0.1", .localPort = 4002, .destinationPort = remote.port()};
+        remote.address().copy(addresses.destinationIp, sizeof addresses.destinationIp);
+        driver->setNetworkAddresses(addresses);
+        for (int i = 0; i <= channel; ++i)
+            ASSERT_TRUE(driver->initChannel(i, {}) && driver->startChannel(i));
+        ASSERT_TRUE(mode == ovix::NetUdp || testkit::waitFor([this] { return driver->tcpConnectionCount() > 0; }));
+        openWindow();
+        window->setProtocolIndex(ovix::ProtocolFdBrs);
+    }
+
     /// Answers 0x120 to 0x12F with 0x55.
     void startTrigger(TriggerSettingData::Effect effect, quint32 pauseAfterAnswer = 0)
     {
@@ -57,6 +75,70 @@ TEST_F(Sending, ABasicSendReachesTheAdapterTheTableAndTheCounters)
     EXPECT_EQ(window->totalBusBits(), 10u * (57 + 16));
     EXPECT_EQ(hub.mergeFeed.frames.size(), 10);
     EXPECT_TRUE(testkit::waitFor([&] { return cell(9, column::Data).startsWith("11 22"); }));
+}
+
+TEST_F(Sending, FullCallsOfEveryKindReachANetworkAdapter)
+{
+    for (const auto& [role, mode] :
+         {std::pair{sim::Role::TcpServer, ovix::NetTcpClient}, {sim::Role::Udp, ovix::NetUdp}}) {
+        sim::NetAdapter remote(bus, {.role = role, .targets = {{"127.0.0.1", 4002}}});
+        ASSERT_NO_FATAL_FAILURE(connectTo(remote, mode));
+        std::vector<sim::Frame> expected;
+
+        baseSend({.Frames = 50, .Times = 51, .ID = 0x100, .IDIncrease = 1, .Len = 2, .Data = "11 22"});
+        ASSERT_TRUE(waitUntilIdle());
+        for (quint32 i = 0; i < 51; ++i)
+            expected.push_back(sim::Frame::classic(0x100 + i, {0x11, 0x22}));
+
+        baseSend({.FrameType = 1,
+                  .Protocol = 2,
+                  .Frames = 16,
+                  .Times = 17,
+                  .ID = 0x18FF0001,
+                  .Len = 64,
+                  .Data = QString(128, 'A')});
+        ASSERT_TRUE(waitUntilIdle());
+        expected.insert(expected.end(), 17, sim::Frame::fdBrs(0x18FF0001, sim::Bytes(64, 0xAA)));
+
+        pipeline().toolFeeds.dbcTransmitOpen = true;
+        window->onDBCSendDATA(
+            {{.id = 0x18FEF100, .frameType = 1, .sendTimes = 1, .dataLen = 9, .strData = "010203040506070809"}},
+            SequentialSend);
+        ASSERT_TRUE(waitUntilIdle());
+        expected.push_back(sim::Frame::classic(0x18ECFF00, {32, 9, 0, 2, 0xFF, 0xF1, 0xFE, 0}));
+        expected.push_back(sim::Frame::classic(0x18EBFF00, {1, 1, 2, 3, 4, 5, 6, 7}));
+        expected.push_back(sim::Frame::classic(0x18EBFF00, {2, 8, 9, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+
+        ASSERT_EQ(remote.waitForTransmitted(expected.size()).size(), expected.size());
+        EXPECT_EQ(remote.transmittedFrames(), expected);
+        EXPECT_EQ(remote.transmitted().back().channel, channel);
+        EXPECT_EQ(remote.packetSizes(), (std::vector{50, 1, 16, 1, 1, 1, 1}));
+        EXPECT_EQ(dialogs.takeMessages(), QStringList{});
+    }
+}
+
+TEST_F(Sending, BasicAndJ1939SendsReachARunningRecording)
+{
+    auto& recordSwitch = testkit::child<SwitchButton>(*window, "realTimeSaveSwitch");
+    for (const QString format : {"CSV", "ASC", "BLF"}) {
+        const QString name = "sent." + format;
+        pipeline().clear();
+        dialogs.chooseFile(testkit::path(name), format);
+        testkit::click(recordSwitch);
+        ASSERT_TRUE(testkit::waitFor([this] { return window->isRealTimeSaving(); }));
+
+        baseSend({.Frames = 2, .Times = 3, .ID = 0x100, .IDIncrease = 1, .Len = 1, .Data = "11"});
+        ASSERT_TRUE(waitUntilIdle());
+        window->J939Send(1, 0, 2, channel, {.id = 0x18FEF100 | ovix::ExtendedBit, .length = 1, .data = {0x22}});
+        ASSERT_TRUE(testkit::waitFor([this] { return window->frameCounts().first == 5; }));
+        testkit::click(recordSwitch);
+        ASSERT_TRUE(testkit::waitFor([this] { return !window->isRealTimeSaving(); }));
+
+        QStringList recorded;
+        for (const LogEntry& entry : testkit::readLog(name))
+            recorded.append(QString::asprintf("%x:%x", entry.frame.idWord, entry.frame.data[0]));
+        EXPECT_EQ(recorded.join(' '), "100:11 101:11 102:11 58fef100:22 58fef100:22") << qPrintable(format);
+    }
 }
 
 TEST_F(Sending, ARefusalIsReported)

@@ -32,7 +32,7 @@ TaskSendWidget::TaskSendWidget(QWidget* parent) : QWidget(parent), m_ui(std::mak
     m_ui->setupUi(this);
     m_table = m_ui->m_pTableWidgetDatas;
     m_table->setColumns({Name, Id, Type, Format, Protocol, Times, Interval, Len, Data},
-                        {24, 70, 104, 72, 118, 110, 74, 76, 82, 80, 96, 46, 190});
+                        {24, 48, 106, 70, 126, 118, 74, 74, 80, 82, 94, 46, 170});
     m_table->horizontalHeader()->setSectionResizeMode(Check, QHeaderView::Fixed);
 
     connect(m_ui->m_pPushButtonAdd, &QPushButton::clicked, this, &TaskSendWidget::onPushButtonAdd);

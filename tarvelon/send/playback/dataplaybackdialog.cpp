@@ -21,12 +21,12 @@ QString sliderLook(const QString& played)
 }
 
 /// Nothing for a file that cannot be opened or has no frames. What is no log at all takes no time.
-std::optional<LogSpan> scanLog(const QString& path)
+std::optional<LogSpan> scanLog(const QString& path, const std::stop_token& stop)
 {
     const auto reader = TextLogReader::create(path);
     switch (reader ? reader->open() : OpenStatus::BadHeader) {
     case OpenStatus::Opened:
-        return reader->scan();
+        return reader->scan(stop);
     case OpenStatus::BadHeader:
         return LogSpan{};
     default:
@@ -113,7 +113,20 @@ void DataPlaybackDialog::onOpenFile()
     m_lineCount = 0;
     m_ui->m_pLineEditFileName->setText(path);
 
-    const std::optional<LogSpan> span = scanLog(path);
+    // The scan reads the whole log, which can have gigabytes. Choosing another file abandons it.
+    setCursor(Qt::BusyCursor);
+    m_scan = std::jthread([this, path](const std::stop_token& stop) {
+        const auto deliver = [this, stop, span = scanLog(path, stop)] {
+            if (!stop.stop_requested())
+                onScanned(span);
+        };
+        QMetaObject::invokeMethod(this, deliver, Qt::QueuedConnection);
+    });
+}
+
+void DataPlaybackDialog::onScanned(const std::optional<LogSpan>& span)
+{
+    unsetCursor();
     if (!span)
         return;
     m_lineCount = limitToInt(span->lastLine);
@@ -122,7 +135,7 @@ void DataPlaybackDialog::onOpenFile()
     setStopButtonEnabled(true);
     setSendButtonEnabled(true);
     if (m_totalSeconds == 0)
-        PanelParts::inform(this, tr("File Total Time insufficient 1s \n Can't use Scope of sending"));
+        PanelParts::announce(this, tr("File Total Time insufficient 1s \n Can't use Scope of sending"));
 }
 
 void DataPlaybackDialog::onPushButtonStart()

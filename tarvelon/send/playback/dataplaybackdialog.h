@@ -5,6 +5,10 @@
 #include <QDialog>
 
 #include <memory>
+#include <optional>
+#include <thread>
+
+struct LogSpan;
 
 namespace Ui {
 class DataPlaybackDialog;
@@ -53,6 +57,7 @@ private:
     void setPlayBackSpeedValue();
     void Stepreset(int index);
 
+    void onScanned(const std::optional<LogSpan>& span);
     void offerRange(int totalSeconds);
     void setPaused(bool paused);
     void request(PlaybackParame::Command command);
@@ -60,4 +65,5 @@ private:
     std::unique_ptr<Ui::DataPlaybackDialog> m_ui;
     qint32 m_lineCount = 0;
     int m_totalSeconds = 0;
+    std::jthread m_scan;
 };

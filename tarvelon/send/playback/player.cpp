@@ -148,10 +148,7 @@ private:
 
     Pacer::Clock::duration scaled(microseconds gap) const
     {
-        // Far beyond any real gap, but safe from overflow whatever a damaged log says.
-        constexpr std::chrono::duration<double, std::micro> longest = std::chrono::years(1);
-        const auto wait = gap / (m_param.dSpeed > 0 ? m_param.dSpeed : 1.0);
-        return std::chrono::duration_cast<Pacer::Clock::duration>(std::min(wait, longest));
+        return std::chrono::duration_cast<Pacer::Clock::duration>(gap / (m_param.dSpeed > 0 ? m_param.dSpeed : 1.0));
     }
 
     void show()
@@ -209,7 +206,9 @@ Player::~Player() = default;
 
 SendJob Player::command(const QString& file, const PlaybackParame& param)
 {
-    // A step has no wait to cut short, and must not be lost to the pause that the next step begins with.
+    // Start is offered again once another file is chosen, and must not wait behind a play that may never end.
+    pause();
+    // A step has no wait to cut short, and must not be lost to the pause that the next command begins with.
     const std::stop_token paused = param.nCommand == PlaybackParame::Play ? m_pause.get_token() : std::stop_token();
     return [this, position = m_position, file, param, paused](const std::stop_token& stopped) {
         std::stop_source either;

@@ -19,7 +19,8 @@ public:
     explicit Player(SendChannel& channel);
     ~Player() override;
 
-    /// The job that carries out one command. A player's jobs must run one after the other.
+    /// Ends a running play and gives the job that carries out the command. A player's jobs must run one after the
+    /// other.
     SendJob command(const QString& file, const PlaybackParame& param);
     /// Ends a play before the frame that it waits for.
     void pause();

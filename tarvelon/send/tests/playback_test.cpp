@@ -20,6 +20,7 @@ protected:
     {
         dialogs.chooseFile(testkit::writeFile(name, content));
         press("m_pPushbuttonOpen");
+        ASSERT_TRUE(testkit::waitFor([this] { return tabs.currentWidget()->cursor().shape() != Qt::BusyCursor; }));
     }
 
     Ids takeShown()
@@ -128,6 +129,16 @@ TEST_F(Playback, ALoopRestartsAtTheSecondThatTheUserChose)
     EXPECT_EQ(slider("m_pStartTime").value(), 2);
 }
 
+TEST_F(Playback, StartWithAnotherFileEndsTheRunningPlay)
+{
+    open("a.csv", csvLog({0, anHour}));
+    press("m_pPushbuttonSend");
+    ASSERT_TRUE(waitForShown(1));
+    open("b.csv", csvLog({0, 1, 1000}));
+    slider("m_pPlaySpeed").setValue(200);
+    EXPECT_EQ(run("Send"), (Ids{1, 1, 2, 3}));
+}
+
 TEST_F(Playback, BadFilesEndTheRun)
 {
     run(testkit::path("missing.csv"), {}, SendFailed);
@@ -147,7 +158,7 @@ TEST_F(Playback, OpeningAFileSetsTheRange)
     EXPECT_EQ(dialogs.takeMessages(), QStringList{"Start Time Greater End time"});
 
     open("a.asc", ascLog({500}));
-    EXPECT_EQ(dialogs.takeMessages(), QStringList{"File Total Time insufficient 1s \n Can't use Scope of sending"});
+    EXPECT_TRUE(dialogs.waitForMessage("File Total Time insufficient 1s \n Can't use Scope of sending"));
     EXPECT_FALSE(slider("m_pStartTime").isEnabled());
     EXPECT_EQ(run("Send"), Ids{1});
     EXPECT_TRUE(dialogs.waitForMessage("File END"));

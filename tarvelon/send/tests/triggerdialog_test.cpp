@@ -183,7 +183,7 @@ TEST(TriggerFiles, CountsAndSendRecordsAreDistrusted)
 {
     const auto json = triggerfiles::fromJson(R"({"ConditiosSize": 1e18, "Condition0": {"Channel": 3,
         "DataSize": "4000000000", "actionAndConfig": {"action": "1", "SendConfigSize": "4000000000",
-        "send_data0": {"frameType": "257", "frameFormat": "2", "protocal": "3", "dataLen": "65540"}}}})");
+        "send_data0": {"id": "100000000", "frameType": "257", "frameFormat": "2", "protocal": "3", "dataLen": "65540"}}}})");
     const auto ini = triggerfiles::readIni(testkit::writeFile("t.ini", R"([Triggers]
 size=2000000000
 1\ActionTypeText=3
@@ -195,13 +195,14 @@ size=2000000000
 1\SendSize=2000000000
 1\Send_0\frameType=257
 1\Send_0\protocal=-1
+1\Send_0\id=4294967296
 1\Send_0\dataLen=64
 )"));
     for (const QList<TriggerRow>& rows : {json.value(), ini}) {
         ASSERT_EQ(rows.size(), 1);
         EXPECT_EQ(rows[0].channelText, "3");
         EXPECT_EQ(rows[0].group, (TriggerGroup{{.nFlage = Entry::DataBytes}, {.nFlage = Entry::Action, .nAction = 1}}));
-        EXPECT_EQ(rows[0].sendList, std::vector<TaskData>{{.dataLen = 8}});
+        EXPECT_EQ(rows[0].sendList, (std::vector<TaskData>{{.id = 0xFFFFFFFF, .dataLen = 8}}));
     }
 }
 

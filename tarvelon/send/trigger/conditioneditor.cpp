@@ -42,7 +42,7 @@ ConditionEditor::ConditionEditor(const Ui::TriggerSettingDialog& form) : m_form(
     };
     for (const Condition& condition : std::as_const(m_conditions)) {
         connect(condition.check, &QCheckBox::toggled, this,
-                [this, condition](bool checked) { setConditionEnable(condition, checked); });
+                [this, condition](bool checked) { ConditionEnable(condition, checked); });
     }
     const auto indexChanged = qOverload<int>(&QComboBox::currentIndexChanged);
     connect(form.m_pComboxOperation, indexChanged, this, &ConditionEditor::onIDDigitOperation);
@@ -57,7 +57,7 @@ void ConditionEditor::InitValue()
     for (const Condition& condition : std::as_const(m_conditions)) {
         condition.check->setChecked(false);
         condition.check->setEnabled(false);
-        setConditionEnable(condition, false);
+        ConditionEnable(condition, false);
     }
     for (QLineEdit* edit : m_form.groupBox_2->findChildren<QLineEdit*>())
         edit->clear();
@@ -82,22 +82,19 @@ void ConditionEditor::setCondition(const TriggerGroup& group)
             setID(entry);
             break;
         case Entry::Format:
-            m_form.m_pCheckboxFormat->setChecked(true);
-            PanelParts::select(m_form.m_pComboxFormat, entry.Value);
+            setFrameFormat(entry);
             break;
         case Entry::Type:
-            m_form.m_pCheckboxType->setChecked(true);
-            PanelParts::select(m_form.m_pComboxType, entry.Value);
+            setFrameType(entry);
             break;
         case Entry::Length:
-            m_form.m_pCheckboxLen->setChecked(true);
-            m_form.m_pComboxLen->setCurrentText(QString::number(entry.Value));
+            setDataLen(entry);
             break;
         case Entry::DataBytes:
             setData(entry);
             break;
         case Entry::Action:
-            PanelParts::select(m_form.m_pComboxAction, entry.nAction);
+            setAction(entry);
             break;
         }
     }
@@ -125,7 +122,7 @@ std::optional<ConditionEditor::Result> ConditionEditor::getCondition() const
     return result;
 }
 
-void ConditionEditor::setConditionEnable(const Condition& condition, bool enabled)
+void ConditionEditor::ConditionEnable(const Condition& condition, bool enabled)
 {
     for (QWidget* editor : condition.editors)
         editor->setEnabled(enabled);
@@ -159,15 +156,41 @@ void ConditionEditor::setID(const Entry& entry)
     m_form.m_pLineEditID3->setText(QString::number(entry.Value, 16));
 }
 
+void ConditionEditor::setFrameFormat(const Entry& entry)
+{
+    m_form.m_pCheckboxFormat->setChecked(true);
+    PanelParts::select(m_form.m_pComboxFormat, entry.Value);
+}
+
+void ConditionEditor::setFrameType(const Entry& entry)
+{
+    m_form.m_pCheckboxType->setChecked(true);
+    PanelParts::select(m_form.m_pComboxType, entry.Value);
+}
+
+void ConditionEditor::setDataLen(const Entry& entry)
+{
+    m_form.m_pCheckboxLen->setChecked(true);
+    m_form.m_pComboxLen->setCurrentText(QString::number(entry.Value));
+}
+
 void ConditionEditor::setData(const Entry& entry)
 {
-    for (int j = 0; j < std::min(entry.listData.size(), byteTestCount); ++j) {
-        const DataCorre& test = entry.listData[j];
-        m_form.m_pCheckboxData->setChecked(true);
-        m_byteTests[j].digit->setText(QString::number(test.Digit));
-        PanelParts::select(m_byteTests[j].comparison, test.Oper);
-        m_byteTests[j].value->setText(QString::number(test.Val, 16));
-    }
+    for (int j = 0; j < std::min(entry.listData.size(), byteTestCount); ++j)
+        setNumDigitData(entry.listData[j], j);
+}
+
+void ConditionEditor::setNumDigitData(const DataCorre& test, int index)
+{
+    m_form.m_pCheckboxData->setChecked(true);
+    m_byteTests[index].digit->setText(QString::number(test.Digit));
+    PanelParts::select(m_byteTests[index].comparison, test.Oper);
+    m_byteTests[index].value->setText(QString::number(test.Val, 16));
+}
+
+void ConditionEditor::setAction(const Entry& entry)
+{
+    PanelParts::select(m_form.m_pComboxAction, entry.nAction);
 }
 
 bool ConditionEditor::addIdentifier(Result& result) const

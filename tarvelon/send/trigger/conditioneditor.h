@@ -44,12 +44,17 @@ private:
         QLineEdit* value;
     };
 
-    void setConditionEnable(const Condition& condition, bool enabled);
+    void ConditionEnable(const Condition& condition, bool enabled);
     void onIDDigitOperation(int index);
     void setActionCombox(int index);
 
     void setID(const TriggerSettingData& entry);
+    void setFrameFormat(const TriggerSettingData& entry);
+    void setFrameType(const TriggerSettingData& entry);
+    void setDataLen(const TriggerSettingData& entry);
     void setData(const TriggerSettingData& entry);
+    void setNumDigitData(const DataCorre& test, int index);
+    void setAction(const TriggerSettingData& entry);
     bool addIdentifier(Result& result) const;
     bool addByteTests(Result& result) const;
 

@@ -35,7 +35,9 @@ TaskData taskOf(Field field, int idBase)
         return quint8(index <= last ? index : 0);
     };
     const quint8 protocol = choice("protocal", ovix::ProtocolFdBrs);
-    return {.id = field("id").toUInt(nullptr, idBase),
+    // An identifier of more than 32 bits stays out of range, in place of becoming 0.
+    const quint64 id = std::min<quint64>(field("id").toULongLong(nullptr, idBase), std::numeric_limits<quint32>::max());
+    return {.id = quint32(id),
             .frameType = choice("frameType", 1),
             .frameFormat = choice("frameFormat", 1),
             .protocol = protocol,

@@ -9,7 +9,7 @@ TriggerSendConfig::TriggerSendConfig(QWidget* parent)
     m_ui->setupUi(this);
     setWindowIcon(QIcon(":/Tarvelon/Resources/trigger.png"));
     FrameTable* table = m_ui->m_pTableWidgetDatas;
-    table->setColumns({0, 1, 2, 3, 4, 5, 6, 7, 8}, {46, 66, 112, 106, 70, 72, 78, 44, 90});
+    table->setColumns({0, 1, 2, 3, 4, 5, 6, 7, 8}, {60, 70, 126, 118, 74, 74, 80, 46, 170});
 
     connect(m_ui->pushButton_4, &QPushButton::clicked, this, &TriggerSendConfig::Add);
     connect(m_ui->pushButton_3, &QPushButton::clicked, table, &FrameTable::removeSelectedRow);
