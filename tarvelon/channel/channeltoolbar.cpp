@@ -204,6 +204,21 @@ void ChannelToolBar::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         for (const auto& setText : m_textSetters)
             setText();
+        fitButtons();
     }
     QToolBar::changeEvent(event);
+}
+
+void ChannelToolBar::resizeEvent(QResizeEvent* event)
+{
+    fitButtons();
+    QToolBar::resizeEvent(event);
+}
+
+/// The overflow menu cannot hold the switches and the channel list, so in a narrow window the texts give way first.
+void ChannelToolBar::fitButtons()
+{
+    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    if (sizeHint().width() > width())
+        setToolButtonStyle(Qt::ToolButtonIconOnly);
 }

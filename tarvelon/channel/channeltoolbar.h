@@ -52,6 +52,7 @@ public Q_SLOTS:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     /// An untranslated text, and the name of a picture among the program's resources.
@@ -69,6 +70,7 @@ private:
     /// A menu that reports the position of the chosen entry. With `checked`, the entries exclude each other.
     QMenu* makeChoice(Entry title, std::initializer_list<Entry> entries, std::function<void(int)> report,
                       int checked = -1);
+    void fitButtons();
     void keepTranslated(std::function<void()> setText);
     void onItemCheckStateChanged();
 

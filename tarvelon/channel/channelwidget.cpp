@@ -35,7 +35,7 @@ ChannelWidget::ChannelWidget(quint16 code, QWidget* parent)
     connectToolBar();
     connectRowMenu();
     connectSending();
-    connect(&m_pipeline, &ChannelPipeline::displayChanged, &m_pacer, &UpdatePacer::request, Qt::DirectConnection);
+    connect(&m_pipeline, &ChannelPipeline::updateData, &m_pacer, &UpdatePacer::request, Qt::DirectConnection);
     connect(&m_pipeline, &ChannelPipeline::obdResponse, this, &ChannelWidget::SendToOBD, Qt::DirectConnection);
     connect(&m_pacer, &UpdatePacer::due, this, &ChannelWidget::onDisplayChanged);
 
@@ -204,6 +204,8 @@ void ChannelWidget::setDisplayRunning(bool running)
     m_pacer.flush(); // A pause must not hide the frames that came just before it.
     m_pipeline.state.displayPaused = !running;
     m_pipeline.state.batchStop = !running;
+    if (running)
+        m_pacer.request(); // Sent and merged frames have gone on filling the buffer.
 }
 
 void ChannelWidget::onClearContent()
@@ -264,7 +266,7 @@ void ChannelWidget::onFindID()
 void ChannelWidget::onFINDID(bool up, const QString& id, QWidget* dialog)
 {
     const std::optional<quint32> number = text::parseHex(id);
-    if (const auto match = number ? m_table->find(*number, up) : std::nullopt) {
+    if (const auto match = !number ? std::nullopt : up ? m_table->findPrevious(*number) : m_table->findNext(*number)) {
         Q_EMIT onFINDCOUNT(match->current, match->total);
         return;
     }

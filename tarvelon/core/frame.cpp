@@ -40,7 +40,10 @@ Ovix_CANFD_Data Ovix_CANFD_Data::fromTransmitted(const Ovix_CANFD_Transmit_Data&
 double millisecondsBetween(const Ovix_CANFD_Data& earlier, const Ovix_CANFD_Data& later)
 {
     const auto stampGap = static_cast<double>(static_cast<std::int64_t>(later.timeStamp - earlier.timeStamp));
-    if (later.receiveTime.seconds == ReceiveTime::stampIsTime)
+    const bool stampIsTime = later.receiveTime.seconds == ReceiveTime::stampIsTime;
+    if (stampIsTime != (earlier.receiveTime.seconds == ReceiveTime::stampIsTime))
+        return 0;
+    if (stampIsTime)
         return stampGap;
     // The adapter stamps only what it receives.
     if (later.isSent() && later.receiveTime.seconds != ReceiveTime::noTime)

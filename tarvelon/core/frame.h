@@ -96,5 +96,5 @@ constexpr std::uint32_t busBits(std::uint32_t idWord, std::uint32_t length)
 }
 
 /// The milliseconds from one frame to the next of its identifier, each read on the clock that the frame carries.
-/// Negative when that clock went back.
+/// Negative when that clock went back; 0 between a live frame and one that carries the time of its log.
 double millisecondsBetween(const Ovix_CANFD_Data& earlier, const Ovix_CANFD_Data& later);

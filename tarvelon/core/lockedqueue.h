@@ -46,18 +46,18 @@ public:
 
     std::optional<T> takeFront()
     {
-        return takeFirst([](const T&) { return true; });
+        return takeMatching([](const T&) { return true; });
     }
 
     /// Takes the oldest element that `matches` accepts and leaves the others.
     template <typename Predicate>
-    std::optional<T> takeFirst(Predicate matches)
+    std::optional<T> takeMatching(Predicate matches)
     {
         std::scoped_lock lock(m_mutex);
         return extract(matches);
     }
 
-    /// As takeFirst(), but waits for such an element. Gives nothing after the time-out or a stop request.
+    /// As takeMatching(), but waits for such an element. Gives nothing after the time-out or a stop request.
     template <typename Predicate>
     std::optional<T> waitAndTakeFirst(std::stop_token stop, std::chrono::milliseconds timeout, Predicate matches)
     {

@@ -39,6 +39,7 @@ void OperateMode::createChannelWindows(int count, uint8_t kind)
     for (int index = 0; index < count; ++index) {
         auto* window = new ChannelWidget(static_cast<uint16_t>(index << 8 | (kind & 0x0F)));
         window->setBaseSendParam(loadBaseSendParam(settings, index));
+        window->onSelectiveDis();
         m_channels.append(window);
         m_subWindows.append(m_pMdiArea->addChannel(window));
     }
@@ -120,6 +121,7 @@ void OperateMode::setWindowsMerge()
     m_pMergeWindow->setAttribute(Qt::WA_DeleteOnClose);
     m_pMergeWindow->setWindowIcon(QIcon(":/Tarvelon/Resources/app.ico"));
     m_pMergeWindow->resize(mergeWindowSize);
+    m_pMergeWindow->onSelectiveDis();
     retitleWindows();
     m_pMergeWindow->show();
 }

@@ -54,15 +54,19 @@ void ChannelPipeline::admit(std::span<const Ovix_CANFD_Receive_Data> records, co
     show(m_admitted);
 }
 
-void ChannelPipeline::receiveMerged(std::vector<Ovix_CANFD_Data> frames)
+bool ChannelPipeline::receiveMerged()
 {
+    std::scoped_lock lock(m_mergeMutex);
+    std::vector<Ovix_CANFD_Data> frames = DataHub::instance().mergeFeed.frames.takeAll();
     const QList<int> channels = mergedChannels.get();
     std::erase_if(frames, [&channels](const Ovix_CANFD_Data& frame) { return !channels.contains(frame.channel); });
-    state.receiving = !frames.empty();
+    if (frames.empty())
+        return false;
     show(frames);
     saveFeed.offer(frames);
     std::erase_if(frames, [](const Ovix_CANFD_Data& frame) { return frame.isError() || frame.isSent(); });
     toolFeeds.dbcView.offer(frames);
+    return true;
 }
 
 void ChannelPipeline::countBusBits(FrameSpan frames)
@@ -111,7 +115,7 @@ void ChannelPipeline::show(FrameSpan frames)
     } else {
         insert(frames);
     }
-    Q_EMIT displayChanged();
+    Q_EMIT updateData();
 }
 
 void ChannelPipeline::insert(FrameSpan frames)

@@ -46,8 +46,9 @@ public:
 
     /// A batch from the adapter.
     void receive(std::span<const Ovix_CANFD_Receive_Data> records);
-    /// For the merge window: a batch that the other windows have counted and filtered.
-    void receiveMerged(std::vector<Ovix_CANFD_Data> frames);
+    /// For the merge window: takes what the other windows have put into the merge feed. False when it had nothing for
+    /// the merged channels.
+    bool receiveMerged();
     /// Puts frames into the display and into the feeds that follow the display. Sent and replayed frames enter here.
     void show(FrameSpan frames);
     /// Adds to the bus load, while that is being counted.
@@ -72,7 +73,7 @@ public:
 
 Q_SIGNALS:
     // Both come on the thread that brought the frames.
-    void displayChanged();
+    void updateData();
     void obdResponse(const Ovix_CANFD_Data& frame);
 
 private:
@@ -85,4 +86,5 @@ private:
     const std::uint8_t m_channel;
     std::atomic<FrameTrigger*> m_trigger = nullptr;
     std::vector<Ovix_CANFD_Data> m_admitted; ///< Kept for its storage; only receive() uses it.
+    std::mutex m_mergeMutex;                 ///< Keeps the merged batches in order when two threads take them.
 };

@@ -2,7 +2,6 @@
 
 #include "common/sleep.h"
 #include "tarvelon/channel/pipeline/channelpipeline.h"
-#include "tarvelon/core/datahub.h"
 #include "tarvelon/device/ovixcanfdinterface.h"
 
 using namespace std::chrono_literals;
@@ -35,6 +34,6 @@ void receiveThread(std::stop_token stop, ChannelPipeline& pipeline)
 void mergedChannelThread(std::stop_token stop, ChannelPipeline& pipeline)
 {
     while (sleepFor(stop, mergeInterval))
-        pipeline.receiveMerged(DataHub::instance().mergeFeed.frames.takeAll());
+        pipeline.state.receiving = pipeline.receiveMerged();
     pipeline.state.receiving = false;
 }

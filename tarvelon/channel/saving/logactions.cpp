@@ -59,7 +59,7 @@ void LogActions::onSavetoFile()
 void LogActions::onRealTimeSave(bool on)
 {
     if (!on)
-        return m_recorder.stop();
+        return finishRecording();
 
     m_recorder.arm();
     const QPointer self(this);
@@ -76,8 +76,16 @@ void LogActions::onRealTimeSave(bool on)
 
 void LogActions::stopRealTimeSave()
 {
-    m_recorder.stop();
+    finishRecording();
     m_toolBar.setRealTimeSaveSwitch(false);
+}
+
+void LogActions::finishRecording()
+{
+    // The merge window takes its frames only ten times a second, and those that wait belong in the file.
+    if (m_isMergeWindow && m_recorder.isRecording())
+        m_pipeline.receiveMerged();
+    m_recorder.stop();
 }
 
 LogSource LogActions::source() const

@@ -20,6 +20,7 @@ public:
     void stopRealTimeSave();
 
 private:
+    void finishRecording();
     LogSource source() const;
     QString askForFile(bool csvOnly);
     void onTimeDisplay(int timeMode);

@@ -27,7 +27,6 @@ FrameTablePresenter::FrameTablePresenter(CANFDDatasTableWidget& table, QScrollBa
     m_table.horizontalHeader()->setSectionResizeMode(column::Data, QHeaderView::Fixed);
     m_table.horizontalHeader()->setSectionResizeMode(column::Channel, QHeaderView::Fixed);
     connect(m_table.horizontalHeader(), &QHeaderView::sectionResized, this, &FrameTablePresenter::stretchDataColumn);
-    connect(&table, &CANFDDatasTableWidget::tableResize, this, &FrameTablePresenter::stretchDataColumn);
     buildRows();
     column::Choice all;
     all.fill(true);
@@ -39,7 +38,7 @@ FrameTablePresenter::FrameTablePresenter(CANFDDatasTableWidget& table, QScrollBa
     connect(&m_clickTimer, &QTimer::timeout, this, &FrameTablePresenter::selectClickedCell);
     connect(&table, &CANFDDatasTableWidget::keyPress, this, &FrameTablePresenter::onTableKeyPress);
     connect(&table, &CANFDDatasTableWidget::tableWheelEvent, this, &FrameTablePresenter::onTableWheelEvent);
-    connect(&table, &CANFDDatasTableWidget::tableResize, this, &FrameTablePresenter::refillInPlace);
+    connect(&table, &CANFDDatasTableWidget::tableResize, this, &FrameTablePresenter::onTableResize);
     connect(&table, &QTableWidget::cellClicked, this, &FrameTablePresenter::onClicked);
     connect(&table, &QTableWidget::cellDoubleClicked, this, &FrameTablePresenter::onDoubleClicked);
     connect(&scrollBar, &QScrollBar::valueChanged, this, &FrameTablePresenter::onTableSliderValueChanged);
@@ -82,9 +81,9 @@ void FrameTablePresenter::fillRow(int row, const ClassifiedEntry* entry)
     const int number = m_page.first + row;
     TableRow content;
     if (entry && m_mode == DisplayMode::Scroll)
-        content = m_formatter.scrollRow(entry->lastFrame, number);
+        content = m_formatter.fillScrollRow(entry->lastFrame, number);
     else if (entry)
-        content = m_formatter.classifiedRow(*entry, number);
+        content = m_formatter.fillClassifiedRow(*entry, number);
 
     const QBrush colour(QColor::fromRgb(content.argb));
     for (int column = 0; column < column::Total; ++column) {
@@ -157,9 +156,9 @@ void FrameTablePresenter::fitColumns()
 {
     const RowFormatter plain;
     const TableRow samples[] = {
-        plain.classifiedRow({.lastFrame = {.idWord = 0x1DDDDDDD | ovix::RemoteBit, .timeStamp = 10'000'000}}, 0),
-        plain.scrollRow({.idWord = ovix::ExtendedBit, .flags = ovix::KindFdBrs}, 0),
-        plain.scrollRow({.errorMarker = 1}, 0),
+        plain.fillClassifiedRow({.lastFrame = {.idWord = 0x1DDDDDDD | ovix::RemoteBit, .timeStamp = 10'000'000}}, 0),
+        plain.fillScrollRow({.idWord = ovix::ExtendedBit, .flags = ovix::KindFdBrs}, 0),
+        plain.fillScrollRow({.errorMarker = 1}, 0),
     };
     const QFontMetrics metrics = m_table.fontMetrics();
     for (int column = 0; column < column::Total; ++column) {
@@ -218,6 +217,12 @@ void FrameTablePresenter::onCopy()
 {
     if (const QTableWidgetItem* item = m_table.item(m_clickedRow, m_clickedColumn))
         QGuiApplication::clipboard()->setText(item->text());
+}
+
+void FrameTablePresenter::onTableResize()
+{
+    stretchDataColumn();
+    refillInPlace();
 }
 
 void FrameTablePresenter::onTableSliderValueChanged(int nVal)

@@ -41,12 +41,15 @@ public:
 
     /// The frame that the selected row shows.
     std::optional<Ovix_CANFD_Data> selectedFrame() const;
-    /// Selects the nearest entry above or below the current row that has this identifier, wrapping around.
-    std::optional<Match> find(std::uint32_t id, bool up);
+    /// Selects the nearest entry above the current row that has this identifier, wrapping around.
+    std::optional<Match> findPrevious(std::uint32_t id) { return find(id, true); }
+    /// The same below the current row.
+    std::optional<Match> findNext(std::uint32_t id) { return find(id, false); }
     /// Puts the text of the cell that was clicked last on the clipboard.
     void onCopy();
 
 private:
+    std::optional<Match> find(std::uint32_t id, bool up);
     void buildRows();
     void fillRow(int row, const ClassifiedEntry* entry);
     void fitColumns();
@@ -54,6 +57,7 @@ private:
     void showColumns(column::Choice shown);
     int filledRows() const { return static_cast<int>(m_page.entries.size()); }
 
+    void onTableResize();
     void onTableSliderValueChanged(int nVal);
     void onTableKeyPress(int nKey);
     void onTableWheelEvent(int nVal);

@@ -30,17 +30,17 @@ QString RowFormatter::typeText(bool extended)
     return extended ? tr("Extend frame") : tr("Standard frame");
 }
 
-TableRow RowFormatter::scrollRow(const Ovix_CANFD_Data& frame, int number) const
+TableRow RowFormatter::fillScrollRow(const Ovix_CANFD_Data& frame, int number) const
 {
     if (frame.isError())
-        return errorRow(frame, number);
+        return fillErrorRow(frame, number);
     TableRow row = frameRow(frame, number);
     row.texts[column::Length] = QString::number(frame.length).rightJustified(2, '0');
     row.texts[column::Data] = dataText(frame.bytes(), dataFormat);
     return row;
 }
 
-TableRow RowFormatter::classifiedRow(const ClassifiedEntry& entry, int number) const
+TableRow RowFormatter::fillClassifiedRow(const ClassifiedEntry& entry, int number) const
 {
     TableRow row = frameRow(entry.lastFrame, number);
     row.texts[column::Count] = QString::number(entry.count);
@@ -67,7 +67,7 @@ TableRow RowFormatter::frameRow(const Ovix_CANFD_Data& frame, int number) const
     return row;
 }
 
-TableRow RowFormatter::errorRow(const Ovix_CANFD_Data& frame, int number) const
+TableRow RowFormatter::fillErrorRow(const Ovix_CANFD_Data& frame, int number) const
 {
     TableRow row;
     row.texts[column::Num] = QString::number(number);

@@ -23,9 +23,9 @@ public:
     static QString formatText(bool remote);
     static QString typeText(bool extended);
 
-    TableRow scrollRow(const Ovix_CANFD_Data& frame, int number) const;
+    TableRow fillScrollRow(const Ovix_CANFD_Data& frame, int number) const;
     /// Without the data, which a DisplayDataWidget draws.
-    TableRow classifiedRow(const ClassifiedEntry& entry, int number) const;
+    TableRow fillClassifiedRow(const ClassifiedEntry& entry, int number) const;
 
     int timeMode = TimeOfDay;
     int dataFormat = HexFormat;
@@ -35,6 +35,6 @@ public:
 
 private:
     TableRow frameRow(const Ovix_CANFD_Data& frame, int number) const;
-    TableRow errorRow(const Ovix_CANFD_Data& frame, int number) const;
+    TableRow fillErrorRow(const Ovix_CANFD_Data& frame, int number) const;
     QString timeText(const Ovix_CANFD_Data& frame) const;
 };

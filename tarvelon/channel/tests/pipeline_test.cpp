@@ -126,10 +126,11 @@ TEST_F(Pipeline, MergingKeepsSentAndErrorFramesFromTheDbcView)
 {
     pipeline.mergedChannels.set({0, 2});
     pipeline.saveFeed.open = pipeline.toolFeeds.dbcView.open = true;
-    pipeline.receiveMerged({{.idWord = 1},
-                            {.idWord = 2, .channel = 1},
-                            {.idWord = 3, .channel = 2, .flags = ovix::SentFlag},
-                            {.errorMarker = 1}});
+    hub.mergeFeed.frames.push(std::vector<Ovix_CANFD_Data>{{.idWord = 1},
+                                                           {.idWord = 2, .channel = 1},
+                                                           {.idWord = 3, .channel = 2, .flags = ovix::SentFlag},
+                                                           {.errorMarker = 1}});
+    EXPECT_TRUE(pipeline.receiveMerged());
     EXPECT_EQ(idsOf(pipeline.display.scrollFrames()), (Ids{1, 3, 0}));
     EXPECT_EQ(pipeline.saveFeed.frames.size(), 3);
     EXPECT_EQ(idsOf(pipeline.toolFeeds.dbcView.frames.takeAll()), Ids{1});
@@ -177,8 +178,8 @@ TEST(RowFormatter, TimesOfReplayedFrames)
         for (const int mode : {TimeOfDay, DeviceTimeStamp}) {
             const RowFormatter formatter{.timeMode = mode};
             const QString expected = mode == TimeOfDay ? timeOfDay : deviceTime;
-            EXPECT_EQ(formatter.scrollRow(frame, 0).texts[column::Time], expected);
-            EXPECT_EQ(formatter.classifiedRow({frame}, 0).texts[column::Time], expected);
+            EXPECT_EQ(formatter.fillScrollRow(frame, 0).texts[column::Time], expected);
+            EXPECT_EQ(formatter.fillClassifiedRow({frame}, 0).texts[column::Time], expected);
         }
     }
 }

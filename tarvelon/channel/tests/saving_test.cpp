@@ -159,6 +159,24 @@ TEST_F(SavingTest, TheMergeWindowRecordsEachFramesChannel)
         testkit::readFile("all.asc").endsWith("\t2\t123\tRx\td\t2\t11 22 00 00 00 00 00 00\nEnd Triggerblock\n"));
 }
 
+TEST_F(SavingTest, AMergedRecordingHoldsTheFramesOfItsLastMoment)
+{
+    for (const bool bySwitch : {true, false}) {
+        const QString name = bySwitch ? "switched.csv" : "closed.csv";
+        auto merged = std::make_unique<ChannelWidget>(mergeWindowKind);
+        merged->show();
+        startRecording(name, merged.get());
+        hub.mergeFeed.offer(std::vector<Ovix_CANFD_Data>{{.idWord = 1}, {.idWord = 2}});
+        if (bySwitch) {
+            testkit::click(testkit::child<SwitchButton>(*merged, "realTimeSaveSwitch"));
+            ASSERT_TRUE(testkit::waitFor([&] { return !merged->isRealTimeSaving(); }));
+        } else {
+            merged.reset();
+        }
+        EXPECT_EQ(identifiers(name), (std::vector<std::uint32_t>{1, 2})) << bySwitch;
+    }
+}
+
 TEST_F(SavingTest, TheWindowMayGoWhileItAsksForAFile)
 {
     for (const bool recording : {false, true}) {

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
+#include <QToolBar>
 
 using sim::Frame;
 using testkit::child;
@@ -304,6 +305,20 @@ TEST_F(ChannelWindow, MergeWindowShowsTheCheckedChannels)
         EXPECT_EQ(merged.item(0, column::Channel)->text(), "1");
     }
     EXPECT_FALSE(hub.mergeFeed.open);
+}
+
+TEST_F(ChannelWindow, ANarrowToolBarKeepsItsChannelListInReach)
+{
+    ChannelWidget merge(mergeWindowKind);
+    auto& bar = child<QToolBar>(merge, "m_pToolBar");
+    const int fullWidth = bar.sizeHint().width();
+    merge.show();
+    for (const auto& [width, style] :
+         {std::pair{fullWidth - 200, Qt::ToolButtonIconOnly}, {fullWidth + 20, Qt::ToolButtonTextBesideIcon}}) {
+        merge.resize(width, 400);
+        ASSERT_TRUE(waitFor([&] { return bar.toolButtonStyle() == style; }));
+        EXPECT_TRUE(waitFor([&] { return child<QComboBox>(bar).isVisible(); }));
+    }
 }
 
 TEST_F(ChannelWindow, FollowsTheLanguage)

@@ -32,10 +32,10 @@ IDCatchWidget::IDCatchWidget(QWidget* parent) : QWidget(parent), m_ui(std::make_
     InitTableWidet();
     Translate();
 
-    connect(m_ui->m_pComboBoxFormat, qOverload<int>(&QComboBox::currentIndexChanged), this, &IDCatchWidget::showBytes);
+    connect(m_ui->m_pComboBoxFormat, qOverload<int>(&QComboBox::currentIndexChanged), this, &IDCatchWidget::onShwoData);
     connect(m_ui->m_pSwitch, &SwitchButton::checkedChanged, this, &IDCatchWidget::onPushbuttonStart);
     connect(m_ui->m_pPushButtonRefresh, &QPushButton::clicked, this, &IDCatchWidget::onPushbuttonRefresh);
-    connect(&m_pacer, &UpdatePacer::due, this, &IDCatchWidget::showBytes);
+    connect(&m_pacer, &UpdatePacer::due, this, &IDCatchWidget::onShwoData);
 }
 
 IDCatchWidget::~IDCatchWidget() = default;
@@ -79,7 +79,7 @@ void IDCatchWidget::onPushbuttonRefresh()
 {
     m_latest = {};
     m_changed.reset();
-    showBytes();
+    onShwoData();
 }
 
 void IDCatchWidget::RecvFromChannel(const Ovix_CANFD_Data& frame)
@@ -94,7 +94,7 @@ void IDCatchWidget::RecvFromChannel(const Ovix_CANFD_Data& frame)
     m_pacer.request();
 }
 
-void IDCatchWidget::showBytes()
+void IDCatchWidget::onShwoData()
 {
     const int format = m_ui->m_pComboBoxFormat->currentIndex();
     for (int byte = 0; byte < byteCount; ++byte) {

@@ -38,7 +38,7 @@ private:
     void Translate();
     void onPushbuttonStart(bool on);
     void onPushbuttonRefresh();
-    void showBytes();
+    void onShwoData();
 
     std::optional<std::uint32_t> m_capturedId; ///< Set while capturing.
     Ovix_CANFD_Data m_latest;

@@ -44,7 +44,10 @@ TEST(Frame, GapsAreReadOnTheClockThatTheFrameCarries)
     EXPECT_EQ(millisecondsBetween(later, earlier), -10.0);
     earlier.flags = later.flags = ovix::SentFlag;
     EXPECT_EQ(millisecondsBetween(earlier, later), 25.0);
-    earlier.receiveTime = later.receiveTime = {ReceiveTime::stampIsTime};
+    later.receiveTime = {ReceiveTime::stampIsTime};
+    EXPECT_EQ(millisecondsBetween(earlier, later), 0.0);
+    EXPECT_EQ(millisecondsBetween(later, earlier), 0.0);
+    earlier.receiveTime = later.receiveTime;
     EXPECT_EQ(millisecondsBetween(earlier, later), 10000.0);
 }
 

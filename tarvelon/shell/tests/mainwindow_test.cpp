@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTableView>
 
 using namespace testkit;
 
@@ -107,6 +108,17 @@ TEST_F(MainWindow, ArrangesTheChannelsAndMergesThemInOneWindow)
     EXPECT_FALSE(subWindows()[0]->geometry().intersects(subWindows()[1]->geometry()));
     window->resize(2400, 700);
     EXPECT_TRUE(waitFor([this] { return subWindows()[0]->x() == 0 && subWindows()[1]->x() > 1100; }));
+}
+
+TEST_F(MainWindow, AHiddenColumnIsHiddenInEveryWindowFromItsStart)
+{
+    start("[SelectiveDisplay]\ndata0=1\ndata3=0\n");
+    openDevice();
+    choose(Command::Merge);
+    for (ChannelWidget* shown : {&channel(0), &channel(1), freeWindow<ChannelWidget>()}) {
+        const auto& table = child<QTableView>(*shown, "m_pTableWidgetDatas");
+        EXPECT_TRUE(table.isColumnHidden(3) && !table.isColumnHidden(0));
+    }
 }
 
 TEST(Theme, TakesTheColoursThatTheFileGives)
