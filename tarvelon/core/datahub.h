@@ -13,8 +13,6 @@ public:
 
     static DataHub& instance();
 
-    bool passesIdentifierFilter(std::uint32_t idWord) const;
-
     Guarded<NameMap> nameMap;
     Guarded<IdentifierFilter> identifierFilter;
     /// The number of entries that a display buffer keeps.

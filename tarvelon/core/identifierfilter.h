@@ -19,7 +19,7 @@ struct IdentifierFilter {
     int mode = Off;
     QVector<IdentifierRange> ranges;
 
-    bool passes(std::uint32_t idWord) const
+    bool passesIdentifierFilter(std::uint32_t idWord) const
     {
         if (mode == Off)
             return true;

@@ -44,8 +44,9 @@ void ChannelPipeline::admit(std::span<const Ovix_CANFD_Receive_Data> records, co
         frame.receiveTime = now;
     }
     countBusBits(m_admitted);
-    std::erase_if(m_admitted,
-                  [&filter](const Ovix_CANFD_Data& frame) { return !frame.isError() && !filter.passes(frame.idWord); });
+    std::erase_if(m_admitted, [&filter](const Ovix_CANFD_Data& frame) {
+        return !frame.isError() && !filter.passesIdentifierFilter(frame.idWord);
+    });
 
     saveFeed.offer(m_admitted);
     DataHub::instance().mergeFeed.offer(m_admitted);

@@ -74,7 +74,7 @@ void IDTraceWidget::setUpTable()
     table->setColumnWidth(DataColumn, dataWidth);
     table->setColumnWidth(CountColumn, countWidth);
 
-    const QFont font = byteFont(table->font().pointSize());
+    const QFont font = byteFont(table->font().pointSize() - 1);
     table->horizontalHeaderItem(DataColumn)->setFont(font);
     for (int row = 0; row < table->rowCount(); ++row)
         table->item(row, DataColumn)->setFont(font);

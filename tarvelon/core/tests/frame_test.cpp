@@ -56,11 +56,11 @@ TEST(IdentifierFilter, BoundsBelongToTheRangeAndFlagBitsDoNot)
     const IdentifierFilter pass{IdentifierFilter::PassListed, {{0x310, 0x37F}, {9, 1}}};
     const IdentifierFilter drop{IdentifierFilter::DropListed, pass.ranges};
     for (const std::uint32_t inside : {0x310u, 0x37Fu, 0x310u | ovix::ExtendedBit})
-        EXPECT_TRUE(pass.passes(inside) && !drop.passes(inside)) << inside;
+        EXPECT_TRUE(pass.passesIdentifierFilter(inside) && !drop.passesIdentifierFilter(inside)) << inside;
     for (const std::uint32_t outside : {0x30Fu, 0x380u, 5u})
-        EXPECT_TRUE(!pass.passes(outside) && drop.passes(outside)) << outside;
-    EXPECT_FALSE(IdentifierFilter({IdentifierFilter::PassListed, {}}).passes(1));
-    EXPECT_TRUE(IdentifierFilter({IdentifierFilter::Off, pass.ranges}).passes(1));
+        EXPECT_TRUE(!pass.passesIdentifierFilter(outside) && drop.passesIdentifierFilter(outside)) << outside;
+    EXPECT_FALSE(IdentifierFilter({IdentifierFilter::PassListed, {}}).passesIdentifierFilter(1));
+    EXPECT_TRUE(IdentifierFilter({IdentifierFilter::Off, pass.ranges}).passesIdentifierFilter(1));
 }
 
 TEST(IdentifierLabel, NameMayHoldColons)

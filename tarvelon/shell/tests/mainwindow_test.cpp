@@ -1,6 +1,7 @@
 #include "tarvelon/shell/tests/analyser.h"
 
 #include "platform/fanwick/fancytabbar.h"
+#include "tarvelon/channel/table/canfddatastablewidget.h"
 #include "tarvelon/core/configfile.h"
 #include "tarvelon/core/datahub.h"
 #include "tarvelon/core/uilanguage.h"
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTableView>
 
 using namespace testkit;
 
@@ -116,7 +116,7 @@ TEST_F(MainWindow, AHiddenColumnIsHiddenInEveryWindowFromItsStart)
     openDevice();
     choose(Command::Merge);
     for (ChannelWidget* shown : {&channel(0), &channel(1), freeWindow<ChannelWidget>()}) {
-        const auto& table = child<QTableView>(*shown, "m_pTableWidgetDatas");
+        const auto& table = child<CANFDDatasTableWidget>(*shown);
         EXPECT_TRUE(table.isColumnHidden(3) && !table.isColumnHidden(0));
     }
 }
