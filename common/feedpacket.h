@@ -52,7 +52,7 @@ struct Record {
     std::span<const uint8_t> data;
 };
 
-inline uint8_t checkByte(std::span<const uint8_t> bytes)
+inline uint8_t checksumXor(std::span<const uint8_t> bytes)
 {
     return std::accumulate(bytes.begin(), bytes.end(), uint8_t{0}, std::bit_xor<uint8_t>());
 }
@@ -79,7 +79,7 @@ inline size_t encode(const Record& record, std::array<uint8_t, maxPacketSize>& p
     const size_t dataSize = std::min({size_t{record.length}, record.data.size(), recordSize - dataOffset});
     std::copy_n(record.data.begin(), dataSize, fields + dataOffset);
 
-    fields[recordSize] = checkByte({packet.data(), headerSize + recordSize});
+    fields[recordSize] = checksumXor({packet.data(), headerSize + recordSize});
     return headerSize + recordSize + 1;
 }
 

@@ -44,6 +44,12 @@ void ClientWidget::setPort(const QString& text)
     m_socket.disconnectFromHost();
 }
 
+void ClientWidget::hangUp()
+{
+    m_reconnectTimer.stop();
+    m_socket.abort();
+}
+
 void ClientWidget::reconnect()
 {
     if (m_socket.state() == QAbstractSocket::UnconnectedState)

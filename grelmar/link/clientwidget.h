@@ -15,10 +15,14 @@ class ClientWidget : public QObject
 public:
     /// Takes the port from the port file. The first attempt comes with the first tick of the reconnect timer.
     explicit ClientWidget(QObject* parent = nullptr);
+    /// Switches the feed off, if it is still connected.
     ~ClientWidget() override;
 
     /// Drops the connection; the next attempt goes to the new port. A text that is no port gives 0.
     void setPort(const QString& text);
+
+    /// Leaves for good without switching the feed off: the analyser has one switch for all its clients.
+    void hangUp();
 
     /// Only the client's own thread may pop.
     SpscRingBuffer& frameRing() { return m_frameRing; }

@@ -22,7 +22,7 @@ PacketParser::Bytes findSync(PacketParser::Bytes bytes)
 
 bool xorCheck(PacketParser::Bytes packet)
 {
-    return feed::checkByte(packet.first(packet.size() - 1)) == packet.back();
+    return feed::checksumXor(packet.first(packet.size() - 1)) == packet.back();
 }
 
 } // namespace

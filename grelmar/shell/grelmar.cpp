@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kSideDockWidth = 360;
+constexpr int kDockWidth = 360;
 constexpr int kChinese = static_cast<int>(os::Language::Chinese);
 constexpr int kEnglish = static_cast<int>(os::Language::English);
 
@@ -35,8 +35,9 @@ Grelmar::Grelmar(QWidget* parent)
 {
     connectMenus();
     connectToolBar();
-    connectStatusLine();
+    initLinkStatus();
     connect(m_client.get(), &ClientWidget::framesReady, &m_dispatcher, &FrameDispatcher::wake);
+    connect(this, &Grelmar::GraphTranslate, &m_board, &TileBoard::retranslate);
     connect(&m_project, &ProjectCommands::workspaceReset, ui->attributeTree, &QTreeWidget::clear);
     connect(ui->tabWidget, &PageBook::pageCountChanged, this, [this](int count) { enableProjectActions(count > 0); });
 
@@ -44,15 +45,18 @@ Grelmar::Grelmar(QWidget* parent)
     onLanguageSelect(configuredLanguage());
 }
 
-Grelmar::~Grelmar() = default;
+Grelmar::~Grelmar()
+{
+    m_client->hangUp();
+}
 
 std::unique_ptr<Ui::GrelmarClass> Grelmar::buildForm(QMainWindow* window)
 {
     auto form = std::make_unique<Ui::GrelmarClass>();
     form->setupUi(window);
-    form->sideDock->setTitleBarWidget(new QWidget);
-    form->splitter->setSizes({window->height(), window->height()});
-    window->resizeDocks({form->sideDock}, {kSideDockWidth}, Qt::Horizontal);
+    const QList<QDockWidget*> docks{form->dbcDock, form->attributeDock};
+    window->resizeDocks(docks, {kDockWidth, kDockWidth}, Qt::Horizontal);
+    window->resizeDocks(docks, {window->height() / 2, window->height() / 2}, Qt::Vertical);
     return form;
 }
 
@@ -81,7 +85,7 @@ void Grelmar::connectToolBar()
     connect(ui->actionDelete, &QAction::triggered, &m_board, &TileBoard::RT_Delete);
 }
 
-void Grelmar::connectStatusLine()
+void Grelmar::initLinkStatus()
 {
     ui->statusBar->addWidget(m_statusLine, 1);
     m_statusLine->RT_ChangePort(readPortFile());
@@ -122,7 +126,7 @@ void Grelmar::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
-        m_board.retranslate();
+        Q_EMIT GraphTranslate();
     }
     QMainWindow::changeEvent(event);
 }

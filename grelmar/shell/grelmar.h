@@ -23,6 +23,10 @@ public:
     explicit Grelmar(QWidget* parent = nullptr);
     ~Grelmar() override;
 
+Q_SIGNALS:
+    /// The language has changed.
+    void GraphTranslate();
+
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -32,7 +36,7 @@ private:
     static std::unique_ptr<Ui::GrelmarClass> buildForm(QMainWindow* window);
     void connectMenus();
     void connectToolBar();
-    void connectStatusLine();
+    void initLinkStatus();
 
     void enableProjectActions(bool on);
     /// 0 is Chinese, any other number English. The choice is not stored.

@@ -44,12 +44,14 @@ QByteArray FeedPeer::waitForClient()
         throw std::runtime_error("no client came to the feed");
     m_client = m_server.nextPendingConnection();
     m_client->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    return waitForRequest();
+    return waitFor([this] { return m_client->bytesAvailable() >= 4; }) ? m_client->readAll() : QByteArray();
 }
 
-QByteArray FeedPeer::waitForRequest()
+QByteArray FeedPeer::waitForHangUp()
 {
-    return waitFor([this] { return m_client->bytesAvailable() >= 4; }) ? m_client->readAll() : QByteArray();
+    if (!waitFor([this] { return m_client->state() == QAbstractSocket::UnconnectedState; }))
+        throw std::runtime_error("the client stayed at the feed");
+    return m_client->readAll();
 }
 
 void FeedPeer::send(const QByteArray& bytes)

@@ -31,7 +31,8 @@ public:
     QString port() const { return QString::number(m_server.serverPort()); }
     /// Runs the event loop until a new client has sent four bytes, and gives them.
     QByteArray waitForClient();
-    QByteArray waitForRequest();
+    /// Waits until the client has gone, and gives what it sent last.
+    QByteArray waitForHangUp();
     void send(const QByteArray& bytes);
     void dropClient();
 

@@ -70,7 +70,7 @@ TEST(Client, ReconnectsFollowsANewPortAndSwitchesTheFeedOffAtItsEnd)
     EXPECT_EQ(states, (QList<bool>{false, true, false, true, false, true}));
 
     client.reset();
-    EXPECT_EQ(second.waitForRequest(), kOff);
+    EXPECT_EQ(second.waitForHangUp(), kOff);
 }
 
 } // namespace

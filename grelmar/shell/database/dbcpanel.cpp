@@ -57,10 +57,11 @@ void DbcPanel::cancelLoad()
     QGuiApplication::restoreOverrideCursor();
 }
 
-void DbcPanel::unload()
+void DbcPanel::clear()
 {
     cancelLoad();
-    install(std::make_shared<const DbcDatabase>(), {});
+    ui->signalTree->clear();
+    ui->dbcPathEdit->clear();
 }
 
 void DbcPanel::onParseResult(const DbcDatabasePtr& database, const QString& path)
@@ -71,17 +72,12 @@ void DbcPanel::onParseResult(const DbcDatabasePtr& database, const QString& path
         std::exchange(m_onFailure, {})();
         return;
     }
-    install(database, path);
-    Q_EMIT loaded();
-}
-
-void DbcPanel::install(const DbcDatabasePtr& database, const QString& path)
-{
     m_database = database;
     m_dbcPath = path;
     setPathText(path);
     ui->signalTree->installSignalTree(*database);
     Q_EMIT GraphDBCSignal();
+    Q_EMIT loaded();
 }
 
 void DbcPanel::changeEvent(QEvent* event)

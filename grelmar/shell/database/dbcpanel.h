@@ -35,12 +35,13 @@ public:
     /// Parses in the background. The present database stays until then, and for good when the file is of no use.
     void loadDbcFile(const QString& path, std::function<void()> onFailure);
     void cancelLoad();
-    void unload();
+    /// Empties the tree and the path field. The database stays until the next load.
+    void clear();
 
 Q_SIGNALS:
     /// The database has been replaced.
     void GraphDBCSignal();
-    /// Follows GraphDBCSignal() when the new database came from a file.
+    /// Follows GraphDBCSignal(), once every tile has taken up the new database.
     void loaded();
 
 protected:
@@ -48,7 +49,6 @@ protected:
 
 private:
     void onParseResult(const DbcDatabasePtr& database, const QString& path);
-    void install(const DbcDatabasePtr& database, const QString& path);
 
     std::unique_ptr<Ui::DbcPanel> ui;
     DbcLoader m_loader;

@@ -59,7 +59,11 @@ std::optional<quint32> SignalTree::RT_Search(const QString& signalName) const
     const QTreeWidgetItem* current = currentItem();
     if (current && current->parent() && current->text(kNameColumn) == signalName)
         return text::parseHex(current->parent()->text(kKeyColumn));
+    return findSignalItem(signalName);
+}
 
+std::optional<quint32> SignalTree::findSignalItem(const QString& signalName) const
+{
     for (int index = 0; index < topLevelItemCount(); ++index) {
         const QTreeWidgetItem* message = topLevelItem(index);
         for (int row = kHeadingRow + 1; row < message->childCount(); ++row) {

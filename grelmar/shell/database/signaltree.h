@@ -16,8 +16,9 @@ public:
 
     void installSignalTree(const DbcDatabase& database);
 
-    /// The identifier of the message that has the named signal. The current row, which a drag has just left,
-    /// decides between signals of one name; otherwise the first counts.
+    /// The identifier of the first listed message that has the named signal.
+    std::optional<quint32> findSignalItem(const QString& signalName) const;
+    /// The same, but the current row, which a drag has just left, decides between signals of one name.
     std::optional<quint32> RT_Search(const QString& signalName) const;
     /// Shows only the messages whose identifier or signal names contain the text, whatever its case or "0x".
     void RT_SeekSignal(const QString& text);

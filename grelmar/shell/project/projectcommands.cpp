@@ -103,7 +103,7 @@ bool ProjectCommands::leaveProject()
 void ProjectCommands::resetWorkspace()
 {
     m_pages.removePages();
-    m_dbc.unload();
+    m_dbc.clear();
     m_projectName.clear();
     Q_EMIT projectNamed({});
     Q_EMIT workspaceReset();
@@ -159,7 +159,7 @@ void ProjectCommands::open(const Project& project, const QString& path)
 void ProjectCommands::onProjectDbcFailed(const QString& dbcPath)
 {
     m_projectWaitsForDbc->hasOwnDbc = false;
-    m_dbc.unload();
+    m_dbc.setPathText({});
     if (Prompts::wantsAnotherDbc(window(), dbcPath))
         m_dbc.RTLoadDBC();
 }

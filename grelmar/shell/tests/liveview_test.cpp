@@ -121,6 +121,12 @@ TEST_F(LiveView, ARunningPageKeepsItsBindingsAndSurvivesDbcLoads)
     EXPECT_TRUE(comesToShow(level, "5.000"));
 }
 
+TEST_F(LiveView, EndingTheProgramLeavesTheFeedOnForAnotherClient)
+{
+    window.reset();
+    EXPECT_EQ(analyser.waitForHangUp(), QByteArray());
+}
+
 TEST_F(LiveView, ThePortDialogStoresThePortAndMovesTheLink)
 {
     testkit::FeedPeer other;

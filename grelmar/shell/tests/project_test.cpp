@@ -175,7 +175,10 @@ TEST_F(Projects, AWaitingOneIsNeitherOverwrittenNorRestoredIntoANewOne)
         EXPECT_EQ(std::ranges::count_if(box.buttons(), &QWidget::isVisible), 1);
         QTest::keyClick(&box, Qt::Key_Escape);
     });
+    loadDbc();
     open(writeFile("a.proj", original));
+    EXPECT_EQ(child<QLineEdit>("dbcPathEdit").text(), "");
+    EXPECT_GT(signalTree().topLevelItemCount(), 0);
     addPage();
     dialogs.chooseFile(path("b.proj"));
     trigger("SaveProject");
@@ -207,6 +210,8 @@ TEST_F(Projects, OnlyAnOpenedOneIsSavedWithoutAsking)
     createProject("Test");
     EXPECT_EQ(label("projectNameLabel"), "Project name:Test.proj");
     EXPECT_EQ(signalTree().topLevelItemCount(), 0);
+    EXPECT_EQ(child<QLineEdit>("dbcPathEdit").text(), "");
+    EXPECT_EQ(label("dbcStatusLabel"), "The Current DBC file:" + path("bus.dbc"));
     QString proposed;
     dialogs.onNext<QFileDialog>([&](QFileDialog& dialog) {
         proposed = testkit::child<QLineEdit>(dialog, "fileNameEdit").text();

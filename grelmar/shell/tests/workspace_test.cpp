@@ -8,8 +8,10 @@
 
 #include <QAction>
 #include <QColorDialog>
+#include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -188,6 +190,18 @@ TEST_F(Workspace, StartsInChineseWithoutSettingsAndSwitchesWithoutStoringIt)
         return texts() == QStringList{"open project", "Signal name", "Start", "Page0", "Refresh"};
     }));
     EXPECT_FALSE(QFile::exists(testkit::path("Config.ini")));
+}
+
+TEST_F(Workspace, AClosedDockComesBackThroughTheWindowsMenu)
+{
+    for (QDockWidget* dock : {&child<QDockWidget>("dbcDock"), &child<QDockWidget>("attributeDock")}) {
+        testkit::click(testkit::child<QAbstractButton>(*dock, "qt_dockwidget_closebutton"));
+        EXPECT_FALSE(dock->isVisible());
+        const std::unique_ptr<QMenu> menu(window->createPopupMenu());
+        ASSERT_TRUE(menu->actions().contains(dock->toggleViewAction()));
+        dock->toggleViewAction()->trigger();
+        EXPECT_TRUE(dock->isVisible());
+    }
 }
 
 TEST_F(Workspace, TheAboutBoxShowsVersionAndLogo)

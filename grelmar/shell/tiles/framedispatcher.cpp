@@ -45,10 +45,14 @@ void FrameDispatcher::processBufferedFrames()
         ++count;
     if (count < batch.size())
         m_frameTimer.stop();
+    RT_dataReady(std::span(batch).first(count));
+}
 
+void FrameDispatcher::RT_dataReady(std::span<const CANFD_Frame> frames)
+{
     for (Page* page : m_pages.pages()) {
         if (page->isRunning())
-            dispatchFrames(*page, std::span(batch).first(count));
+            dispatchFrames(*page, frames);
     }
 }
 

@@ -26,6 +26,7 @@ public:
 private:
     /// Takes one small batch, so that a burst cannot hold up the window.
     void processBufferedFrames();
+    void RT_dataReady(std::span<const CANFD_Frame> frames);
     void dispatchFrames(Page& page, std::span<const CANFD_Frame> frames);
     void decodeValues(Page& page, const CANFD_Frame& frame);
     void flushUIUpdates();

@@ -11,12 +11,13 @@
 namespace {
 
 constexpr int kMaxSignals = 15;
+constexpr int kIndentation = 24;
 constexpr QColor kRowColors[] = {{255, 255, 255}, {245, 245, 245}};
 
 // The rows' own colours would be hidden by a background or a border here.
 constexpr char kAttributeStyle[] = R"(
 QTreeView { font-family: '微软雅黑', 'Segoe UI'; background: white; }
-QTreeView::item { padding: 5px 2px; }
+QTreeView::item { padding: 5px 12px; }
 QTreeView::item:has-children { color: #333; border-bottom: 1px solid #eee; }
 QTreeView::item:selected:!has-children { border-radius: 3px; }
 QTreeView::item:selected:has-children { background: white; }
@@ -32,20 +33,20 @@ QString shortestText(double value)
 PropertyPanel::PropertyPanel(QWidget* parent) : threewidget(parent)
 {
     setTreeStyle(kAttributeStyle);
+    setIndentation(kIndentation);
     retranslate();
 }
 
 void PropertyPanel::RT_showProperty(const DbcPanel& dbc, const QString& signalName, const landmark& settings)
 {
-    for (const auto& [id, message] : dbc.database()->messages()) {
-        if (const DBC::Signal* signal = message.findSignal(signalName)) {
-            Rows rows = signalRows(id, *signal);
-            rows[tr("Change the ratio")] = "无";
-            RT_initProperty({{tr("Signal information"), rows}}, settings);
-            return;
-        }
+    const std::optional<quint32> id = dbc.signalTree().findSignalItem(signalName);
+    if (!id) {
+        RT_initProperty(noSignalGroups(), settings);
+        return;
     }
-    RT_initProperty(noSignalGroups(), settings);
+    Rows rows = signalRows(*id, *dbc.database()->findMessage(*id)->findSignal(signalName));
+    rows[tr("Change the ratio")] = "无";
+    RT_initProperty({{tr("Signal information"), rows}}, settings);
 }
 
 void PropertyPanel::RT_showPropertyS(const DbcPanel& dbc, const QStringList& signalNames, const landmark& settings)
@@ -53,10 +54,9 @@ void PropertyPanel::RT_showPropertyS(const DbcPanel& dbc, const QStringList& sig
     Groups groups;
     for (const QString& name : signalNames) {
         const std::optional<quint32> id = dbc.signalTree().RT_Search(name);
-        const DBC::Signal* signal = id ? dbc.database()->findMessage(*id)->findSignal(name) : nullptr;
-        if (!signal || groups.size() == kMaxSignals)
+        if (!id || groups.size() == kMaxSignals)
             continue;
-        Rows rows = signalRows(*id, *signal);
+        Rows rows = signalRows(*id, *dbc.database()->findMessage(*id)->findSignal(name));
         rows[tr("Change the ratio")] = tr("NO");
         rows[tr("Signal alias")] = settings.text;
         groups.insert(tr("Signal %1 information").arg(groups.size() + 1), rows);
