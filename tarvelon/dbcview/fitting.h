@@ -9,5 +9,8 @@ class QWidget;
 /// Gives the widget a fixed width.
 void fitWidth(QWidget& widget, int least);
 
+/// Lets titles of several words take two lines. Call it before fitColumn(), and again when the titles change.
+void wrapTitles(QHeaderView& header);
+
 /// Makes room for the column's title and for cells with these texts.
 void fitColumn(QHeaderView& header, int column, int least, const QStringList& cells = {});

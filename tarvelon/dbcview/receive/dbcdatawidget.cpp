@@ -41,10 +41,11 @@ DBCDataWidget::DBCDataWidget(const MessageTable& messages, QWidget* parent)
             table->setItem(row, column, new QTableWidgetItem(texts[column]));
         table->item(row, Check)->setCheckState(entries[row].shown ? Qt::Checked : Qt::Unchecked);
     }
+    table->resizeColumnToContents(Number);
     table->resizeColumnToContents(Name);
 
     connect(header, &DBCMsgIDTableWidgetHeader::checkStausChange, this, &DBCDataWidget::onCheckStausChange);
-    connect(m_ui->m_pPushButtonOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_ui->m_pPushButtonOK, &QPushButton::clicked, this, &DBCDataWidget::onOK);
 }
 
 DBCDataWidget::~DBCDataWidget() = default;

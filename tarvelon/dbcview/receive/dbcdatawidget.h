@@ -27,6 +27,7 @@ protected:
 private:
     void applyHeaderLabels();
     void onCheckStausChange(bool bCheck);
+    void onOK() { accept(); }
 
     std::unique_ptr<Ui::DBCDataWidget> m_ui;
 };

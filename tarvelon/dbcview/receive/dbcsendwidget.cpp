@@ -2,7 +2,7 @@
 
 #include "common/hextext.h"
 #include "common/numbertext.h"
-#include "common/sleep.h"
+#include "common/pacer.h"
 #include "tarvelon/core/sendparams.h"
 #include "tarvelon/dbcview/dbctexts.h"
 #include "tarvelon/dbcview/popups.h"
@@ -59,17 +59,16 @@ bool SendThread(const DBCTaskData& task, int channel, int sendType, const std::s
     std::ranges::copy(payload, record.data);
 
     const auto driver = OvixCANFDInterface::getInstance();
-    auto deadline = std::chrono::steady_clock::now();
+    Pacer pacer(stop);
     bool allSent = true;
     for (quint32 count = 0; count < task.sendTimes; ++count) {
         if (stop.stop_requested() || !driver->isDeviceOpen())
             return false;
         if (driver->transmit(channel, {&record, 1}) == 0) {
             allSent = false;
-            deadline = std::chrono::steady_clock::now();
+            pacer.restart();
         } else {
-            deadline += std::chrono::milliseconds(task.sendInterval);
-            sleepUntil(stop, deadline);
+            pacer.wait(std::chrono::milliseconds(task.sendInterval));
         }
     }
     return allSent;
@@ -95,6 +94,12 @@ DBCSendWidget::DBCSendWidget(const MessageRow& row, int channel, QWidget* parent
     connect(tree, &QTreeWidget::itemDoubleClicked, this, &DBCSendWidget::openPersistentEditor);
     connect(tree, &QTreeWidget::itemSelectionChanged, this, &DBCSendWidget::onItemSelectionChanged);
     connect(tree, &QTreeWidget::itemChanged, this, &DBCSendWidget::onItemChanged);
+    // Enter leaves the editor open but gives the keyboard to the tree, which would swallow the next digit typed.
+    connect(tree->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+                if (hint == QAbstractItemDelegate::SubmitModelCache)
+                    focusEditor();
+            });
     connect(m_ui->m_pushButtonSend, &QPushButton::clicked, this, &DBCSendWidget::onPushButtonSendClick);
     connect(this, &DBCSendWidget::SendCompleted, this, &DBCSendWidget::onSendCompleted);
 }
@@ -170,8 +175,16 @@ void DBCSendWidget::openPersistentEditor(QTreeWidgetItem* pItem, int column)
         return;
     m_ui->m_pTreeWidgetMessage->openPersistentEditor(pItem, column);
     m_pEditItem = pItem;
-    if (QWidget* editor = m_ui->m_pTreeWidgetMessage->itemWidget(pItem, column))
-        editor->setFocus();
+    focusEditor();
+}
+
+void DBCSendWidget::focusEditor()
+{
+    QWidget* editor = m_pEditItem ? m_ui->m_pTreeWidgetMessage->itemWidget(m_pEditItem, MessageRow::Value) : nullptr;
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        line->setFocus();
+        line->selectAll();
+    }
 }
 
 void DBCSendWidget::onItemSelectionChanged()

@@ -32,6 +32,7 @@ private:
     void showPayload();
 
     void openPersistentEditor(QTreeWidgetItem* pItem, int column);
+    void focusEditor();
     void onItemSelectionChanged();
     void onItemChanged(QTreeWidgetItem* item, int column);
     void onPushButtonSendClick();

@@ -27,8 +27,8 @@ struct ColumnWidth {
 
 constexpr ColumnWidth kColumnWidths[MessageRow::ColumnCount] = {
     {100},
-    {140},
-    {110},
+    {170},
+    {120},
     {60},
     {70, "4294967295"},
     {50, "262143"},
@@ -51,7 +51,8 @@ DBCWidget::DBCWidget(int channel, FrameFeed& feed, QWidget* parent)
 DBCWidget::DBCWidget(std::atomic<bool>& openFlag, QWidget* parent) : DBCWidget(0, openFlag, nullptr, parent) {}
 
 DBCWidget::DBCWidget(int channel, std::atomic<bool>& openFlag, FrameQueue* feed, QWidget* parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::DBCWidget>()), m_nChannel(channel), m_openFlag(openFlag), m_feed(feed)
+    : QWidget(parent), m_ui(std::make_unique<Ui::DBCWidget>()), m_nChannel(channel), m_pOpenFlag(&openFlag),
+      m_feed(feed)
 {
     m_ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -88,7 +89,7 @@ void DBCWidget::closeEvent(QCloseEvent* event)
 
 void DBCWidget::shutDown()
 {
-    m_openFlag = false;
+    *m_pOpenFlag = false;
     m_fetchTimer.stop();
     m_loader.cancel();
     m_waitCursor.reset();
@@ -138,6 +139,7 @@ void DBCWidget::fitToTexts()
     fitWidth(*m_ui->m_comboBoxDisplayType, 90);
 
     QTreeView* tree = m_ui->m_pTreeWidgetMessage;
+    wrapTitles(*tree->header());
     for (int column = 0; column < MessageRow::ColumnCount; ++column) {
         const auto [least, sample] = kColumnWidths[column];
         fitColumn(*tree->header(), column, least, {MessageRow::signalTitle(column), tr(sample)});
@@ -175,7 +177,7 @@ void DBCWidget::onParseResult(const DbcDatabasePtr& database, const QString& str
     m_databasePath = database ? strName : QString();
     updateTitle();
     if (!database) {
-        m_openFlag = false;
+        *m_pOpenFlag = false;
         showInformation(this, tr("Tips"), tr("Error parsing DBC file"));
         return;
     }
@@ -184,7 +186,7 @@ void DBCWidget::onParseResult(const DbcDatabasePtr& database, const QString& str
     m_model.setJ1939(database->isJ1939());
     m_ui->m_comboBoxProtocoType->setCurrentIndex(database->isJ1939() ? J1939Protocol : CanProtocol);
     if (m_feed)
-        m_openFlag = true;
+        *m_pOpenFlag = true;
     showInformation(this, tr("Tips"), tr("Load successful"));
 }
 
@@ -240,7 +242,7 @@ void DBCWidget::onPushButtonRunStateClick()
 {
     onProcessData(); // What came before the click is still treated the earlier way.
     m_bStop = !m_bStop;
-    m_openFlag = !m_bStop;
+    *m_pOpenFlag = !m_bStop;
     // The packets missed during a pause leave the open transfer without meaning.
     m_transport.reset();
     if (m_replay)

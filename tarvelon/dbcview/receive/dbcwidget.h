@@ -66,7 +66,7 @@ private:
 
     std::unique_ptr<Ui::DBCWidget> m_ui;
     const int m_nChannel;
-    std::atomic<bool>& m_openFlag;
+    std::atomic<bool>* const m_pOpenFlag;
     /// Null in the main window's view.
     FrameQueue* const m_feed;
 

@@ -67,9 +67,12 @@ TEST_F(SendDialog, SendsTheEditedPayload)
 
     auto& tree = child<QTreeWidget>(*dialog);
     Q_EMIT tree.itemDoubleClicked(&speed, MessageRow::Value);
-    testkit::type(child<QLineEdit>(tree), "0.3");
-    QTest::keyClick(&child<QLineEdit>(tree), Qt::Key_Return);
-    ASSERT_TRUE(testkit::waitFor([&] { return speed.text(MessageRow::RawValue) == "0x3"; }));
+    // The second value is typed without another click.
+    for (const auto& [typed, raw] : {std::pair{"25", "0xfa"}, {"0.3", "0x3"}}) {
+        QTest::keyClicks(dialog->focusWidget(), typed);
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+        ASSERT_TRUE(testkit::waitFor([&, raw = raw] { return speed.text(MessageRow::RawValue) == raw; })) << typed;
+    }
     temp.setText(MessageRow::Value, "-5");
     temp.setText(MessageRow::Value, "128");
     expectMessage(dialogs, "The entered value is out of range");

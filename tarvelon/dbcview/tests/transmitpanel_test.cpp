@@ -174,6 +174,7 @@ TEST_F(TransmitPanel, DataIsTypedInPairsOrEditedByteByByte)
     auto& line = child<QLineEdit>(*list.dataEditor(0));
     testkit::type(line, "12g3a");
     EXPECT_EQ(data(0), "12 3A");
+    EXPECT_EQ(shown(0), "00000012 18.000000");
     line.setCursorPosition(2);
     QTest::keyClick(&line, Qt::Key_Backspace);
     EXPECT_EQ(data(0), "13 A");
@@ -182,6 +183,11 @@ TEST_F(TransmitPanel, DataIsTypedInPairsOrEditedByteByByte)
     dialogs.onNext<DataDetailsWdiget>([](DataDetailsWdiget& dialog) { dialog.accept(); });
     testkit::click(child<QPushButton>(*list.dataEditor(0)));
     EXPECT_TRUE(waitFor([&] { return data(0) == "01 3A"; }));
+
+    line.setText("07");
+    dialogs.onNext<DataDetailsWdiget>([](DataDetailsWdiget& dialog) { dialog.accept(); });
+    testkit::click(child<QPushButton>(*list.dataEditor(0)));
+    EXPECT_TRUE(waitFor([&] { return shown(0) == "00000007 7.000000"; }));
 }
 
 TEST_F(TransmitPanel, ExportAndImportRestoreTheList)

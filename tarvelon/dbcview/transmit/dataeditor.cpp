@@ -1,5 +1,7 @@
 #include "tarvelon/dbcview/transmit/dataeditor.h"
 
+#include "common/hextext.h"
+
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +30,7 @@ DataEditor::DataEditor(const QString& text) : m_line(new QLineEdit(this))
     layout->addWidget(button);
 
     connect(m_line, &QLineEdit::textEdited, this, &DataEditor::formatTypedText);
+    connect(m_line, &QLineEdit::textEdited, this, &DataEditor::edited);
     connect(button, &QPushButton::clicked, this, &DataEditor::byteEditorRequested);
 }
 
@@ -40,6 +43,12 @@ void DataEditor::setText(const QString& text)
 {
     m_line->setText(text);
     m_line->setCursorPosition(0);
+}
+
+void DataEditor::enterBytes(const QByteArray& bytes)
+{
+    setText(text::hexBytes(bytes));
+    Q_EMIT edited();
 }
 
 QByteArray DataEditor::payload(int size) const

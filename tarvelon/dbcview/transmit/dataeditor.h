@@ -15,11 +15,14 @@ public:
     QString text() const;
     /// Shows the text as it stands.
     void setText(const QString& text);
+    /// Counts as an edit by the user.
+    void enterBytes(const QByteArray& bytes);
 
     /// The text as `size` bytes: cut, or padded with zeros. All zeros when its groups do not come to that size.
     QByteArray payload(int size) const;
 
 Q_SIGNALS:
+    void edited();
     void byteEditorRequested();
 
 private:

@@ -20,7 +20,8 @@ enum TreeColumn { TreeName, TreeId, TreeLength, TreeComment };
 enum FilterField { FilterByName, FilterById, FilterByComment };
 
 constexpr uint32_t kLongestPayload = j1939::maxPayloadSize(true);
-constexpr int kTreePaneWidth = 280;
+constexpr int kTreePaneWidth = 260;
+constexpr int kNarrowestColumn = 30;
 constexpr char kListFileFilter[] = "JSON File(*.json);;";
 
 QString filterText(const DbcMessage& message, int field)
@@ -33,12 +34,13 @@ QString filterText(const DbcMessage& message, int field)
 } // namespace
 
 DBCTransmitWidget::DBCTransmitWidget(std::atomic<bool>& openFlag, QWidget* parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::DBCTransmitWidget>()), m_openFlag(openFlag),
-      m_database(std::make_shared<DbcDatabase>())
+    : QWidget(parent), m_ui(std::make_unique<Ui::DBCTransmitWidget>()), m_pOpenFlag(&openFlag),
+      m_dbcNetwork(std::make_shared<DbcDatabase>())
 {
     m_ui->setupUi(this);
-    m_openFlag = true;
+    *m_pOpenFlag = true;
     m_ui->tableWidget_2->horizontalHeader()->setStretchLastSection(true);
+    m_ui->tableWidget_2->horizontalHeader()->setMinimumSectionSize(kNarrowestColumn);
     m_ui->tableWidget_2->installEventFilter(this);
     m_ui->splitter->setSizes({kTreePaneWidth, width() - kTreePaneWidth});
     fitToTexts();
@@ -49,7 +51,7 @@ DBCTransmitWidget::~DBCTransmitWidget()
 {
     // A cell editor that is still open commits its text when the table goes.
     m_ui->tableWidget->clearMessage();
-    m_openFlag = false;
+    *m_pOpenFlag = false;
 }
 
 void DBCTransmitWidget::connectControls()
@@ -78,6 +80,7 @@ void DBCTransmitWidget::connectControls()
     connect(list, &QTableWidget::cellClicked, this, &Self::onClickedItem);
     connect(list, &QWidget::customContextMenuRequested, this, &Self::onTablecustomContextMenuRequested);
     connect(list, &SendListTable::byteEditorRequested, this, &Self::onDATAeditList);
+    connect(list, &SendListTable::dataEdited, this, &Self::onDataEdited);
     connect(list, &SendListTable::shownRowRemoved, m_ui->tableWidget, &SignalTable::clearMessage);
     connect(m_ui->tableWidget, &SignalTable::valueEntered, this, &Self::onValueEntered);
 }
@@ -123,19 +126,23 @@ void DBCTransmitWidget::fitToTexts()
         fitWidth(*button, 45);
     for (QPushButton* button : {m_ui->m_ListSend, m_ui->m_ListStop})
         fitWidth(*button, 60);
+    fitWidth(*m_ui->m_pFilterCondition, 0);
 
     fitColumn(*m_ui->treeWidget->header(), TreeName, 120);
     fitColumn(*m_ui->treeWidget->header(), TreeId, 0, {identifierText(0)});
     fitColumn(*m_ui->treeWidget->header(), TreeLength, 0);
 
     QHeaderView& list = *m_ui->tableWidget_2->horizontalHeader();
+    wrapTitles(list);
     for (const int column : {SendListTable::Check, SendListTable::Length})
-        fitColumn(list, column, 30);
-    for (const int column : {SendListTable::Name, SendListTable::SendTimes, SendListTable::Interval})
+        fitColumn(list, column, kNarrowestColumn);
+    for (const int column : {SendListTable::SendTimes, SendListTable::Interval})
         fitColumn(list, column, 65);
+    fitColumn(list, SendListTable::Name, 110);
     fitColumn(list, SendListTable::Id, 65, {"00000000"});
 
     QHeaderView& signalHeader = *m_ui->tableWidget->horizontalHeader();
+    fitColumn(signalHeader, SignalTable::Name, 140);
     for (const int column : {SignalTable::RawValue, SignalTable::ActualValue})
         fitColumn(signalHeader, column, 100);
     for (int column = SignalTable::Unit; column <= SignalTable::BitLength; ++column)
@@ -165,8 +172,8 @@ void DBCTransmitWidget::onParseResult(const DbcDatabasePtr& database, const QStr
 {
     m_waitCursor.reset();
     m_ui->tableWidget->clearMessage();
-    m_database = database ? database : std::make_shared<DbcDatabase>();
-    fillTree({}, BitLengths::Hidden);
+    m_dbcNetwork = database ? database : std::make_shared<DbcDatabase>();
+    onFindData({}, BitLengths::Hidden);
     if (!database) {
         setWindowTitle(tr("Frame Parsing - Unloaded DBC File"));
         m_titleHead = windowTitle().left(windowTitle().indexOf('-') + 1);
@@ -180,13 +187,13 @@ void DBCTransmitWidget::onParseResult(const DbcDatabasePtr& database, const QStr
 
 void DBCTransmitWidget::onFilterChange(const QString& text)
 {
-    fillTree(text, BitLengths::Shown);
+    onFindData(text, BitLengths::Shown);
 }
 
-void DBCTransmitWidget::fillTree(const QString& filter, BitLengths bitLengths)
+void DBCTransmitWidget::onFindData(const QString& filter, BitLengths bitLengths)
 {
     QList<QTreeWidgetItem*> items;
-    for (const auto& [id, message] : m_database->messages()) {
+    for (const auto& [id, message] : m_dbcNetwork->messages()) {
         if (!filterText(message, m_ui->m_pFilterCondition->currentIndex()).contains(filter, Qt::CaseInsensitive))
             continue;
         auto* item = new QTreeWidgetItem(
@@ -220,7 +227,7 @@ void DBCTransmitWidget::onTreecustomContextMenuRequested()
 
 void DBCTransmitWidget::onActionRightClickSend(const QString& messageName)
 {
-    for (const auto& [id, message] : m_database->messages()) {
+    for (const auto& [id, message] : m_dbcNetwork->messages()) {
         if (message.name() != messageName)
             continue;
         if (message.size() > kLongestPayload) {
@@ -243,7 +250,7 @@ void DBCTransmitWidget::onClickedItem(int row)
 {
     const SendListRow content = m_ui->tableWidget_2->rowAtIndex(row);
     const DbcMessage* match = nullptr;
-    for (const auto& [id, message] : m_database->messages()) {
+    for (const auto& [id, message] : m_dbcNetwork->messages()) {
         if (message.name() != content.name)
             continue;
         match = &message;
@@ -271,13 +278,25 @@ QByteArray DBCTransmitWidget::shownPayload() const
     return list->dataEditor(list->shownRow())->payload(static_cast<int>(m_ui->tableWidget->message()->size()));
 }
 
+void DBCTransmitWidget::onsetTableData(const QByteArray& payload)
+{
+    const SendListTable* list = m_ui->tableWidget_2;
+    list->dataEditor(list->shownRow())->setText(payloadText(payload));
+}
+
+void DBCTransmitWidget::onDataEdited(int row)
+{
+    if (m_ui->tableWidget->message() && row == m_ui->tableWidget_2->shownRow())
+        m_ui->tableWidget->showPayload(shownPayload());
+}
+
 void DBCTransmitWidget::onValueEntered(const DBC::Signal& signal, std::optional<uint64_t> bits)
 {
     QByteArray payload = shownPayload();
     const bool encoded = bits && encodeSignal(signal, *bits, payload);
     m_ui->tableWidget->showPayload(payload);
     if (encoded)
-        m_ui->tableWidget_2->dataEditor(m_ui->tableWidget_2->shownRow())->setText(payloadText(payload));
+        onsetTableData(payload);
     else
         showHit(tr("The entered value is out of range"));
 }
@@ -294,8 +313,7 @@ void DBCTransmitWidget::onDATAeditList(int row)
     auto* dialog = new DataDetailsWdiget(static_cast<int>(length), content.id, text::parseHexBytes(content.data),
                                          DataDetailsWdiget::EditMode, this);
     DataEditor* editor = m_ui->tableWidget_2->dataEditor(row);
-    connect(dialog, &QDialog::accepted, editor,
-            [dialog, editor] { editor->setText(text::hexBytes(dialog->getData())); });
+    connect(dialog, &QDialog::accepted, editor, [dialog, editor] { editor->enterBytes(dialog->getData()); });
     showModal(dialog);
 }
 

@@ -50,7 +50,7 @@ private:
     void LoadDBCFile();
     void onParseResult(const DbcDatabasePtr& database, const QString& strName);
     void onFilterChange(const QString& text);
-    void fillTree(const QString& filter, BitLengths bitLengths);
+    void onFindData(const QString& filter, BitLengths bitLengths);
     void onPushButtonHide();
 
     void onTreecustomContextMenuRequested();
@@ -59,6 +59,8 @@ private:
     void onClickedItem(int row);
     void onAddSignalTable(int row, const DbcMessage& message);
     QByteArray shownPayload() const;
+    void onsetTableData(const QByteArray& payload);
+    void onDataEdited(int row);
     void onValueEntered(const DBC::Signal& signal, std::optional<uint64_t> bits);
     void onDATAeditList(int row);
 
@@ -68,11 +70,11 @@ private:
     void onimportFile();
 
     std::unique_ptr<Ui::DBCTransmitWidget> m_ui;
-    std::atomic<bool>& m_openFlag;
+    std::atomic<bool>* const m_pOpenFlag;
     DbcLoader m_loader;
     std::optional<WaitCursor> m_waitCursor;
     /// Never null.
-    DbcDatabasePtr m_database;
+    DbcDatabasePtr m_dbcNetwork;
     /// What stands before the path in the title.
     QString m_titleHead;
 };

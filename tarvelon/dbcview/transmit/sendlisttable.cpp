@@ -87,13 +87,20 @@ void SendListTable::insertListRow(int row, const SendListRow& content)
 DataEditor* SendListTable::createDataEditWidget(const QString& text)
 {
     auto* editor = new DataEditor(text);
+    connect(editor, &DataEditor::edited, this, [this, editor] { Q_EMIT dataEdited(rowOf(editor)); });
     connect(editor, &DataEditor::byteEditorRequested, this, [this, editor] {
-        for (int row = 0; row < rowCount(); ++row) {
-            if (dataEditor(row) == editor)
-                Q_EMIT byteEditorRequested(row);
-        }
+        if (const int row = rowOf(editor); row >= 0)
+            Q_EMIT byteEditorRequested(row);
     });
     return editor;
+}
+
+int SendListTable::rowOf(const DataEditor* editor) const
+{
+    int row = rowCount() - 1;
+    while (row >= 0 && dataEditor(row) != editor)
+        --row;
+    return row;
 }
 
 void SendListTable::onPushButtonUP()

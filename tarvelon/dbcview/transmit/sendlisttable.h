@@ -37,11 +37,12 @@ public:
 
     DataEditor* dataEditor(int row) const;
     /// -1 for none. The mark follows its row when rows move.
-    int shownRow() const { return m_shownRow.row(); }
-    void setShownRow(int row) { m_shownRow = model()->index(row, 0); }
+    int shownRow() const { return m_nCurRow.row(); }
+    void setShownRow(int row) { m_nCurRow = model()->index(row, 0); }
 
 Q_SIGNALS:
     void shownRowRemoved();
+    void dataEdited(int row);
     void byteEditorRequested(int row);
 
 private:
@@ -49,9 +50,10 @@ private:
     DataEditor* createDataEditWidget(const QString& text);
     /// `toRow` is the place to insert it, counted before the row is taken out.
     void onMoveRow(int currentRow, int toRow);
+    int rowOf(const DataEditor* editor) const;
     QCheckBox* checkBox(int row) const;
 
     /// By identifier, so that a copied or retyped row is sent like the message with that identifier.
     std::map<uint32_t, bool> m_mapExtended;
-    QPersistentModelIndex m_shownRow;
+    QPersistentModelIndex m_nCurRow;
 };

@@ -22,7 +22,7 @@ void SignalTable::showMessage(const DbcMessage& message)
 {
     clearMessage();
     const QSignalBlocker blocker(this);
-    m_message = message;
+    m_pCurMessage = message;
     setRowCount(static_cast<int>(message.signalList().size()));
     for (int row = 0; row < rowCount(); ++row)
         addSignalRow(row);
@@ -32,7 +32,7 @@ void SignalTable::clearMessage()
 {
     const QSignalBlocker blocker(this);
     setRowCount(0);
-    m_message.reset();
+    m_pCurMessage.reset();
 }
 
 void SignalTable::addSignalRow(int row)

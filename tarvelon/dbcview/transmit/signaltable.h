@@ -18,7 +18,7 @@ public:
     void showMessage(const DbcMessage& message);
     void clearMessage();
     /// Null while the table is empty.
-    const DbcMessage* message() const { return m_message ? &*m_message : nullptr; }
+    const DbcMessage* message() const { return m_pCurMessage ? &*m_pCurMessage : nullptr; }
 
     /// Decodes every signal, also the multiplexed ones that the switch does not select.
     void showPayload(const QByteArray& payload);
@@ -32,7 +32,7 @@ private:
     void onItemTextChange(int row, int column);
     void onCurrentIndexChange(int row, int64_t raw);
     void enterBits(const DBC::Signal& signal, std::optional<uint64_t> bits);
-    const DBC::Signal& signalAt(int row) const { return *m_message->signalList()[row]; }
+    const DBC::Signal& signalAt(int row) const { return *m_pCurMessage->signalList()[row]; }
 
-    std::optional<DbcMessage> m_message;
+    std::optional<DbcMessage> m_pCurMessage;
 };

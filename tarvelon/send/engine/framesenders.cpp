@@ -1,7 +1,7 @@
 #include "tarvelon/send/engine/framesenders.h"
 
+#include "common/pacer.h"
 #include "tarvelon/core/datahub.h"
-#include "tarvelon/send/engine/pacer.h"
 #include "tarvelon/send/engine/records.h"
 #include "tarvelon/send/engine/transmitter.h"
 

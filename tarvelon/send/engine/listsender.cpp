@@ -1,7 +1,7 @@
 #include "tarvelon/send/engine/listsender.h"
 
+#include "common/pacer.h"
 #include "tarvelon/core/trigger.h"
-#include "tarvelon/send/engine/pacer.h"
 #include "tarvelon/send/engine/records.h"
 #include "tarvelon/send/engine/transmitter.h"
 #include "tarvelon/send/engine/transportsender.h"

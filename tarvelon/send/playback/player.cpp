@@ -1,7 +1,7 @@
 #include "tarvelon/send/playback/player.h"
 
+#include "common/pacer.h"
 #include "tarvelon/logs/logreader.h"
-#include "tarvelon/send/engine/pacer.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>
