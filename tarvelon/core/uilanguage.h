@@ -1,12 +1,16 @@
 #pragma once
 
+#include "platform/os/language.h"
+
 #include <QLocale>
 
-// The analyser's interface language, QLocale::Chinese or QLocale::English. The main window sets it before it changes
-// the translation, so a window that handles QEvent::LanguageChange already sees the new value. GUI thread only.
-inline QLocale::Language currentUiLanguage = QLocale::Chinese;
+// The language that the analyser shows. A window that handles QEvent::LanguageChange already sees the new one.
+inline QLocale::Language currentUiLanguage()
+{
+    return os::language() == os::Language::Chinese ? QLocale::Chinese : QLocale::English;
+}
 
 inline bool isChineseUi()
 {
-    return currentUiLanguage == QLocale::Chinese;
+    return currentUiLanguage() == QLocale::Chinese;
 }

@@ -11,9 +11,6 @@
 
 namespace {
 
-// The driver's device type for each device type code.
-constexpr std::array<uint16_t, 10> driverTypes{1, 2, 11, 12, 3, 4, 13, 14, 7, 8};
-
 // An interface and its models, whose codes follow each other. Model n has 2^n channels.
 struct Port {
     const char* name;
@@ -118,7 +115,7 @@ QString OpenDeviceDialog::getDeviceName() const
 
 bool OpenDeviceDialog::isUsbDevice() const
 {
-    return ovix::isUsbDeviceType(driverTypes[deviceTypeCode()]);
+    return ovix::isUsbDeviceType(m_arrDriverType[deviceTypeCode()]);
 }
 
 uint8_t OpenDeviceDialog::getProtocolCode(uint8_t channel) const
@@ -177,7 +174,7 @@ void OpenDeviceDialog::setDeviceTypeItemData(int port)
 
 void OpenDeviceDialog::setDeviceType(int port)
 {
-    if (ovix::isUsbDeviceType(driverTypes[ports.at(port).firstCode]))
+    if (ovix::isUsbDeviceType(m_arrDriverType[ports.at(port).firstCode]))
         onSetChannelWidget();
     else
         onSetNetWidget();
@@ -227,7 +224,7 @@ int OpenDeviceDialog::sourcePage(int channel) const
 void OpenDeviceDialog::onPushButtonOpenClicked()
 {
     const auto driver = OvixCANFDInterface::getInstance();
-    const uint16_t type = driverTypes[deviceTypeCode()];
+    const uint16_t type = m_arrDriverType[deviceTypeCode()];
     if (!driver->loadLibrary(type)) {
         QMessageBox::information(this, tr("Hit"), tr("Initialization of dynamic library failed."));
         return;

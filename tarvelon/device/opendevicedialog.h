@@ -58,6 +58,9 @@ private:
     int sourcePage(int channel) const;
     StartResult startChannels(OvixCANFDInterface& driver) const;
 
+    // The driver's device type for each device type code.
+    static constexpr std::array<uint16_t, 10> m_arrDriverType{1, 2, 11, 12, 3, 4, 13, 14, 7, 8};
+
     std::unique_ptr<Ui::OpenDeviceDialog> ui;
     std::array<ChannelParamWidget*, OvixCANFDInterface::maxChannels> m_pChannelParamWidget{};
     std::array<ChannelParamWidgetNet*, OvixCANFDInterface::maxChannels> m_pChannelParamWidgetNet{};

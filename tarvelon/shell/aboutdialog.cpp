@@ -1,5 +1,6 @@
 #include "tarvelon/shell/aboutdialog.h"
 
+#include "platform/os/maker.h"
 #include "platform/os/program.h"
 #include "ui_aboutdialog.h"
 
@@ -16,6 +17,7 @@ AboutDialog::AboutDialog(QWidget* parent)
     ui.m_pLabelLogo->setPixmap(logo);
 
     ui.m_pLabelText->setText(
-        QString("<h3>Tarvel</h3><p>%1</p>").arg(tr("Bus analyser for USB and network CAN FD adapters")) +
-        QString("<div align=\"left\"><p>%1%2%3</p></div>").arg(tr("Version"), "：", os::programVersion()));
+        QString("<p>%1</p>").arg(tr("Bus analyser for USB and network CAN FD adapters")) +
+        QString("<div align=\"left\"><p>%1%2%3</p></div>").arg(tr("Version"), "：", os::programVersion()) +
+        QString("<p>© %1<br>%2</p>").arg(os::makerName(os::language()).toHtmlEscaped(), os::makerLink()));
 }

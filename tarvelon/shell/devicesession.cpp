@@ -3,14 +3,13 @@
 #include "platform/usb/removalwatcher.h"
 #include "tarvelon/channel/channelwidget.h"
 #include "tarvelon/device/opendevicedialog.h"
+#include "tarvelon/shell/dialogwait.h"
 #include "tarvelon/shell/notice.h"
 #include "tarvelon/shell/operatemode.h"
 #include "tarvelon/shell/statuscontentwidget.h"
 #include "tarvelon/shell/toolwindowmanager.h"
 
-#include <QApplication>
 #include <QStatusBar>
-#include <QThread>
 
 namespace {
 
@@ -18,7 +17,6 @@ using namespace std::chrono_literals;
 
 constexpr auto frameCountPeriod = 10ms;
 constexpr auto connectionPeriod = 100ms;
-constexpr auto removalRetryPeriod = 50ms;
 constexpr uint8_t tcpServerWindowKind = 1;
 
 OvixCANFDInterface& driver()
@@ -31,13 +29,6 @@ bool isUsb()
     return driver().driverFamily() == OvixCANFDInterface::UsbFamily;
 }
 
-// A dialog that has just been hidden still runs its event loop for a moment.
-bool isInsideDialogOrMenu()
-{
-    return QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
-           QThread::currentThread()->loopLevel() > 1;
-}
-
 } // namespace
 
 DeviceSession::DeviceSession(OperateMode& workArea, ToolWindowManager& toolWindows, QStatusBar& statusBar,
@@ -46,10 +37,8 @@ DeviceSession::DeviceSession(OperateMode& workArea, ToolWindowManager& toolWindo
       m_pCounters(new StatusContentWidget)
 {
     statusBar.addWidget(m_pCounters);
-    m_removalTimer.setSingleShot(true);
     connect(&m_frameCountTimer, &QTimer::timeout, this, &DeviceSession::onUpdateFrameCount);
     connect(&m_connectionTimer, &QTimer::timeout, this, &DeviceSession::setConnectNum);
-    connect(&m_removalTimer, &QTimer::timeout, this, &DeviceSession::closeAfterRemoval);
 }
 
 // The program can also end without its window being closed, as at the user's log-out.
@@ -110,8 +99,8 @@ void DeviceSession::closeDevice()
         return;
 
     m_toolWindows.deviceClosing();
-    for (QTimer* timer : {&m_frameCountTimer, &m_connectionTimer, &m_removalTimer})
-        timer->stop();
+    m_frameCountTimer.stop();
+    m_connectionTimer.stop();
     const bool channelsWereReset = release();
 
     m_state = {};
@@ -176,16 +165,11 @@ void DeviceSession::onRemovalNotice(const QString& path)
     m_deviceGone = true;
     m_status.show(false, tr("Device not connected"));
     showNotice(m_mainWindow, tr("Device disconnection"));
-    closeAfterRemoval();
-}
-
-// A running dialog, or its worker, may be using the channel windows.
-void DeviceSession::closeAfterRemoval()
-{
-    if (isInsideDialogOrMenu())
-        m_removalTimer.start(removalRetryPeriod);
-    else
-        closeDevice();
+    afterDialogs(this, [this] {
+        // Not so if the user has closed it meanwhile and opened another.
+        if (m_deviceGone)
+            closeDevice();
+    });
 }
 
 void DeviceSession::onUpdateFrameCount()

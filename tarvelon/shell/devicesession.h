@@ -47,7 +47,6 @@ private:
 
     void registerDeviceNotification();
     void onRemovalNotice(const QString& path);
-    void closeAfterRemoval();
 
     void onUpdateFrameCount();
     void setConnectNum();
@@ -63,6 +62,5 @@ private:
     bool m_deviceGone = false;
     QTimer m_frameCountTimer;
     QTimer m_connectionTimer;
-    QTimer m_removalTimer;
     std::unique_ptr<usb::RemovalWatcher> m_removalWatcher;
 };

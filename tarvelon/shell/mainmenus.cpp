@@ -2,7 +2,6 @@
 
 #include "platform/fanwick/fancybar.h"
 #include "platform/fanwick/fancytabbar.h"
-#include "tarvelon/core/uilanguage.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -150,7 +149,7 @@ void MainMenus::retranslate()
     for (const Entry& entry : entries)
         action(entry.command)->setText(tr(entry.text));
     // The one text whose English form is not its source text.
-    if (!isChineseUi())
+    if (action(English)->isChecked())
         action(IdNames)->setText("ID setting");
 }
 

@@ -55,8 +55,6 @@ void SignalWindowHost::onAtionGraph(SignalWindow* window)
     connect(window, &SignalWindow::SendRecvID, this, &SignalWindowHost::getRecvID);
     connect(window, &SignalWindow::Close, this, [this, window] { CloseGraph(window); });
     connect(this, &SignalWindowHost::sendDataToGraph, window, &SignalWindow::recvDataFromCanFD);
-    // Without the main window it has nothing to show, so it does not keep the program running.
-    window->setAttribute(Qt::WA_QuitOnClose, false);
     m_windows.show(window);
     ++m_openWindows;
     Q_EMIT windowsChanged();

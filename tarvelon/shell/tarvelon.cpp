@@ -4,7 +4,6 @@
 #include "platform/os/language.h"
 #include "platform/os/program.h"
 #include "tarvelon/core/configfile.h"
-#include "tarvelon/core/uilanguage.h"
 #include "tarvelon/device/deviceinfodialog.h"
 #include "tarvelon/device/filterdialog.h"
 #include "tarvelon/shell/aboutdialog.h"
@@ -116,7 +115,6 @@ void Tarvelon::applyLanguage(int language)
     m_language = language;
     if (language == chinese || language == english)
         m_pMenus->action(language == chinese ? Command::Chinese : Command::English)->setChecked(true);
-    currentUiLanguage = language == english ? QLocale::English : QLocale::Chinese;
     os::setLanguage(language == chinese ? os::Language::Chinese : os::Language::English);
     retranslate();
 }

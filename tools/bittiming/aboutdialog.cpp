@@ -1,5 +1,6 @@
 #include "tools/bittiming/aboutdialog.h"
 
+#include "platform/os/maker.h"
 #include "tools/bittiming/titlewidget.h"
 #include "ui_aboutdialog.h"
 
@@ -16,6 +17,8 @@ AboutDialog::AboutDialog(QWidget* parent) : AbsFrameLessAutoSize(parent)
     ui.setupUi(this);
     setSizeGripEnabled(false);
     ui.m_pLabelVersion->setText(tr("版本：") + kFileVersion);
+    ui.m_pLabelCopyright->setText(tr("版权所有 © ") + os::makerName(os::Language::Chinese));
+    ui.m_pLabelLink->setText(tr("官网：") + os::makerLink());
 
     auto* title = new TitleWidget(TitleWidget::CloseOnly, this);
     title->setTitle(windowTitle());

@@ -5,7 +5,6 @@
 #include "tarvelon/charging/panes/chargehandshakewidget.h"
 #include "tarvelon/charging/tests/frames.h"
 #include "tarvelon/core/feeds.h"
-#include "tarvelon/core/uilanguage.h"
 #include "testing/qtkit/qtkit.h"
 #include "widgets/digitaldashboardwidget.h"
 
@@ -28,18 +27,17 @@ protected:
 
     ChargingWindow()
     {
-        switchLanguage(QLocale::English);
+        switchLanguage(os::Language::English);
         window = std::make_unique<GBT27931Widget>(1, feed);
         window->show();
         lampTimer().stop();
     }
 
-    ~ChargingWindow() override { switchLanguage(QLocale::English); }
+    ~ChargingWindow() override { switchLanguage(os::Language::English); }
 
-    static void switchLanguage(QLocale::Language language)
+    static void switchLanguage(os::Language language)
     {
-        currentUiLanguage = language;
-        os::setLanguage(isChineseUi() ? os::Language::Chinese : os::Language::English);
+        os::setLanguage(language);
         QCoreApplication::processEvents();
     }
 
@@ -285,7 +283,7 @@ TEST_F(ChargingWindow, ALanguageChangeRenamesTheFrameAndResizesTheLabels)
                            child<QLabel>(page(End)).width(),
                            child<QLabel>(page(Errors)).width()};
     };
-    switchLanguage(QLocale::Chinese);
+    switchLanguage(os::Language::Chinese);
     EXPECT_EQ(layout(), std::vector({700, 70, 85, 100, 105, 220}));
     EXPECT_EQ(window->windowTitle(), "GBT27930-2015 协议解析");
     EXPECT_EQ(tabs().tabText(CellVoltages), "单体电压");
@@ -293,7 +291,7 @@ TEST_F(ChargingWindow, ALanguageChangeRenamesTheFrameAndResizesTheLabels)
     send(0x1A00, "00 0000 04");
     EXPECT_EQ(text("ChargerStopErrorCause"), "电流匹配;电压异常");
 
-    switchLanguage(QLocale::English);
+    switchLanguage(os::Language::English);
     EXPECT_EQ(layout(), std::vector({1180, 120, 170, 160, 160, 371}));
 }
 

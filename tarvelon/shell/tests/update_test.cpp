@@ -7,9 +7,12 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
+#include <QNetworkReply>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace testkit;
 
@@ -43,7 +46,13 @@ protected:
         window.show();
     }
 
-    ~Update() override { qunsetenv("TMPDIR"); }
+    ~Update() override
+    {
+        qunsetenv("TMPDIR");
+        // After a quit, every dialog of a later test would return at once until the main loop has run again.
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+    }
 
     void publish(const QByteArray& installer)
     {
@@ -141,6 +150,19 @@ TEST_F(Update, ClosingEndsTheDownload)
     dialog.close();
     EXPECT_TRUE(waitFor([this] { return server.openConnections == 0; }));
     EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(Update, TheOfferWaitsForARunningDialog)
+{
+    QDialog running;
+    running.setModal(true);
+    running.show();
+    offer("99.0", {});
+    check = new UpdateCheck(&window);
+    ASSERT_TRUE(waitFor([this] { return child<QNetworkReply>(*check).isFinished(); }));
+    EXPECT_FALSE(window.findChild<AutoUpdate*>());
+    running.close();
+    EXPECT_TRUE(outcome());
 }
 
 TEST_F(Update, OnlyTheUsersOwnCheckTellsThatThereIsNothingNewer)

@@ -2,6 +2,7 @@
 
 #include "platform/os/program.h"
 #include "tarvelon/core/configfile.h"
+#include "tarvelon/shell/dialogwait.h"
 #include "tarvelon/shell/update/autoupdate.h"
 #include "tarvelon/shell/update/updatesettings.h"
 
@@ -38,8 +39,11 @@ void UpdateCheck::checkVersion(Occasion occasion)
         return;
     auto* network = new QNetworkAccessManager(this);
     connect(network, &QNetworkAccessManager::finished, this, [this, network, occasion](QNetworkReply* reply) {
-        onVersionReply(*reply, occasion);
-        network->deleteLater();
+        // Taking the offer closes the main window, which must not happen under another dialog.
+        afterDialogs(reply, [this, network, reply, occasion] {
+            onVersionReply(*reply, occasion);
+            network->deleteLater();
+        });
     });
     network->get(QNetworkRequest(QUrl("https://" + host + "/SoftwareVersion/version_canfd.json")));
 }

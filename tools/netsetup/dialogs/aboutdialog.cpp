@@ -1,6 +1,6 @@
 #include "tools/netsetup/dialogs/aboutdialog.h"
 
-#include "platform/os/language.h"
+#include "platform/os/maker.h"
 #include "platform/os/program.h"
 #include "ui_aboutdialog.h"
 
@@ -13,12 +13,12 @@ AboutDialog::AboutDialog(QWidget* parent)
     ui.setupUi(this);
     ui.m_pLabelLogo->setPixmap(QIcon(":/Tarvelon/Resources/logo.png").pixmap(ui.m_pLabelLogo->size()));
 
-    const QString maker = os::language() == os::Language::Chinese ? MAKER_NAME_ZH : MAKER_NAME;
+    const QString maker = os::makerName(os::language());
     const QStringList lines{
         QString("%1：%2").arg(tr("Version"), os::programVersion()),
         QString("Copyright © %1 %2").arg(QDate::currentDate().year()).arg(maker.toHtmlEscaped()),
         tr("All rights reserved"),
-        QString("%1：<a href=%2>%2</a>").arg(tr("Website"), MAKER_WEBSITE),
+        QString("%1：%2").arg(tr("Website"), os::makerLink()),
     };
     ui.label->setText("<div align=\"left\">" + lines.join("<br>") + "</div>");
 }
