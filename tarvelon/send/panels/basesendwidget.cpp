@@ -115,6 +115,7 @@ void BaseSendWidget::setParam(const BaseSendParam& param)
     m_ui->m_pComboBoxDataLen->setCurrentText(QString::number(param.Len));
     PanelParts::select(m_ui->m_pComboBoxDataIncrease, param.DataIncrease);
     setData(param.Data);
+    m_ui->m_pLineEditData->setCursorPosition(0); // A long text shows its first bytes.
 }
 
 void BaseSendWidget::setData(const QString& text)

@@ -96,7 +96,8 @@ TEST_F(DbcWindows, ACyclicListRunsUntilStopOrClose)
     EXPECT_EQ(sent[2].channel, 1);
     EXPECT_EQ(sent[2].frame.stampedAt(0), sim::Frame::classic(kDriveId, {3, 0, 0xFB, 0, 0, 0, 0, 0}));
     press(panel, "m_ListStop");
-    EXPECT_TRUE(waitFor([&] { return !channel(1).isSending(); }));
+    EXPECT_TRUE(
+        waitFor([&] { return !channel(1).isSending() && child<QAbstractButton>(panel, "m_ListSend").isEnabled(); }));
 
     press(panel, "m_ListSend");
     EXPECT_TRUE(channel(1).isSending());
