@@ -2,6 +2,7 @@
 
 #include "common/files.h"
 #include "ui_filterwidget.h"
+#include "widgets/choicebox.h"
 #include "widgets/filedialogs.h"
 
 #include <QMenu>
@@ -14,7 +15,7 @@ constexpr int rowHeight = 20;
 
 QComboBox* choiceLike(const QComboBox* model, int index)
 {
-    auto* box = new QComboBox;
+    auto* box = new ChoiceBox;
     for (int i = 0; i < model->count(); ++i)
         box->addItem(model->itemText(i));
     box->setCurrentIndex(index);
@@ -67,16 +68,25 @@ void FilterEditor::onPushButtonClickedSave()
         inform(tr("List is empty"));
         return;
     }
-    const QString path = filedialogs::saveFile(this, tr("Save to file"), {}, tr("JSON File(*.json)"));
+    const QString path = filedialogs::saveFile(this, tr("Save to file"), {}, fileFilter());
     if (!path.isEmpty() && save(path))
         inform(tr("Save successfully"));
 }
 
 void FilterEditor::onPushButtonClickedLoad()
 {
-    const QString path = filedialogs::openFile(this, tr("Open File"), {}, tr("JSON File(*.json);;"));
-    if (path.isEmpty())
-        return;
+    const QString path = filedialogs::openFile(this, tr("Open File"), {}, fileFilter() + ";;");
+    if (!path.isEmpty())
+        load(path);
+}
+
+QString FilterEditor::fileFilter() const
+{
+    return tr("JSON File(*.json)");
+}
+
+void FilterEditor::load(const QString& path)
+{
     if (const std::optional<QByteArray> text = files::load(path))
         showFile(*text);
 }

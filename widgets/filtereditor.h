@@ -23,6 +23,10 @@ protected:
     explicit FilterEditor(QWidget* parent);
 
     virtual void onPushButtonOK() = 0;
+    /// What the file dialogs offer.
+    virtual QString fileFilter() const;
+    /// Shows the rows of a filter file, and passes over one that cannot be opened.
+    virtual void load(const QString& path);
     /// Writes the rows as a filter file.
     virtual bool save(const QString& path);
 

@@ -91,10 +91,6 @@
         <translation>打开文件</translation>
     </message>
     <message>
-        <source>JSON File(*.json);;</source>
-        <translation>JSON 文件(*.json);;</translation>
-    </message>
-    <message>
         <source>Error loading file</source>
         <translation>加载文件出错</translation>
     </message>

@@ -14,6 +14,7 @@
 #include "tools/netsetup/settingstree.h"
 #include "ui_quessa.h"
 #include "widgets/filedialogs.h"
+#include "widgets/waitcursor.h"
 
 #include <QJsonDocument>
 #include <QMenu>
@@ -31,6 +32,21 @@ constexpr char languageKey[] = "Language/Value";
 QIcon icon(const QString& name)
 {
     return QIcon(":/Quessa/Resources/" + name);
+}
+
+/// Runs an operation that waits for an adapter's replies.
+template <typename Operation>
+auto waitingFor(Operation operation)
+{
+    const WaitCursor cursor;
+    return operation();
+}
+
+/// The entries that a file does not give keep their bytes, as they do after an edit.
+void keepUnusedEntries(TargetList& imported, TargetList earlier)
+{
+    earlier.assign(imported.used());
+    imported = earlier;
 }
 
 } // namespace
@@ -103,7 +119,7 @@ void Quessa::setUpLanguage()
     config.setValue(languageKey, stored);
 
     os::setLanguage(stored == int(os::Language::Chinese) ? os::Language::Chinese : os::Language::English);
-    m_offersEnglish = stored != int(os::Language::English);
+    m_nLanguage = stored == int(os::Language::English) ? OffersChinese : OffersEnglish;
     Translate();
     showLanguageOffer();
 }
@@ -129,8 +145,8 @@ void Quessa::Translate()
 
 void Quessa::showLanguageOffer()
 {
-    ui->m_pLanguage->setIcon(icon(m_offersEnglish ? "translate_en.png" : "translate_cn.png"));
-    ui->m_pLanguage->setText(m_offersEnglish ? "English" : tr("Chinese"));
+    ui->m_pLanguage->setIcon(icon(m_nLanguage == OffersEnglish ? "translate_en.png" : "translate_cn.png"));
+    ui->m_pLanguage->setText(m_nLanguage == OffersEnglish ? "English" : tr("Chinese"));
 }
 
 void Quessa::onPuthButtonSearch()
@@ -212,7 +228,7 @@ void Quessa::onTablieWidgetDoubleClicked(int row)
     m_tree->clear();
     m_adapter.emplace(m_devices->text(row, DeviceList::AddressColumn));
     m_strDeviceName = m_devices->text(row, DeviceList::NameColumn);
-    if (const std::optional<AdapterSettings> settings = m_adapter->read()) {
+    if (const std::optional<AdapterSettings> settings = waitingFor([this] { return m_adapter->read(); })) {
         m_tree->show(*settings, adapterPages);
         m_bCollapsed = false;
     } else {
@@ -228,7 +244,7 @@ void Quessa::onPuthButtonCommit()
                                          {Page::Channel, tr("Write Can Protrol error")},
                                          {Page::Lan, tr("Write Can LAN Setting error")},
                                          {Page::Wifi, tr("Write Can WIFI Setting error")}};
-    const std::optional<Page> failed = m_adapter->commit(m_tree->settings());
+    const std::optional<Page> failed = waitingFor([this] { return m_adapter->commit(m_tree->settings()); });
     inform(failed ? errors.at(*failed) : tr("Commint complete"));
 }
 
@@ -237,7 +253,7 @@ void Quessa::onPuthButtonFactoSetting()
     if (m_devices->isEmpty() || !m_tree->isLoaded() || !requireAdapter())
         return;
     m_tree->clear();
-    if (m_adapter->restoreDefaults())
+    if (waitingFor([this] { return m_adapter->restoreDefaults(); }))
         inform(tr("The default configuration has been restored.Please read it again."));
     else
         reportNoAnswer();
@@ -280,24 +296,32 @@ void Quessa::onSetFilderChannel(int channel)
 
 void Quessa::onSetValidIP()
 {
-    editTargets(TargetDialog::Lan, m_lanTargetWindow, m_tree->lanTargets());
+    if (m_bValidIPWindowClosed)
+        delete m_pLanTargetDialog;
+    m_pLanTargetDialog = new TargetDialog(TargetDialog::Lan, m_tree->lanTargets().used(), this);
+    connect(m_pLanTargetDialog, &TargetDialog::Close, this, [this] { m_bValidIPWindowClosed = true; });
+    connect(m_pLanTargetDialog, &TargetDialog::slg_SendIP, this, &Quessa::slot_getIP);
+    m_pLanTargetDialog->show();
 }
 
 void Quessa::onSetTargetIP()
 {
-    editTargets(TargetDialog::Wifi, m_wifiTargetWindow, m_tree->wifiTargets());
+    if (m_bTargetIpWindowClosed)
+        delete m_pWifiTargetDialog;
+    m_pWifiTargetDialog = new TargetDialog(TargetDialog::Wifi, m_tree->wifiTargets().used(), this);
+    connect(m_pWifiTargetDialog, &TargetDialog::Close, this, [this] { m_bTargetIpWindowClosed = true; });
+    connect(m_pWifiTargetDialog, &TargetDialog::slg_SendIP, this, &Quessa::slot_getWifiIp);
+    m_pWifiTargetDialog->show();
 }
 
-void Quessa::editTargets(TargetDialog::Interface interface, TargetWindow& window, TargetList& targets)
+void Quessa::slot_getIP(const iPconfig* entries, int count)
 {
-    if (window.hasClosed)
-        delete window.dialog;
-    window.dialog = new TargetDialog(interface, targets.used(), this);
-    connect(window.dialog, &TargetDialog::Close, this, [&window] { window.hasClosed = true; });
-    connect(window.dialog, &TargetDialog::slg_SendIP, this, [&targets](const iPconfig* entries, int count) {
-        targets.assign({entries, std::size_t(count)});
-    });
-    window.dialog->show();
+    m_tree->lanTargets().assign({entries, std::size_t(count)});
+}
+
+void Quessa::slot_getWifiIp(const iPconfig* entries, int count)
+{
+    m_tree->wifiTargets().assign({entries, std::size_t(count)});
 }
 
 void Quessa::onPuthButtonImport()
@@ -329,11 +353,13 @@ void Quessa::onPuthButtonExport()
         inform(tr("Device type is error"));
         return;
     }
-    const std::optional<AdapterSettings> settings = fromConfigurationFile(file.object());
+    std::optional<AdapterSettings> settings = fromConfigurationFile(file.object());
     if (!settings) {
         inform(tr("Error loading file"));
         return;
     }
+    keepUnusedEntries(settings->lan.targets, m_tree->lanTargets());
+    keepUnusedEntries(settings->wifi.targets, m_tree->wifiTargets());
     m_tree->show(*settings, importedPages);
     if (!m_adapter)
         m_strDeviceName = deviceType;
@@ -341,8 +367,9 @@ void Quessa::onPuthButtonExport()
 
 void Quessa::onPuthButtonLanguage()
 {
-    os::setLanguage(m_offersEnglish ? os::Language::English : os::Language::Chinese);
-    m_offersEnglish = !m_offersEnglish;
+    const bool toEnglish = m_nLanguage == OffersEnglish;
+    os::setLanguage(toEnglish ? os::Language::English : os::Language::Chinese);
+    m_nLanguage = toEnglish ? OffersChinese : OffersEnglish;
     Translate();
     ui->retranslateUi(this);
     showLanguageOffer();

@@ -27,11 +27,7 @@ public:
     ~Quessa() override;
 
 private:
-    /// The target dialog of one interface that was opened last.
-    struct TargetWindow {
-        TargetDialog* dialog = nullptr;
-        bool hasClosed = false; // from then on a new dialog replaces the last one
-    };
+    enum LanguageState { OffersChinese, OffersEnglish };
 
     void createMainTool();
     void setUpViews();
@@ -63,7 +59,8 @@ private:
     void onSetFilderChannel(int channel);
     void onSetValidIP();
     void onSetTargetIP();
-    void editTargets(TargetDialog::Interface interface, TargetWindow& window, netsetup::TargetList& targets);
+    void slot_getIP(const iPconfig* entries, int count);
+    void slot_getWifiIp(const iPconfig* entries, int count);
     void onPuthButtonImport(); // saves
     void onPuthButtonExport(); // loads
 
@@ -90,8 +87,12 @@ private:
 
     std::optional<netsetup::AdapterLink> m_adapter;
     QString m_strDeviceName; // of that adapter or, until one is read, of the imported file
-    TargetWindow m_lanTargetWindow;
-    TargetWindow m_wifiTargetWindow;
     bool m_bCollapsed = false;
-    bool m_offersEnglish = true;
+    LanguageState m_nLanguage = OffersEnglish;
+
+    // The target dialogs opened last. Once one of a kind has closed, a new one replaces the last.
+    TargetDialog* m_pLanTargetDialog = nullptr;
+    TargetDialog* m_pWifiTargetDialog = nullptr;
+    bool m_bValidIPWindowClosed = false;
+    bool m_bTargetIpWindowClosed = false;
 };

@@ -1,14 +1,13 @@
 #include "tools/netsetup/settingstree.h"
 
 #include "common/hextext.h"
+#include "widgets/choicebox.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTreeWidget>
-#include <QWheelEvent>
 
 #include <utility>
 
@@ -20,16 +19,6 @@ constexpr int timingWordDigits = 8;
 constexpr char upTo50[] = "50|[1-4]?[0-9]";
 constexpr char upTo255[] = "25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[0-9]?[0-9]";
 constexpr auto indexChanged = qOverload<int>(&QComboBox::currentIndexChanged);
-
-/// Scrolling through the pages must not change the choices that pass under the mouse.
-class ChoiceBox : public QComboBox
-{
-public:
-    ChoiceBox() { setFocusPolicy(Qt::StrongFocus); }
-
-protected:
-    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
-};
 
 QCheckBox* checkEditor(Field& field)
 {
@@ -111,16 +100,10 @@ void coupleRate(const Row& rate, QComboBox* choice, QLineEdit* word)
     });
 }
 
-/// Enables the editors while the choice is one of `indexes`. A box without a choice leaves them enabled.
-void enableFor(QComboBox* choice, const QList<int>& indexes, const QList<QWidget*>& editors, bool atOnce = true)
+void setEnabled(const QList<QWidget*>& editors, bool enabled)
 {
-    const auto apply = [indexes, editors](int index) {
-        for (QWidget* editor : editors)
-            editor->setEnabled(index < 0 || indexes.contains(index));
-    };
-    QObject::connect(choice, indexChanged, apply);
-    if (atOnce)
-        apply(choice->currentIndex());
+    for (QWidget* editor : editors)
+        editor->setEnabled(enabled);
 }
 
 } // namespace
@@ -157,8 +140,14 @@ void SettingsTree::onAddDeviceProtrol()
 void SettingsTree::onAddDeviceCanProtrol(int channel)
 {
     const BuiltPage page = addPage(QString("CAN%1").arg(channel), channelRows(), m_settings.channels[channel].fields);
-    enableFor(page.choices.at(key::canProtocol), {CanFdBrs}, page.groups.at(Group::DataRate),
-              m_style.dataRateRuleAtOnce);
+    const auto onComBoxCANProtrol = [dataRate = page.groups.at(Group::DataRate)](int index) {
+        setEnabled(dataRate, index != ClassicCan && index != CanFd);
+    };
+    QComboBox* protocol = page.choices.at(key::canProtocol);
+    connect(protocol, indexChanged, onComBoxCANProtrol);
+    if (m_style.dataRateRuleAtOnce)
+        onComBoxCANProtrol(protocol->currentIndex());
+
     connect(addButton(page, QT_TRANSLATE_NOOP("Quessa", "Filter")), &QPushButton::clicked, this,
             [this, channel] { Q_EMIT filtersRequested(channel); });
 }
@@ -169,16 +158,27 @@ void SettingsTree::onAddDeviceIPInfo()
         addPage(translated(QT_TRANSLATE_NOOP("Quessa", "LAN Set")), lanRows(), m_settings.lan.fields);
     QPushButton* targets = addButton(page, QT_TRANSLATE_NOOP("Quessa", "LAN Target IP"));
     connect(targets, &QPushButton::clicked, this, &SettingsTree::lanTargetsRequested);
-    if (m_style.tcpRule)
-        enableFor(page.choices.at(key::tcpProtocol), {UdpChoice, TcpClientChoice}, {targets});
+    if (!m_style.tcpRule)
+        return;
+
+    const auto onComboxTcpModelChange = [targets](int index) { targets->setEnabled(index != TcpServerChoice); };
+    QComboBox* protocol = page.choices.at(key::tcpProtocol);
+    connect(protocol, indexChanged, onComboxTcpModelChange);
+    onComboxTcpModelChange(protocol->currentIndex());
 }
 
 void SettingsTree::onAddDeviceWIFIInfo()
 {
     const BuiltPage page =
         addPage(translated(QT_TRANSLATE_NOOP("Quessa", "WIFI Set")), wifiRows(), m_settings.wifi.fields);
-    enableFor(page.choices.at(key::wifiMode), {StationChoice}, page.groups.at(Group::Station));
-    enableFor(page.choices.at(key::wifiMode), {AccessPointChoice}, page.groups.at(Group::AccessPoint));
+    const auto onComBoxWifiModelChange = [groups = page.groups](int index) {
+        setEnabled(groups.at(Group::AccessPoint), index != StationChoice);
+        setEnabled(groups.at(Group::Station), index != AccessPointChoice);
+    };
+    QComboBox* mode = page.choices.at(key::wifiMode);
+    connect(mode, indexChanged, onComBoxWifiModelChange);
+    onComBoxWifiModelChange(mode->currentIndex());
+
     connect(addButton(page, QT_TRANSLATE_NOOP("Quessa", "WIFI Target Ip")), &QPushButton::clicked, this,
             &SettingsTree::wifiTargetsRequested);
 }

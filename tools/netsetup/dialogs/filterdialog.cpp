@@ -1,5 +1,6 @@
 #include "tools/netsetup/dialogs/filterdialog.h"
 
+#include "common/files.h"
 #include "common/hextext.h"
 
 #include <QCloseEvent>
@@ -73,6 +74,17 @@ void FilterDialog::onPushButtonOK()
 {
     if (commitRows())
         accept();
+}
+
+QString FilterDialog::fileFilter() const
+{
+    return "JSON File(*.json)";
+}
+
+void FilterDialog::load(const QString& path)
+{
+    // A file that cannot be opened gets the same message as one that cannot be parsed.
+    showFile(files::load(path).value_or(QByteArray()));
 }
 
 bool FilterDialog::commitRows()

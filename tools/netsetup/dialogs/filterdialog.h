@@ -19,6 +19,8 @@ protected:
 
 private:
     void onPushButtonOK() override;
+    QString fileFilter() const override;
+    void load(const QString& path) override;
     /// Takes over the table's rows, or shows what is wrong with the first bad one.
     bool commitRows();
     void SaveFilterFile();

@@ -19,7 +19,7 @@ QByteArray effectivePart(const IPInfo& lan)
 std::optional<AdapterSettings> AdapterLink::read()
 {
     DeviceBasicInfo device;
-    if (!Ovix_ReadDeviceProperty(m_address, &device))
+    if (!Ovix_ReadDeviceProperty(m_strDeviceIP, &device))
         return std::nullopt;
     AdapterSettings settings = fromRecord(device);
 
@@ -31,14 +31,14 @@ std::optional<AdapterSettings> AdapterLink::read()
     }
 
     IPInfo lan;
-    if (!Ovix_ReadIPConfig(m_address, &lan))
+    if (!Ovix_ReadIPConfig(m_strDeviceIP, &lan))
         return std::nullopt;
     settings.lan = fromRecord(lan);
-    m_lanInUse = effectivePart(lanRecord(settings).value());
+    m_lanReadValues = effectivePart(lanRecord(settings).value());
 
     if (settings.hasWifi()) {
         WIFIConfig wifi;
-        if (!Ovix_ReadWIFIConfig(m_address, &wifi))
+        if (!Ovix_ReadWIFIConfig(m_strDeviceIP, &wifi))
             return std::nullopt;
         settings.wifi = fromRecord(wifi);
     }
@@ -49,9 +49,9 @@ std::optional<ChannelSettings> AdapterLink::readChannel(int channel)
 {
     CANConfig config;
     Standard_Extend filters;
-    if (!Ovix_ReadCanConfig(channel, m_address, &config) ||
-        !Ovix_ReadCanFilterStandard(m_address, channel, ronsel::StandardKind, &filters.standard) ||
-        !Ovix_ReadCanFilterExtend(m_address, channel, ronsel::ExtendedKind, &filters.extended))
+    if (!Ovix_ReadCanConfig(channel, m_strDeviceIP, &config) ||
+        !Ovix_ReadCanFilterStandard(m_strDeviceIP, channel, ronsel::StandardKind, &filters.standard) ||
+        !Ovix_ReadCanFilterExtend(m_strDeviceIP, channel, ronsel::ExtendedKind, &filters.extended))
         return std::nullopt;
     return fromRecord(config, filters);
 }
@@ -73,41 +73,56 @@ std::optional<Page> AdapterLink::commit(const AdapterSettings& settings)
     if (settings.hasWifi() && !wifi)
         return Page::Wifi;
 
-    if (!Ovix_WriteDeviceProperty(m_address, &device))
+    if (!setDeviceBasicInfo(device))
         return Page::Device;
     for (const CANConfig& config : channels) {
-        if (!writeChannel(config, settings.channels[config.channel].filters))
+        if (!setDeviceCanProtrol(config, settings.channels[config.channel].filters))
             return Page::Channel;
     }
-    if (!Ovix_WriteIpConfig(m_address, &*lan))
+    if (!setDeviceCANIPinfo(*lan))
         return Page::Lan;
-    if (wifi && !Ovix_WriteWIFIConfig(m_address, &*wifi))
+    if (wifi && !setDeviceCANWifiInfo(*wifi))
         return Page::Wifi;
 
-    if (effectivePart(*lan) != m_lanInUse) {
-        m_lanInUse = effectivePart(*lan);
+    if (effectivePart(*lan) != m_lanReadValues) {
+        m_lanReadValues = effectivePart(*lan);
         restart();
     }
     return std::nullopt;
 }
 
-bool AdapterLink::writeChannel(const CANConfig& config, const Standard_Extend& filters)
+bool AdapterLink::setDeviceBasicInfo(const DeviceBasicInfo& info)
+{
+    return Ovix_WriteDeviceProperty(m_strDeviceIP, &info);
+}
+
+bool AdapterLink::setDeviceCanProtrol(const CANConfig& config, const Standard_Extend& filters)
 {
     // A refused write does not hold back the channel's other two.
-    bool accepted = Ovix_WriteCanConfig(m_address, &config);
-    accepted &= Ovix_WriteCanFilterStandard(m_address, ronsel::StandardKind, config.channel, &filters.standard);
-    accepted &= Ovix_WriteCanFilterExtend(m_address, ronsel::ExtendedKind, config.channel, &filters.extended);
+    bool accepted = Ovix_WriteCanConfig(m_strDeviceIP, &config);
+    accepted &= Ovix_WriteCanFilterStandard(m_strDeviceIP, ronsel::StandardKind, config.channel, &filters.standard);
+    accepted &= Ovix_WriteCanFilterExtend(m_strDeviceIP, ronsel::ExtendedKind, config.channel, &filters.extended);
     return accepted;
+}
+
+bool AdapterLink::setDeviceCANIPinfo(const IPInfo& info)
+{
+    return Ovix_WriteIpConfig(m_strDeviceIP, &info);
+}
+
+bool AdapterLink::setDeviceCANWifiInfo(const WIFIConfig& info)
+{
+    return Ovix_WriteWIFIConfig(m_strDeviceIP, &info);
 }
 
 bool AdapterLink::restoreDefaults()
 {
-    return Ovix_Default(m_address);
+    return Ovix_Default(m_strDeviceIP);
 }
 
 void AdapterLink::restart()
 {
-    Ovix_DeviceReset(m_address);
+    Ovix_DeviceReset(m_strDeviceIP);
 }
 
 } // namespace netsetup

@@ -10,9 +10,9 @@ enum class Page { Device, Channel, Lan, Wifi };
 class AdapterLink
 {
 public:
-    explicit AdapterLink(const QString& address) : m_address(address.toLatin1()) {}
+    explicit AdapterLink(const QString& address) : m_strDeviceIP(address.toLatin1()) {}
 
-    QString address() const { return m_address; }
+    QString address() const { return m_strDeviceIP; }
 
     /// Nothing as soon as one request stays unanswered.
     std::optional<AdapterSettings> read();
@@ -26,10 +26,15 @@ public:
 
 private:
     std::optional<ChannelSettings> readChannel(int channel);
-    bool writeChannel(const CANConfig& config, const Standard_Extend& filters);
 
-    QByteArray m_address;
-    QByteArray m_lanInUse; // as last read or committed
+    // Each writes one page and tells whether the adapter accepted it.
+    bool setDeviceBasicInfo(const DeviceBasicInfo& info);
+    bool setDeviceCanProtrol(const CANConfig& config, const Standard_Extend& filters);
+    bool setDeviceCANIPinfo(const IPInfo& info);
+    bool setDeviceCANWifiInfo(const WIFIConfig& info);
+
+    QByteArray m_strDeviceIP;
+    QByteArray m_lanReadValues; // as last read or committed
 };
 
 } // namespace netsetup

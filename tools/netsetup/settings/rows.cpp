@@ -16,12 +16,12 @@ namespace {
 constexpr const char* customize = QT_TRANSLATE_NOOP("Quessa", "Customize");
 
 // The values of the controller's nominal and data bit timing registers at its 40 MHz clock.
-constexpr Option arbitrationRates[] = {
+constexpr Option ABaudRateTable[] = {
     {"5K", 0x01F30C01},   {"10K", 0x00F90C01},  {"20K", 0x007C0C01},  {"40K", 0x00182104},   {"50K", 0x00310C01},
     {"80K", 0x00180F02},  {"100K", 0x00180C01}, {"125K", 0x00130C01}, {"200K", 0x00042104},  {"250K", 0x00090C01},
     {"400K", 0x00090601}, {"500K", 0x00070601}, {"800K", 0x00040502}, {"1000K", 0x00040401}, {customize},
 };
-constexpr Option dataRates[] = {
+constexpr Option DBaudRateTable[] = {
     {"100K", 0x00180C10}, {"125K", 0x00130C10}, {"200K", 0x00180410}, {"250K", 0x00090C10},
     {"400K", 0x00180100}, {"500K", 0x00070610}, {"800K", 0x00040520}, {"1M", 0x00040410},
     {"2M", 0x00040100},   {"4M", 0x00000520},   {"5M", 0x00000410},   {customize},
@@ -87,10 +87,10 @@ constexpr Row channel[] = {
      {offsetof(CANConfig, canFd), 2},
      protocols},
     {"CANFD SPEC", QT_TRANSLATE_NOOP("Quessa", "CANFD SPEC"), Kind::Choice, PLACE(CANConfig, fdStandard), fdStandards},
-    {"BTR_A", QT_TRANSLATE_NOOP("Quessa", "BTR_A"), Kind::Rate, PLACE(CANConfig, arbitrationTiming), arbitrationRates},
+    {"BTR_A", QT_TRANSLATE_NOOP("Quessa", "BTR_A"), Kind::Rate, PLACE(CANConfig, arbitrationTiming), ABaudRateTable},
     {"BTR_A Value", QT_TRANSLATE_NOOP("Quessa", "BTR_A Value(0x)"), Kind::TimingWord,
      PLACE(CANConfig, arbitrationTiming)},
-    {"BTR_D", QT_TRANSLATE_NOOP("Quessa", "BTR_D"), Kind::Rate, PLACE(CANConfig, dataTiming), dataRates,
+    {"BTR_D", QT_TRANSLATE_NOOP("Quessa", "BTR_D"), Kind::Rate, PLACE(CANConfig, dataTiming), DBaudRateTable,
      Group::DataRate},
     {"BTR_D Value",
      QT_TRANSLATE_NOOP("Quessa", "BTR_D Value(0x)"),

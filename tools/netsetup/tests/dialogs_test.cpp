@@ -74,7 +74,10 @@ TEST_F(Filters, DiscardedEditsAndBadFilesChangeNothing)
     dialog.show();
     dialogs.chooseFile(writeFile("bad.json", "{"));
     EXPECT_EQ(press("m_pPushButtonLoad"), QStringList{"Error loading file"});
+    dialogs.chooseFile("/proc/sys/vm/drop_caches"); // not even root may read it
+    EXPECT_EQ(press("m_pPushButtonLoad"), QStringList{"Error loading file"});
     EXPECT_EQ(child<QTableWidget>(dialog).item(0, 2)->text(), "0x7ff");
+    scrollOver(*child<QTableWidget>(dialog).cellWidget(0, 0));
     dialog.close();
     EXPECT_EQ(dialogs.takeMessages(), QStringList());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);

@@ -136,6 +136,7 @@ TEST_F(Files, NumbersOutsideTheirListsAreLimitedOrStandForTheirBytes)
     EXPECT_EQ(adapter.settings(0).arbitrationTiming, 0x01F30C01u);
     EXPECT_EQ(adapter.netSettings().lan[28], 9);
     EXPECT_EQ(adapter.netSettings().lan[42], 0);
+    EXPECT_EQ(adapter.netSettings().lan[43], 0x1F) << "an unused target keeps its bytes";
     EXPECT_EQ(adapter.netSettings().wifi[170], 40);
 
     import(with(file, "DeviceBasicInfo/CAN Num", "255"));

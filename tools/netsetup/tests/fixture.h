@@ -54,6 +54,12 @@ inline void chooseFromMenu(Dialogs& dialogs, QTableWidget& table, int row, const
     Q_EMIT table.customContextMenuRequested({});
 }
 
+inline void scrollOver(QWidget& widget)
+{
+    QWheelEvent scrolling({}, {}, {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&widget, &scrolling);
+}
+
 /// The English window beside one simulated adapter.
 class HollinTest : public testing::Test
 {

@@ -85,8 +85,7 @@ TEST_F(Settings, ANewRateReachesTheAdapterWithoutARestart)
 {
     scanAndRead();
     choice(Can0, "BTR_A").setCurrentText("250K");
-    QWheelEvent scrolling({}, {}, {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(&choice(Can0, "BTR_A"), &scrolling);
+    scrollOver(choice(Can0, "BTR_A"));
     click(editor<QCheckBox>(DevicePage, "LAN Enalbe"));
     EXPECT_EQ(press("m_pCommit"), committed);
     EXPECT_EQ(slice(adapter.commands(WriteCan).at(0).bytes, 13, 4), (sim::Bytes{0x00, 0x09, 0x0C, 0x01}));
