@@ -35,7 +35,8 @@ TargetDialog::TargetDialog(Interface interface, std::span<const iPconfig> target
 
     QTableWidget* table = ui->m_ipTableWidget;
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    table->verticalHeader()->setDefaultSectionSize(rowHeight);
+    table->verticalHeader()->setMinimumSectionSize(table->fontMetrics().height());
+    table->verticalHeader()->setDefaultSectionSize(std::max(rowHeight, table->fontMetrics().height()));
     table->setRowCount(layout.rows);
     initPortEdits();
     for (int row = 0; row < std::min<int>(targets.size(), layout.rows); ++row) {
