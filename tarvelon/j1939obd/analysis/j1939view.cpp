@@ -14,6 +14,7 @@
 
 #include <QMenu>
 #include <QMessageBox>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -22,6 +23,24 @@ constexpr int rowPixels = 30;
 constexpr int linePadding = 2;
 constexpr std::size_t batchRows = 500;
 constexpr std::chrono::milliseconds idlePause{20};
+
+/// The identifier area sets each value below its name with blanks, which needs letters of one width.
+class IdAreaDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        constexpr int fontPixels = 11; // the longest line then fits the column
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->font = QFont("monospace");
+        option->font.setStyleHint(QFont::Monospace);
+        option->font.setPixelSize(fontPixels);
+        option->fontMetrics = QFontMetrics(option->font);
+    }
+};
 
 } // namespace
 
@@ -49,6 +68,7 @@ void J1939view::initUi()
 {
     QTableView* table = m_ui->m_pTableWidgetDatas;
     table->setModel(m_pModel);
+    table->setItemDelegateForColumn(J1939TableModel::IdArea, new IdAreaDelegate(table));
     table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setHighlightSections(false);
     table->verticalHeader()->hide();
@@ -102,11 +122,12 @@ void J1939view::receiveLoop(const std::stop_token& stop)
         const auto sent = hub.j1939SendFeed.takeAll();
         const auto received = hub.j1939ReceiveFeed.takeAll();
         const bool paused = m_paused;
+        const int selection = m_channel;
         const bool idle = paused || (sent.empty() && received.empty());
         if (paused)
             decoder.closeSessions();
         else if (!idle)
-            decoder.decode(sent, received, m_channel == 0 ? J1939Decoder::allChannels : m_channel - 1);
+            decoder.decode(sent, received, selection == 0 ? J1939Decoder::allChannels : selection - 1);
 
         if (decoder.rowCount() >= (idle ? 1 : batchRows)) {
             QMetaObject::invokeMethod(

@@ -54,7 +54,7 @@ quint32 transportIdentifier(const Ovix_CANFD_Data& start)
 
 } // namespace
 
-bool TransportSessions::TransportSession::isComplete() const
+bool TransportSessions::TransportSession::isSessionComplete() const
 {
     const int size = announcedSize(start);
     const bool peerToPeer = start.data[0] == j1939::RequestToSend;
@@ -109,7 +109,7 @@ bool TransportSessions::appendTransportData(const Key& key, const Ovix_CANFD_Dat
 void TransportSessions::finishIfComplete(Sessions::iterator position)
 {
     const TransportSession& session = position->second;
-    if (!session.isComplete())
+    if (!session.isSessionComplete())
         return;
     Ovix_CANFD_Data frame = session.start;
     frame.idWord = transportIdentifier(session.start);

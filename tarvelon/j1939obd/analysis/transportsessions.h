@@ -39,7 +39,7 @@ private:
         bool clearToSendSeen = false;
         bool endSeen = false;
 
-        bool isComplete() const;
+        bool isSessionComplete() const;
     };
     using Sessions = std::map<Key, TransportSession>;
 

@@ -123,6 +123,7 @@ TEST(ObdDecoding, TheShippedFileNamesEveryPidAndFollowsTheStandard)
 
     const std::pair<const char*, QString> cases[] = {
         {"41 01 83 27 65 00", "1; 3; 1; 1; 1; 0; 0; 1; 0; 101; 0"},
+        {"41 02 E9 37", "3; 2; 9; 3; 7"}, // U2937
         {"41 05 5A", "50 °C"},
         {"41 06 00", "-100 %; -"},
         {"41 0C 1A F8", "1726 rpm"},
