@@ -25,7 +25,6 @@ public:
             name.insert(name.size() - endingSize, QStringLiteral("-%1").arg(m_count));
         ++m_count;
 
-        m_file.close();
         m_file.setFileName(name);
         if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             return false;
@@ -45,7 +44,13 @@ public:
         return m_writer->flush();
     }
 
-    bool finish() { return m_writer->finish(); }
+    bool finish()
+    {
+        const bool written = m_writer->finish();
+        // A network drive may tell only now that it is full.
+        m_file.close();
+        return written && m_file.error() == QFileDevice::NoError;
+    }
 
 private:
     QString m_path;
