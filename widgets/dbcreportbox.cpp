@@ -8,11 +8,27 @@
 
 namespace {
 
+/// The caller's own message follows the report and lifts the caller's window over it. Left there, the report would
+/// block the program unseen.
+class ReportBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        QMessageBox::changeEvent(event);
+        if (event->type() == QEvent::ActivationChange && isActiveWindow())
+            raise();
+    }
+};
+
 void showBox(const DBC::Report& report)
 {
     const auto icon = report.severity == DBC::Report::Severity::Error ? QMessageBox::Critical : QMessageBox::Warning;
-    auto* box = new QMessageBox(icon, QString::fromStdString(report.caption), QString::fromStdString(report.text),
-                                QMessageBox::Ok);
+    auto* box = new ReportBox(icon, QString::fromStdString(report.caption), QString::fromStdString(report.text),
+                              QMessageBox::Ok);
     // The text quotes the file, which may look like markup.
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
