@@ -37,6 +37,14 @@ Ovix_CANFD_Data Ovix_CANFD_Data::fromTransmitted(const Ovix_CANFD_Transmit_Data&
     return frame;
 }
 
+std::uint64_t microsecondsOf(const Ovix_CANFD_Data& frame)
+{
+    if (frame.receiveTime.seconds != ReceiveTime::stampIsTime)
+        return frame.timeStamp;
+    constexpr std::int64_t day = 24 * 60 * 60 * 1000;
+    return (static_cast<std::int64_t>(frame.timeStamp) % day + day) % day * 1000;
+}
+
 double millisecondsBetween(const Ovix_CANFD_Data& earlier, const Ovix_CANFD_Data& later)
 {
     const auto stampGap = static_cast<double>(static_cast<std::int64_t>(later.timeStamp - earlier.timeStamp));

@@ -23,7 +23,7 @@ constexpr int protocolIndexOf(ovix::FrameKind kind)
 
 /// The host's wall-clock time at which a frame was handled.
 struct ReceiveTime {
-    /// `seconds` of a replayed frame whose device time stamp holds milliseconds since 1970.
+    /// `seconds` of a replayed frame whose device time stamp holds signed milliseconds since 1970.
     static constexpr std::int64_t stampIsTime = 1001;
     /// `seconds` of a replayed frame that has no time.
     static constexpr std::int64_t noTime = 1002;
@@ -34,7 +34,9 @@ struct ReceiveTime {
     static ReceiveTime now();
     static constexpr ReceiveTime fromEpochMilliseconds(std::int64_t value)
     {
-        return {value / 1000, static_cast<std::uint16_t>(value % 1000)};
+        // Replayed frames are dated before 1970.
+        const std::int64_t milliseconds = (value % 1000 + 1000) % 1000;
+        return {(value - milliseconds) / 1000, static_cast<std::uint16_t>(milliseconds)};
     }
     constexpr std::int64_t epochMilliseconds() const { return seconds * 1000 + milliseconds; }
 
@@ -94,6 +96,9 @@ constexpr std::uint32_t busBits(std::uint32_t idWord, std::uint32_t length)
     constexpr std::uint32_t extendedOverhead = 75;
     return 8 * length + (idWord & ovix::ExtendedBit ? extendedOverhead : standardOverhead);
 }
+
+/// The stamp in microseconds, for a time axis. A frame replayed with a time gives that time within its day.
+std::uint64_t microsecondsOf(const Ovix_CANFD_Data& frame);
 
 /// The milliseconds from one frame to the next of its identifier, each read on the clock that the frame carries.
 /// Negative when that clock went back; 0 between a live frame and one that carries the time of its log.

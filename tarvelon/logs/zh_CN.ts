@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>FD BRS</source>
-        <translation>FD BRS</translation>
+        <translation>FD加速</translation>
     </message>
     <message>
         <source>Frame format</source>

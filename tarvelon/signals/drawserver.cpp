@@ -16,13 +16,6 @@ Q_LOGGING_CATEGORY(feedLog, "tarvel.feed", QtInfoMsg)
 // A client that has stopped reading must not use up the analyser's memory.
 constexpr qint64 maxUnsentBytes = 64 * 1024 * 1024;
 
-uint64_t microsecondsOf(const Ovix_CANFD_Data& frame)
-{
-    constexpr uint64_t millisecondsPerDay = 24 * 60 * 60 * 1000;
-    return frame.receiveTime.seconds == ReceiveTime::stampIsTime ? frame.timeStamp % millisecondsPerDay * 1000
-                                                                 : frame.timeStamp;
-}
-
 void appendPacket(QByteArray& stream, const Ovix_CANFD_Data& frame)
 {
     std::array<uint8_t, feed::maxPacketSize> packet;

@@ -163,6 +163,7 @@ TEST(DisplayBuffer, DropsTheOldestEntriesDownToItsCapacity)
 TEST(RowFormatter, TimesOfReplayedFrames)
 {
     const auto noon = QDateTime(QDate(2024, 5, 6), QTime(12, 0, 0, 50)).toMSecsSinceEpoch();
+    const auto noonOfALog = QDateTime(QDate(1900, 1, 1), QTime(12, 0, 0, 50)).toMSecsSinceEpoch();
     const struct {
         ReceiveTime receiveTime;
         std::uint64_t stamp;
@@ -171,6 +172,7 @@ TEST(RowFormatter, TimesOfReplayedFrames)
         {ReceiveTime::fromEpochMilliseconds(noon), 77, "12:00:00.050", "77"},
         {ReceiveTime::fromEpochMilliseconds(noon), 0, "12:00:00.050", ""},
         {{ReceiveTime::stampIsTime}, static_cast<std::uint64_t>(noon), "12:00:00.050", ""},
+        {{ReceiveTime::stampIsTime}, static_cast<std::uint64_t>(noonOfALog), "12:00:00.050", ""},
         {{ReceiveTime::noTime}, 77, "0000000", "77"},
     };
     for (const auto& [receiveTime, stamp, timeOfDay, deviceTime] : cases) {

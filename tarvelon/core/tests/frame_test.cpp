@@ -51,6 +51,16 @@ TEST(Frame, GapsAreReadOnTheClockThatTheFrameCarries)
     EXPECT_EQ(millisecondsBetween(earlier, later), 10000.0);
 }
 
+TEST(Frame, AReplayedTimeBecomesMicrosecondsWithinItsDay)
+{
+    constexpr std::int64_t day = 86'400'000;
+    EXPECT_EQ(microsecondsOf({.timeStamp = 3 * day + 10}), 3 * day + 10u);
+    for (const std::int64_t midnight : {20'000 * day, -25'567 * day}) {
+        const auto stamp = static_cast<std::uint64_t>(midnight + 10);
+        EXPECT_EQ(microsecondsOf({.timeStamp = stamp, .receiveTime = {ReceiveTime::stampIsTime}}), 10'000u);
+    }
+}
+
 TEST(IdentifierFilter, BoundsBelongToTheRangeAndFlagBitsDoNot)
 {
     const IdentifierFilter pass{IdentifierFilter::PassListed, {{0x310, 0x37F}, {9, 1}}};

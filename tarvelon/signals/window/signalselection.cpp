@@ -61,7 +61,7 @@ std::vector<SignalSample> SignalSelection::decode(FrameSpan frames) const
             if (!slot.message || slot.message->id() != frame.id())
                 continue;
             if (const auto value = slot.message->decode(*slot.signal, frame.bytes(), frame.isRemote()))
-                samples.push_back({index, roundedToSixDecimals(value->physical), frame.timeStamp, frame.channel});
+                samples.push_back({index, roundedToSixDecimals(value->physical), microsecondsOf(frame), frame.channel});
         }
     }
     return samples;
