@@ -68,8 +68,9 @@ public:
 
     void paintReading()
     {
-        paint({&Layers::valueArc, &Layers::track, &Layers::ticks, &Layers::coverAndPlate, &Layers::labels,
-               &Layers::needle, &Layers::cap, &Layers::icon, &Layers::centreNumber, &Layers::title, &Layers::glare});
+        // The cap comes before the labels: on a small dial it would hide the first digit of one.
+        paint({&Layers::valueArc, &Layers::track, &Layers::ticks, &Layers::coverAndPlate, &Layers::cap, &Layers::labels,
+               &Layers::needle, &Layers::icon, &Layers::centreNumber, &Layers::title, &Layers::glare});
     }
 
 private:
@@ -222,7 +223,7 @@ private:
         const int unit = m_dial.scale.labelUnit(m_radius);
         QFont font(QLatin1String(kLetteringFamily), -1, QFont::DemiBold);
         font.setPixelSize(unit * 90 / 72);
-        // A label that ran under the cap would read as another number.
+        // Long labels shrink to stay clear of the centre number.
         std::array<QString, kLabelDivisions + 1> texts;
         for (int i = 0; i <= kLabelDivisions; ++i) {
             texts[i] = dialNumberText(m_dial.scale.valueAt(i, kLabelDivisions), m_dial.scaleDecimals);
@@ -265,7 +266,7 @@ private:
         m_painter.rotate(kMinimumRotation + std::trunc(m_fraction * kSweep));
         m_painter.setBrush(m_dial.needleColor);
         m_painter.setPen(m_dial.needleColor.darker(150));
-        drawTaper(0.8 * m_radius, tipWidth, 0.9 * m_capRadius, baseWidth);
+        drawTaper(0.8 * m_radius, tipWidth, m_capRadius, baseWidth);
     }
 
     void cap()

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include <chrono>
 #include <cmath>
 #include <set>
 
@@ -34,6 +35,13 @@ constexpr int kPlaceholderMaxHeight = 500;
 SignalRange drawable(SignalRange range)
 {
     return range.hasWidth() ? range : SignalRange{range.minimum, range.minimum + 1};
+}
+
+// Each value starts the animation anew, so the bars of a quicker signal would never reach their heights.
+void stopAnimationIfOutrun(QChart& chart, qint64 delta)
+{
+    if (delta > 0 && std::chrono::microseconds(delta) < std::chrono::milliseconds(chart.animationDuration()))
+        chart.setAnimationOptions(QChart::NoAnimation);
 }
 
 } // namespace
@@ -100,10 +108,12 @@ void ChartArea::drawValues(const std::vector<CurveValue>& values)
     std::set<Curve*> changed;
     for (const CurveValue& value : values) {
         Curve& curve = m_curves.at(value.curve);
-        if (showsBars())
+        if (showsBars()) {
+            stopAnimationIfOutrun(*viewOf(curve)->chart(), value.delta);
             curve.bars.drawBarValue(value.delta, value.value);
-        else
+        } else {
             curve.points.drawCurveValue(value.delta, value.value);
+        }
         changed.insert(&curve);
     }
     for (Curve* curve : changed) {
@@ -180,7 +190,7 @@ QStringList ChartArea::categories(int barCount) const
 
 void ChartArea::showPoints(const Curve& curve)
 {
-    const QValueAxis* axis = (curve.ownView ? curve.ownView : m_sharedView)->valueAxis(Qt::Horizontal);
+    const QValueAxis* axis = viewOf(curve)->valueAxis(Qt::Horizontal);
     const int columns = m_displayMode == DisplayMode::Spline ? kSplineColumns : kLineColumns;
     curve.series->replace(curve.points.outline(axis->min(), axis->max(), columns));
 }
@@ -260,9 +270,10 @@ void ChartArea::makeSeries(Curve& curve, QChart* chart, int barCount)
         curve.barSet = new QBarSet(curve.name);
         curve.bars.writeTo(*curve.barSet);
         barSeriesOf(chart)->append(curve.barSet);
+        curve.barSet->setPen(Qt::NoPen); // the theme's white outline is wider than a bar
         curve.barSet->setLabelColor(curve.barSet->color().darker());
     } else {
-        curve.series = lineSeries(curve.name, m_displayMode == DisplayMode::Spline, m_layoutMode == LayoutMode::Merge);
+        curve.series = lineSeries(curve.name, m_displayMode == DisplayMode::Spline);
         attach(curve.series, chart);
     }
 }

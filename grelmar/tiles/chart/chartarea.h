@@ -60,6 +60,7 @@ private:
     };
 
     bool showsBars() const { return m_displayMode == DisplayMode::Bars; }
+    PanningChartView* viewOf(const Curve& curve) const { return curve.ownView ? curve.ownView : m_sharedView; }
     QStringList categories(int barCount) const;
 
     void showPoints(const Curve& curve);

@@ -1,7 +1,5 @@
 #include "grelmar/tiles/chart/chartfactory.h"
 
-#include "widgets/opengl.h"
-
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QChart>
@@ -40,11 +38,10 @@ QValueAxis* addValueAxis(QChart& chart, Qt::Alignment side, SignalRange range)
 
 } // namespace
 
-QLineSeries* lineSeries(const QString& name, bool spline, bool accelerated)
+QLineSeries* lineSeries(const QString& name, bool spline)
 {
     QLineSeries* series = spline ? new QSplineSeries : new QLineSeries;
     series->setName(name);
-    series->setUseOpenGL(accelerated && !spline && canDrawWithOpenGl()); // Qt Charts accelerates no splines
     return series;
 }
 

@@ -13,7 +13,8 @@ class QLineSeries;
 /// Makes the charts and series of the chart tile. The caller owns what is returned.
 namespace ChartFactory {
 
-QtCharts::QLineSeries* lineSeries(const QString& name, bool spline, bool accelerated);
+/// Never drawn with OpenGL: Qt Charts would put the line on a layer above every tile that covers this one.
+QtCharts::QLineSeries* lineSeries(const QString& name, bool spline);
 /// Has its two value axes and no series.
 QtCharts::QChart* lineChart(double seconds, SignalRange values);
 void attach(QtCharts::QLineSeries* series, QtCharts::QChart* chart);

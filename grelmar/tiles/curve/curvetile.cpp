@@ -45,6 +45,7 @@ void CurveTile::toggleFullSize(QAbstractButton& button)
 {
     m_fullscreen = !m_fullscreen;
     button.setIcon(QIcon(m_fullscreen ? ":/Grelmar/img/Shrink.png" : ":/Grelmar/img/fullscreen.png"));
+    raise();
     move(m_viewRect.topLeft());
     resize(m_fullscreen ? m_viewRect.size() - kFullSizeMargin : kSmallSize);
 }

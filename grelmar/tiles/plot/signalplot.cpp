@@ -6,6 +6,9 @@ constexpr QColor kLegendBackground(255, 255, 255, 150);
 constexpr QColor kTracerColor(92, 92, 92);
 constexpr QColor kTracerTextBackground(0, 177, 0);
 constexpr int kFillAlpha = 150;
+constexpr int kPixelsPerValueTick = 28;
+constexpr int kFewestValueTicks = 3;
+constexpr int kMostValueTicks = 5;
 constexpr double kLeadSeconds = 0.5; // kept free to the right of the newest point
 } // namespace
 
@@ -162,6 +165,13 @@ void SignalPlot::wheelEvent(QWheelEvent* event)
 {
     QCustomPlot::wheelEvent(event);
     m_xSpan = xAxis->range().size();
+}
+
+// In List a plot is low, and the usual number of labels would overlap.
+void SignalPlot::resizeEvent(QResizeEvent* event)
+{
+    yAxis->ticker()->setTickCount(std::clamp(height() / kPixelsPerValueTick, kFewestValueTicks, kMostValueTicks));
+    QCustomPlot::resizeEvent(event);
 }
 
 void SignalPlot::showEvent(QShowEvent* event)

@@ -215,6 +215,20 @@ TEST_F(ChartTile, ZoomingIntoAFastCurveShowsEveryValue)
     EXPECT_EQ(drawn(tile, "Speed"), (Numbers{10, 11, 12, 13, 14}));
 }
 
+TEST_F(ChartTile, BarsAreAnimatedOnlyWhileTheValuesLeaveTimeForIt)
+{
+    DataGraph& tile = restore(0, kBars, {"Speed"});
+    const QChart& chart = *viewsOf(tile).at(0)->chart();
+    tile.enqueueFrame(frame(kEngine, 1'000'000, {1}));
+    tile.enqueueFrame(frame(kEngine, 3'000'000, {2}));
+    ASSERT_TRUE(comesToShow(tile, "Speed", {1, 2}));
+    EXPECT_EQ(chart.animationOptions(), QChart::SeriesAnimations);
+
+    tile.enqueueFrame(frame(kEngine, 3'010'000, {3}));
+    ASSERT_TRUE(comesToShow(tile, "Speed", {1, 2, 3}));
+    EXPECT_EQ(chart.animationOptions(), QChart::NoAnimation);
+}
+
 TEST_F(ChartTile, MonthLabelsHideNoBars)
 {
     DataGraph& tile = restore(0, kSpline, {"Speed"});

@@ -11,6 +11,7 @@
 #include <QChartView>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QGraphicsTextItem>
 #include <QLineEdit>
 #include <QPieSeries>
 #include <QProgressBar>
@@ -271,6 +272,19 @@ TEST_F(ValueTiles, PieShowsTheShareOfTheExactRange)
     EXPECT_EQ(dialogs.takeMessages(), kRangeWarning);
     tile.showValue(100);
     EXPECT_EQ(shareOf(tile), "100.00%");
+}
+
+TEST_F(ValueTiles, PieLabelIsWholeWhereItHasLeastRoom)
+{
+    auto& tile = add<DataPieChart>();
+    tile.setProperty("Speed", {});
+    tile.showValue(122); // the label stands beside the pie
+    EXPECT_TRUE(testkit::waitFor([&] {
+        return std::ranges::any_of(child<QtCharts::QChartView>(tile).items(), [](QGraphicsItem* item) {
+            const auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item);
+            return text && text->toPlainText() == "48.80%";
+        });
+    }));
 }
 
 TEST_F(ValueTiles, PieKeepsItsChosenColour)

@@ -3,6 +3,7 @@
 
 #include <QColorDialog>
 #include <QDebug>
+#include <QGraphicsLayout>
 #include <QPieSeries>
 
 #include <algorithm>
@@ -14,6 +15,7 @@ namespace {
 constexpr float kWhole = 100;
 constexpr SignalRange kDefaultRange{0, 100};
 constexpr double kPieSize = 0.7;
+constexpr int kVerticalMargin = 11;
 constexpr QColor kDefaultBackground(226, 227, 231);
 constexpr QColor kRestColor(9, 45, 64);
 
@@ -36,7 +38,8 @@ DataPieChart::DataPieChart(const TileHost& host, QWidget* page)
     chart->addSeries(m_series);
     chart->legend()->hide();
     chart->setMargins({});
-    chart->setContentsMargins(0, 0, 0, 0);
+    // The pie's size follows the height. Its label needs all the width, or Qt Charts cuts digits off it.
+    chart->layout()->setContentsMargins(0, kVerticalMargin, 0, kVerticalMargin);
     chart->setBackgroundBrush(Qt::transparent);
     ui->m_chartView->setRenderHint(QPainter::Antialiasing);
     ui->m_chartView->setAttribute(Qt::WA_TransparentForMouseEvents);

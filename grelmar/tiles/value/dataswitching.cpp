@@ -5,6 +5,9 @@
 
 namespace {
 
+// Small, because the name shares its row with the choice box.
+constexpr int kNameRowPixelSize = 11;
+
 void paintLamp(QPushButton& lamp, const QString& face)
 {
     const QString style =
@@ -22,6 +25,15 @@ DataSwitching::DataSwitching(const TileHost& host, QWidget* page)
     ui->setupUi(this);
     setUpFrame(ui->myWidget, ui->m_nameLabel, ui->m_titleEdit, tr("Switching"));
     ui->m_lamp->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The lamp is disabled only so that it is no button; its text must not be greyed.
+    QPalette lampPalette = ui->m_lamp->palette();
+    lampPalette.setColor(QPalette::ButtonText, Qt::black);
+    ui->m_lamp->setPalette(lampPalette);
+
+    QFont rowFont = font();
+    rowFont.setPixelSize(kNameRowPixelSize);
+    ui->m_nameLabel->setFont(rowFont);
+    ui->m_lightenCombo->setFont(rowFont);
     setLightenLevel();
 }
 

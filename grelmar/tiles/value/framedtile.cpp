@@ -58,6 +58,7 @@ QColor FramedTile::background() const
 void FramedTile::showName(const QString& name)
 {
     m_nameLabel->setText(name);
+    m_nameLabel->setToolTip(name.toHtmlEscaped()); // a long name is cut at the tile's edge
 }
 
 void FramedTile::closeEvent(QCloseEvent* event)
