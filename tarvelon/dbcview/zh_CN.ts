@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>CAN Type</source>
-        <translation>CAN 类型</translation>
+        <translation>CAN类型</translation>
     </message>
     <message>
         <source>Send Times</source>
