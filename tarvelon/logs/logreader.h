@@ -25,6 +25,8 @@ struct LogEntry {
     std::optional<LogTime> time;
     /// CSV and ASC only.
     LogPosition position;
+    /// Tells a CSV time that cannot be read from the stamp 0.
+    bool csvTimeUnreadable = false;
 };
 
 enum class OpenStatus {

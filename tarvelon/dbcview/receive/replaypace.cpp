@@ -8,6 +8,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr uint64_t kNanosecondsPerMillisecond = 1'000'000;
+constexpr uint32_t kUnreadableTime = 0xFFFFFFFF;
 constexpr auto kShortestBlfWait = 5ms;
 /// Only a damaged stamp gives more; the limit keeps deadlines from overflowing.
 constexpr std::chrono::milliseconds kLongestBlfWait = std::chrono::years(1);
@@ -20,6 +21,10 @@ ReplayPace::Step ReplayPace::next(const LogEntry& entry, bool shown)
         return {};
     if (m_format == LogFormat::Blf)
         return nextBlf(entry.frame.timeStamp);
+    if (entry.csvTimeUnreadable) {
+        m_gaps.reset();
+        return {kUnreadableTime};
+    }
 
     std::optional<LogTime> time = entry.time;
     if (time && m_format == LogFormat::Asc)

@@ -149,3 +149,11 @@ TEST(ReplayPace, GivesEachFormatItsTimesAndWaits)
         }
     }
 }
+
+TEST(ReplayPace, BeginsAnewAfterACsvTimeThatCannotBeRead)
+{
+    ReplayPace pace(LogFormat::Csv);
+    pace.next({.time = LogTime{.value = 1s}}, true);
+    EXPECT_EQ(pace.next({.csvTimeUnreadable = true}, true).milliseconds, 0xFFFFFFFF);
+    EXPECT_EQ(pace.next({.time = LogTime{.value = 9s}}, true).wait.count(), 0);
+}

@@ -25,19 +25,24 @@ bool split(std::string_view line, Row& row)
     return line.find(',') == std::string_view::npos;
 }
 
-/// "hh:mm:ss:zzz", with any character before the milliseconds.
+/// "hh:mm:ss:zzz", where leading zeros may be missing. Any character may stand before three digits of milliseconds.
 std::optional<std::chrono::milliseconds> parseTimeOfDay(std::string_view text)
 {
-    if (text.size() != 12 || text[2] != ':' || text[5] != ':')
-        return std::nullopt;
-    const auto hour = number(text.substr(0, 2));
-    const auto minute = number(text.substr(3, 2));
-    const auto second = number(text.substr(6, 2));
-    const auto millisecond = number(text.substr(9));
-    if (!hour || !minute || !second || !millisecond)
-        return std::nullopt;
-    const auto time = timeOfDay(*hour, *minute, *second);
-    return time ? std::optional(*time + std::chrono::milliseconds(*millisecond)) : std::nullopt;
+    constexpr std::size_t millisecondDigits = 3;
+    std::array<std::uint64_t, 3> clock{};
+    char separator = ':';
+    for (std::uint64_t& part : clock) {
+        const std::size_t end = text.find_first_not_of("0123456789");
+        if (separator != ':' || end == 0 || end > 2)
+            return std::nullopt;
+        part = *number(text.substr(0, end));
+        separator = text[end];
+        text.remove_prefix(end + 1);
+    }
+    const auto time = timeOfDay(clock[0], clock[1], clock[2]);
+    const auto millisecond = number(text);
+    const bool fits = separator == ':' ? text.size() <= millisecondDigits : text.size() == millisecondDigits;
+    return time && millisecond && fits ? std::optional(*time + std::chrono::milliseconds(*millisecond)) : std::nullopt;
 }
 
 } // namespace
@@ -84,7 +89,9 @@ void CsvReader::timeTextToStamp(std::string_view text, LogEntry& entry) const
         frame.receiveTime.seconds = ReceiveTime::stampIsTime;
         return;
     }
-    frame.timeStamp = number(text, m_stampBase).value_or(0);
+    const auto stamp = number(text, m_stampBase);
+    entry.csvTimeUnreadable = !stamp;
+    frame.timeStamp = stamp.value_or(0);
     frame.receiveTime.seconds = ReceiveTime::noTime;
     if (frame.timeStamp != 0 && std::in_range<std::int64_t>(frame.timeStamp))
         entry.time = {LogTime::Clock::DeviceStamp, std::chrono::microseconds(frame.timeStamp)};

@@ -32,7 +32,8 @@ const QByteArray errorRow = "2,999999999,,,,,,,REC:0 TEC:8\n";
 QStringList contents(const QString& path)
 {
     QStringList texts;
-    for (const auto& [frame, time, position] : readLog(path)) {
+    for (const LogEntry& entry : readLog(path)) {
+        const Ovix_CANFD_Data& frame = entry.frame;
         const QByteArray data(reinterpret_cast<const char*>(frame.data.data()), frame.length);
         EXPECT_EQ(std::count(frame.data.begin() + frame.length, frame.data.end(), 0), 64 - frame.length);
         texts << QString::asprintf("%X %d %s", frame.idWord, frame.flags, data.toHex().constData());
@@ -138,6 +139,10 @@ TEST(LogReader, GivesReplayedFramesTheirTimeOfDay)
 {
     EXPECT_EQ(shownTime(readLog(csv(row("13:05:07:250", 1))).at(0)), "13:05:07.250");
     EXPECT_EQ(shownTime(readLog(csv(row("13:05:07.250", 1))).at(0)), "13:05:07.250");
+    EXPECT_EQ(shownTime(readLog(csv(row("3:5:7:25", 1))).at(0)), "03:05:07.025");
+    for (const char* time : {"3:5:7.25", "3:5:7", "3::7:250", "24:00:00:000", "3:5:7:2500", ""})
+        EXPECT_TRUE(readLog(csv(row(time, 1))).at(0).csvTimeUnreadable) << time;
+    EXPECT_FALSE(readLog(csv(row("0", 1))).at(0).csvTimeUnreadable);
     const std::pair<const char*, const char*> starts[] = {
         {"1:5:9 AM", "01:05:09.251"},  {"02:05:09 PM", "14:05:09.251"}, {"12:0:0 PM", "12:00:00.251"},
         {"12:0:1 AM", "00:00:01.251"}, {"14:05:09 PM", "14:05:09.251"}, {"noon", "00:00:00.251"}};
