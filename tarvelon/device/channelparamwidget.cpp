@@ -5,32 +5,12 @@
 #include "tarvelon/device/filterdialog.h"
 #include "tarvelon/device/storedchoice.h"
 #include "ui_channelparamwidget.h"
-
-#include <span>
+#include "widgets/rateselector.h"
 
 namespace {
 
 constexpr int defaultArbitrationIndex = 6; // 100K
 constexpr int defaultDataIndex = 1;        // 125K
-
-using Presets = std::span<const bittiming::Preset>;
-
-void fillRates(QComboBox* box, Presets presets, int selected)
-{
-    for (const bittiming::Preset& preset : presets)
-        box->addItem(preset.name);
-    box->addItem(ChannelParamWidget::tr("Customize"));
-    box->setCurrentIndex(selected);
-}
-
-// "Customize" keeps the last word, as a start for the user's own.
-void showWord(QLineEdit* field, Presets presets, int index)
-{
-    const bool isPreset = index >= 0 && index < std::ssize(presets);
-    field->setReadOnly(isPreset);
-    if (isPreset)
-        field->setText(text::hex(presets[index].word, 8));
-}
 
 } // namespace
 
@@ -48,8 +28,10 @@ ChannelParamWidget::ChannelParamWidget(uint8_t channel, QWidget* parent)
     connect(ui->checkBox, &QCheckBox::stateChanged, this, &ChannelParamWidget::Oncontrol);
     connect(ui->checkBox, &QCheckBox::stateChanged, this, &ChannelParamWidget::channgePro);
 
-    fillRates(ui->m_comboBoxABaudRate, bittiming::arbitrationPresets, defaultArbitrationIndex);
-    fillRates(ui->m_comboBoxDBaudRate, bittiming::dataPresets, defaultDataIndex);
+    rateselector::fill(ui->m_comboBoxABaudRate, bittiming::arbitrationPresets, tr("Customize"));
+    rateselector::fill(ui->m_comboBoxDBaudRate, bittiming::dataPresets, tr("Customize"));
+    setArbitrationIndex(defaultArbitrationIndex);
+    setDataIndex(defaultDataIndex);
     onComBoxProtocolIndexChanged(getProtocolIndex());
     ui->label_3->hide();
     ui->checkBox->hide();
@@ -191,12 +173,12 @@ void ChannelParamWidget::onComBoxProtocolIndexChanged(int nIndex)
 
 void ChannelParamWidget::onComBoxABaudRate(int nIndex)
 {
-    showWord(ui->m_pLineEditAVal, bittiming::arbitrationPresets, nIndex);
+    rateselector::follow(ui->m_pLineEditAVal, bittiming::arbitrationPresets, nIndex);
 }
 
 void ChannelParamWidget::onComBoxDBaudRateIndexChanged(int nIndex)
 {
-    showWord(ui->m_pLineEditDVal, bittiming::dataPresets, nIndex);
+    rateselector::follow(ui->m_pLineEditDVal, bittiming::dataPresets, nIndex);
 }
 
 void ChannelParamWidget::onPushButtonFilterClicked()

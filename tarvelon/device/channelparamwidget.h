@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/bittiming.h"
 #include "drivers/include/ovix.h"
-#include "tarvelon/device/bittiming.h"
 
 #include <QWidget>
 

@@ -3,55 +3,24 @@
 #include "common/hextext.h"
 #include "drivers/include/ovix.h"
 #include "ui_channalpagewidget.h"
+#include "widgets/rateselector.h"
 
 #include <QJsonObject>
 
-#include <algorithm>
-#include <span>
-
 namespace {
 
-/// A bit rate and its timing register word for the 60 MHz controller clock.
-struct Rate {
-    const char* text;
-    quint32 word;
-};
-using Rates = std::span<const Rate>;
-
-constexpr Rate kArbitrationRates[] = {
-    {"5K", 0x01F31302},   {"10K", 0x00F91302},  {"20K", 0x007C1302},  {"40K", 0x00630A02},   {"50K", 0x00311302},
-    {"80K", 0x001D1204},  {"100K", 0x00181302}, {"125K", 0x00131302}, {"200K", 0x00130A02},  {"250K", 0x00091302},
-    {"400K", 0x00090A02}, {"500K", 0x00070A02}, {"800K", 0x00021006}, {"1000K", 0x00040702},
-};
-// 2M and 4M sample at 80 %, and so differ from the analyser's words.
-constexpr Rate kDataRates[] = {
-    {"100K", 0x001D0E30}, {"125K", 0x001F0A20}, {"200K", 0x00130A20}, {"250K", 0x000F0A20},
-    {"400K", 0x00090A20}, {"500K", 0x00070A20}, {"800K", 0x000E0200}, {"1M", 0x00020D40},
-    {"2M", 0x00010A20},   {"3M", 0x00000D40},   {"4M", 0x00000A20},   {"5M", 0x00000720},
-};
-constexpr int kWordDigits = 8;
-
-/// The entry after the listed rates is "Customize".
-void offerRates(QComboBox* selector, Rates rates)
-{
-    for (const Rate& rate : rates)
-        selector->addItem(rate.text);
-    selector->addItem(ChannalPageWidget::tr("Customize"));
-}
-
-void followSelector(QLineEdit* line, Rates rates, int index)
-{
-    const bool listed = std::size_t(index) < rates.size();
-    line->setReadOnly(listed);
-    if (listed)
-        line->setText(text::hex(rates[index].word, kWordDigits));
-}
-
-void showWord(QComboBox* selector, QLineEdit* line, Rates rates, quint32 word)
-{
-    selector->setCurrentIndex(int(std::ranges::find(rates, word, &Rate::word) - rates.begin()));
-    line->setText(text::hex(word, kWordDigits));
-}
+// The analyser's rates, but for one name and for two words that sample at 80 % here.
+constexpr auto kArbitrationRates = [] {
+    auto rates = bittiming::arbitrationPresets;
+    rates[13].name = "1000K";
+    return rates;
+}();
+constexpr auto kDataRates = [] {
+    auto rates = bittiming::dataPresets;
+    rates[8] = {"2M", 0x00010A20};
+    rates[10] = {"4M", 0x00000A20};
+    return rates;
+}();
 
 std::optional<quint32> storedWord(const QJsonValue& value)
 {
@@ -72,8 +41,8 @@ ChannalPageWidget::ChannalPageWidget(int channel, QWidget* parent)
     connect(ui->m_pComboBoxDataBaut, indexChanged, this, &ChannalPageWidget::onComBoxDBaudRateIndexChanged);
     connect(ui->m_pComboBoxProtocol, indexChanged, this, &ChannalPageWidget::onComBoxProtrolIndexChnged);
 
-    offerRates(ui->m_pComboBoxBautRate, kArbitrationRates);
-    offerRates(ui->m_pComboBoxDataBaut, kDataRates);
+    rateselector::fill(ui->m_pComboBoxBautRate, kArbitrationRates, tr("Customize"));
+    rateselector::fill(ui->m_pComboBoxDataBaut, kDataRates, tr("Customize"));
     ui->m_pComboBoxBautRate->setCurrentText("250K");
     ui->m_pComboBoxDataBaut->setCurrentText("1M");
     ui->m_pComboBoxProtocol->setCurrentIndex(ovix::ProtocolFdBrs);
@@ -128,12 +97,12 @@ void ChannalPageWidget::fromJson(const QJsonObject& object)
 
 void ChannalPageWidget::onComBoxABaudRate(int nIndex)
 {
-    followSelector(ui->m_pLineEditRegister, kArbitrationRates, nIndex);
+    rateselector::follow(ui->m_pLineEditRegister, kArbitrationRates, nIndex);
 }
 
 void ChannalPageWidget::onComBoxDBaudRateIndexChanged(int nIndex)
 {
-    followSelector(ui->m_pLineEditDataBaut, kDataRates, nIndex);
+    rateselector::follow(ui->m_pLineEditDataBaut, kDataRates, nIndex);
 }
 
 void ChannalPageWidget::onComBoxProtrolIndexChnged(int nIndex)
@@ -148,10 +117,10 @@ void ChannalPageWidget::onComBoxProtrolIndexChnged(int nIndex)
 
 void ChannalPageWidget::showArbitrationWord(quint32 word)
 {
-    showWord(ui->m_pComboBoxBautRate, ui->m_pLineEditRegister, kArbitrationRates, word);
+    rateselector::showWord(ui->m_pComboBoxBautRate, ui->m_pLineEditRegister, kArbitrationRates, word);
 }
 
 void ChannalPageWidget::showDataWord(quint32 word)
 {
-    showWord(ui->m_pComboBoxDataBaut, ui->m_pLineEditDataBaut, kDataRates, word);
+    rateselector::showWord(ui->m_pComboBoxDataBaut, ui->m_pLineEditDataBaut, kDataRates, word);
 }

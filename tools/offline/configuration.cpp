@@ -53,10 +53,7 @@ std::optional<ListRow> parseRow(const QString& text)
 
 QByteArray Configuration::toFile() const
 {
-    QJsonArray rowStrings;
-    for (const ListRow& row : rows)
-        rowStrings.append(rowString(row));
-    const QJsonObject root{{kPagesKey, pages}, {kSendTypeKey, sendType}, {kRowsKey, rowStrings}};
+    const QJsonObject root{{kPagesKey, pages}, {kSendTypeKey, sendType}, {kRowsKey, GetJsontoffListData()}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented).replace("\n", "\r\n");
 }
 
@@ -70,14 +67,29 @@ std::optional<Configuration> Configuration::fromFile(const QByteArray& content, 
         return std::nullopt;
 
     Configuration configuration{root[kPagesKey].toArray(), root[kSendTypeKey].toInt(), {}};
-    const QJsonArray rowStrings = root[kRowsKey].toArray();
+    if (!configuration.setJsontoffListData(root[kRowsKey].toArray()))
+        return std::nullopt;
+    return configuration;
+}
+
+QJsonArray Configuration::GetJsontoffListData() const
+{
+    QJsonArray rowStrings;
+    for (const ListRow& row : rows)
+        rowStrings.append(rowString(row));
+    return rowStrings;
+}
+
+bool Configuration::setJsontoffListData(const QJsonArray& rowStrings)
+{
+    rows.clear();
     for (const QJsonValue& text : rowStrings) {
         const std::optional<ListRow> row = parseRow(text.toString());
         if (!row)
-            return std::nullopt;
-        configuration.rows.push_back(*row);
+            return false;
+        rows.push_back(*row);
     }
-    return configuration;
+    return true;
 }
 
 } // namespace offline

@@ -18,6 +18,10 @@ struct Configuration {
     QByteArray toFile() const;
     /// Nothing unless the whole file is usable. `parserError` is set only when it is no JSON at all.
     static std::optional<Configuration> fromFile(const QByteArray& content, QString& parserError);
+
+private:
+    QJsonArray GetJsontoffListData() const;
+    [[nodiscard]] bool setJsontoffListData(const QJsonArray& rowStrings);
 };
 
 } // namespace offline

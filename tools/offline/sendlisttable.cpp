@@ -1,9 +1,9 @@
 #include "tools/offline/sendlisttable.h"
 
 #include "drivers/include/ovix.h"
+#include "widgets/choicebox.h"
 #include "widgets/taskdatawidget.h"
 
-#include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -36,7 +36,7 @@ QStringList lengthItems(int longest)
 
 QComboBox* makeSelector(const QStringList& items, int index)
 {
-    auto* selector = new QComboBox;
+    auto* selector = new ChoiceBox;
     selector->addItems(items);
     selector->setCurrentIndex(index);
     return selector;
@@ -65,7 +65,7 @@ SendListTable::SendListTable(QWidget* parent) : QTableWidget(0, ColumnCount, par
     m_pMenu->addAction(tr("Delete"), this, &SendListTable::onActionDelete);
     m_pMenu->addAction(tr("ClearAll"), this, &SendListTable::onActionClearAll);
     setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this, [this] { m_pMenu->exec(QCursor::pos()); });
+    connect(this, &QWidget::customContextMenuRequested, this, &SendListTable::onCustomContextMenuRequested);
 }
 
 void SendListTable::setChannelCount(int count)
@@ -171,10 +171,10 @@ void SendListTable::fillRow(int row, const ListRow& content)
 {
     // Texts from a file begin with blanks.
     static const QRegularExpression upTo255(" *(25[0-5]|2[0-4][0-9]|[01]?[0-9]?[0-9])");
-    static const QRegularExpression fiveDigits("[0-9]{5}");
+    static const QRegularExpression fiveDigits(" *[0-9]{5}");
     static const QStringList lengths = lengthItems(ovix::FdDataSize);
 
-    auto* channel = new QComboBox;
+    auto* channel = new ChoiceBox;
     offerChannels(channel, content.channel);
     auto* protocol = makeSelector({"CAN", "CANFD", tr("FD BRS")}, content.protocol);
     auto* length = makeSelector(lengths, lengths.indexOf(QString::number(content.length)));
@@ -224,6 +224,11 @@ void SendListTable::offerChannels(QComboBox* selector, int channel) const
     selector->clear();
     selector->addItems(items);
     selector->setCurrentIndex(channel);
+}
+
+void SendListTable::onCustomContextMenuRequested()
+{
+    m_pMenu->exec(QCursor::pos());
 }
 
 /// Puts the row in front of the present row `to`.

@@ -50,6 +50,7 @@ private:
     void fillRow(int row, const offline::ListRow& content);
     void limitDataToLength(int row);
     void offerChannels(QComboBox* selector, int channel) const;
+    void onCustomContextMenuRequested();
     void onMoveRow(int from, int to);
     void onComboBoxProChanged(int row);
     void onDataLenChanged(int row);

@@ -8,8 +8,8 @@
 #include "tools/offline/ovixcanfdinterface.h"
 #include "ui_tembor.h"
 #include "widgets/filedialogs.h"
-#include "widgets/waitcursor.h"
 
+#include <QCloseEvent>
 #include <QFile>
 #include <QJsonObject>
 #include <QMessageBox>
@@ -75,6 +75,11 @@ Tembor::~Tembor() = default;
 
 void Tembor::closeEvent(QCloseEvent* event)
 {
+    // Breaking off would leave the adapter with half a list, or with its offline mode paused.
+    if (m_transfer.joinable()) {
+        m_closeAfterTransfer = true;
+        return event->ignore();
+    }
     disconnectAdapter();
     QMainWindow::closeEvent(event);
 }
@@ -106,8 +111,7 @@ void Tembor::connectAdapter()
         ui->tabWidget_2->addTab(m_pages.back(), tr("Channel") + QString::number(channel));
     }
     ui->pushButton->setText(tr("DisConnect"));
-    if (!ReadOffDataORRelay())
-        inform(tr("Read off or relay error"));
+    ReadOffDataORRelay();
 }
 
 void Tembor::disconnectAdapter()
@@ -140,57 +144,23 @@ void Tembor::onPushButtonWrite()
             params.push_back(*param);
     }
     const auto tasks = ui->m_pTableWidgetData->getData();
-    if (params.size() != m_pages.size() || !tasks || ui->comboBox->currentIndex() < 0)
+    const int sendType = ui->comboBox->currentIndex();
+    if (params.size() != m_pages.size() || !tasks || sendType < 0)
         return warn(tr("Write config unsuccessful."));
-    inform(writeToAdapter(params, *tasks));
+
+    ui->m_pWidgetOfflineModeState->setCheckedNoSignal(false);
+    startTransfer([=, this] { return writeStore(*m_adapter, m_modes, params, *tasks, sendType); },
+                  tr("Set off data successful"));
 }
 
 void Tembor::onPushButtonRead()
 {
-    inform(m_adapter ? readFromAdapter() : tr("Device not connect"));
-}
+    if (!m_adapter)
+        return inform(tr("Device not connect"));
 
-QString Tembor::writeToAdapter(const std::vector<Ovix_CANParam>& params, const std::vector<TaskData>& tasks)
-{
-    const WaitCursor waiting;
-    for (int channel = 0; const Ovix_CANParam& param : params) {
-        if (const auto refusal = m_adapter->writeChannel(channel++, param))
-            return refusal == Refusal::ChannelNumber ? tr("Channel number error") : tr("Return len error");
-    }
-    if (const auto refusal = m_adapter->writeList(tasks)) {
-        if (refusal == Refusal::FrameNumber)
-            return tr("Frame num error");
-        return refusal == Refusal::FrameTotal ? tr("Frame total error") : tr("Return len error");
-    }
-    if (m_modes.offline && !writeModes({.offline = true, .sendType = ui->comboBox->currentIndex()}))
-        return tr("Return len error");
-    return tr("Set off data successful");
-}
-
-QString Tembor::readFromAdapter()
-{
-    const WaitCursor waiting;
-    if (!ReadOffDataORRelay())
-        return tr("Read off or relay error");
-    // The adapter pauses its offline mode while it is read.
-    const Modes stored = m_modes;
-    if (stored.offline && !writeModes({.sendType = stored.sendType}))
-        return tr("Return len error");
-
-    for (int channel = 0; ChannalPageWidget * page : m_pages) {
-        const auto param = m_adapter->readChannel(channel++);
-        if (!param)
-            return tr("Return len error");
-        page->setCANParam(*param);
-    }
-    const auto tasks = m_adapter->readList();
-    if (!tasks)
-        return tr("Return falit");
-    ui->m_pTableWidgetData->setData(*tasks);
-
-    if (stored.offline && !writeModes({.offline = true, .sendType = stored.sendType}))
-        return tr("Return len error");
-    return tr("Read successful");
+    ui->m_pWidgetOfflineModeState->setCheckedNoSignal(false);
+    startTransfer([this, channels = int(m_pages.size())] { return readStore(*m_adapter, m_modes, channels); },
+                  tr("Read successful"));
 }
 
 void Tembor::onSwichButtonOfflineModelState(bool on)
@@ -215,29 +185,65 @@ void Tembor::switchMode(bool Modes::*mode, bool on)
     } else if (wanted.sendType < 0) {
         showModes();
         warn(tr("Write config unsuccessful."));
-    } else if (!writeModes(wanted)) {
-        inform(tr("Return len error"));
+    } else {
+        startTransfer([this, wanted] { return writeModes(*m_adapter, m_modes, wanted); });
     }
 }
 
-bool Tembor::ReadOffDataORRelay()
+void Tembor::ReadOffDataORRelay()
 {
-    const std::optional<Modes> modes = m_adapter->readModes();
-    if (!modes)
-        return false;
-    m_modes = *modes;
-    ui->comboBox->setCurrentIndex(m_modes.sendType);
-    showModes();
-    return true;
+    startTransfer([this] { return readModes(*m_adapter, m_modes); });
 }
 
-bool Tembor::writeModes(const Modes& modes)
+void Tembor::startTransfer(std::function<Outcome()> commands, const QString& success)
 {
-    const bool accepted = m_adapter->writeModes(modes);
-    if (accepted)
-        m_modes = modes;
+    m_focusBeforeTransfer = focusWidget();
+    centralWidget()->setEnabled(false);
+    m_waitCursor.emplace();
+    m_transfer = std::jthread([this, commands = std::move(commands), success] {
+        QMetaObject::invokeMethod(this, [this, outcome = commands(), success] { finishTransfer(outcome, success); });
+    });
+}
+
+void Tembor::finishTransfer(const Outcome& outcome, const QString& success)
+{
+    m_transfer.join();
+    m_modes = outcome.modes;
     showModes();
-    return accepted;
+    if (outcome.modesWereRead)
+        ui->comboBox->setCurrentIndex(m_modes.sendType);
+    for (std::size_t channel = 0; channel < outcome.params.size(); ++channel)
+        m_pages[channel]->setCANParam(outcome.params[channel]);
+    if (outcome.tasks)
+        ui->m_pTableWidgetData->setData(*outcome.tasks);
+
+    m_waitCursor.reset();
+    centralWidget()->setEnabled(true);
+    if (m_focusBeforeTransfer)
+        m_focusBeforeTransfer->setFocus();
+    if (const QString message = outcome.failure ? failureText(*outcome.failure) : success; !message.isEmpty())
+        inform(message);
+    if (std::exchange(m_closeAfterTransfer, false))
+        close();
+}
+
+QString Tembor::failureText(Failure failure)
+{
+    switch (failure) {
+    case Failure::ChannelNumber:
+        return tr("Channel number error");
+    case Failure::FrameNumber:
+        return tr("Frame num error");
+    case Failure::FrameTotal:
+        return tr("Frame total error");
+    case Failure::ModesUnread:
+        return tr("Read off or relay error");
+    case Failure::ListUnread:
+        return tr("Return falit");
+    case Failure::Other:
+        break;
+    }
+    return tr("Return len error");
 }
 
 void Tembor::showModes()

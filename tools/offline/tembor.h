@@ -1,8 +1,14 @@
 #pragma once
 
 #include "tools/offline/offlineadapter.h"
+#include "tools/offline/transfers.h"
+#include "widgets/waitcursor.h"
 
 #include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+#include <thread>
 
 class ChannalPageWidget;
 
@@ -31,16 +37,15 @@ private:
 
     void onPushButtonWrite();
     void onPushButtonRead();
-    /// These two stop at the first failure, and give the message for the user.
-    QString writeToAdapter(const std::vector<offline::Ovix_CANParam>& params,
-                           const std::vector<offline::TaskData>& tasks);
-    QString readFromAdapter();
-
     void onSwichButtonOfflineModelState(bool on);
     void onSwichButtonRelayModelState(bool on);
     void switchMode(bool offline::Modes::*mode, bool on);
-    bool ReadOffDataORRelay();
-    bool writeModes(const offline::Modes& modes);
+    void ReadOffDataORRelay();
+
+    /// Runs the commands on a thread, with the controls disabled. `success` is the message at their end, if any.
+    void startTransfer(std::function<offline::Outcome()> commands, const QString& success = {});
+    void finishTransfer(const offline::Outcome& outcome, const QString& success);
+    static QString failureText(offline::Failure failure);
     void showModes();
 
     void onActionSave();
@@ -56,4 +61,10 @@ private:
     offline::Modes m_modes;
     /// The pages of the last connection. The files still use them after it has ended.
     std::vector<ChannalPageWidget*> m_pages;
+
+    QPointer<QWidget> m_focusBeforeTransfer;
+    bool m_closeAfterTransfer = false;
+    std::optional<WaitCursor> m_waitCursor;
+    /// Has the adapter to itself while it is joinable. The last member, so that it ends before the adapter closes.
+    std::jthread m_transfer;
 };

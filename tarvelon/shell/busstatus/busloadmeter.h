@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tarvelon/device/bittiming.h"
+#include "common/bittiming.h"
 
 #include <chrono>
 

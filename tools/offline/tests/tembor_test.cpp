@@ -18,6 +18,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
+#include <QWheelEvent>
 
 using sim::Fault;
 using testkit::child;
@@ -49,6 +51,11 @@ protected:
     QString press(QWidget& widget)
     {
         testkit::click(widget);
+        return messagesWhenIdle();
+    }
+    QString messagesWhenIdle()
+    {
+        EXPECT_TRUE(testkit::waitFor([&] { return window->centralWidget()->isEnabled(); }));
         return dialogs.takeMessages().join('|');
     }
     QString press(const char* button) { return press(child<QPushButton>(*window, button)); }
@@ -241,6 +248,36 @@ TEST_F(TemborTest, ALongListCountsInTwoBytes)
     chooseFromMenu("ClearAll");
     ASSERT_EQ(press(Read), "Read successful");
     EXPECT_EQ(ids(), written);
+}
+
+TEST_F(TemborTest, ATransferLocksTheControlsAndPutsOffClosing)
+{
+    adapter.setOffline({.offlineMode = true});
+    connectAs(OneChannel);
+    load({kRow, kRow});
+    child<QPushButton>(*window, Write).click();
+    EXPECT_EQ(dialogs.messages(), QStringList{}) << "the click does not wait for the adapter";
+    EXPECT_FALSE(child<QPushButton>(*window, Connect).isEnabled() || relaySwitch().isEnabled() || table().isEnabled());
+    EXPECT_FALSE(offlineSwitch().isChecked());
+    EXPECT_FALSE(window->close());
+
+    EXPECT_EQ(messagesWhenIdle(), "Set off data successful");
+    EXPECT_EQ(takeCommands(), "20 22 22 24");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(testkit::waitFor([&] { return !adapter.isOpen(); }));
+}
+
+TEST_F(TemborTest, ALoadedRowTakesKeysButNotTheWheel)
+{
+    load({kRow});
+    for (const auto& [column, text] : {std::pair(Column::Times, " 15"), {Column::Interval, " 1005"}}) {
+        QTest::keyClick(&line(0, column), Qt::Key_End);
+        QTest::keyClick(&line(0, column), Qt::Key_5);
+        EXPECT_EQ(line(0, column).text(), text);
+    }
+    QWheelEvent scroll({1, 1}, {1, 1}, {}, {0, 120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&selector(0, Column::Length), &scroll);
+    EXPECT_EQ(line(0, Column::Data).text(), "11 22 ");
 }
 
 TEST_F(TemborTest, SendsNothingThatTheAdapterWouldStoreAsAnotherValue)
