@@ -5,6 +5,7 @@
 #include "tarvelon/core/uilanguage.h"
 
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -75,10 +76,16 @@ void showRowValue(QTableWidget* table, int row, double value)
 void setLabelWidths(std::initializer_list<LabelWidths> columns)
 {
     for (const auto& [column, chinese, other] : columns) {
+        QWidgetList labels;
+        int width = isChineseUi() ? chinese : other;
         for (int row = 0; row < column->rowCount(); ++row) {
-            if (QWidget* label = column->itemAtPosition(row, 0)->widget())
-                label->setFixedWidth(isChineseUi() ? chinese : other);
+            if (auto* label = qobject_cast<QLabel*>(column->itemAtPosition(row, 0)->widget())) {
+                labels << label;
+                width = std::max(width, label->fontMetrics().tightBoundingRect(label->text()).right() + 1);
+            }
         }
+        for (QWidget* label : labels)
+            label->setFixedWidth(width);
     }
 }
 

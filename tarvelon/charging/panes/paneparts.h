@@ -36,7 +36,8 @@ struct LabelWidths {
     int other;
 };
 
-/// Fixes the labels to their width in the present interface language.
+/// Fixes the labels to their width in the present interface language. A column is wider where that would cut a
+/// text: the panes keep the language in which they were opened.
 void setLabelWidths(std::initializer_list<LabelWidths> columns);
 
 } // namespace pane

@@ -273,8 +273,13 @@ TEST_F(ChargingWindow, TheFirstListDecidesATablesRows)
     EXPECT_EQ(rows(Temperatures), QStringList({"1 0 30", "2 1 205"}));
 }
 
-TEST_F(ChargingWindow, ALanguageChangeRenamesTheFrameAndResizesTheLabels)
+TEST_F(ChargingWindow, ALanguageChangeRenamesTheFrameAndResizesTheLabelsWithoutCuttingThem)
 {
+    const auto expectWholeLabels = [&] {
+        for (const QLabel* label : window->findChildren<QLabel*>())
+            EXPECT_LT(label->fontMetrics().tightBoundingRect(label->text()).right(), label->maximumWidth())
+                << label->text().toStdString();
+    };
     const auto layout = [&] {
         return std::vector{window->minimumWidth(),
                            window->findChild<QLabel*>("label_3", Qt::FindDirectChildrenOnly)->width(),
@@ -283,15 +288,21 @@ TEST_F(ChargingWindow, ALanguageChangeRenamesTheFrameAndResizesTheLabels)
                            child<QLabel>(page(End)).width(),
                            child<QLabel>(page(Errors)).width()};
     };
+    expectWholeLabels();
     switchLanguage(os::Language::Chinese);
-    EXPECT_EQ(layout(), std::vector({700, 70, 85, 100, 105, 220}));
+    expectWholeLabels();
     EXPECT_EQ(window->windowTitle(), "GBT27930-2015 协议解析");
     EXPECT_EQ(tabs().tabText(CellVoltages), "单体电压");
     EXPECT_EQ(tabs().tabText(Errors), "Error message");
     send(0x1A00, "00 0000 04");
     EXPECT_EQ(text("ChargerStopErrorCause"), "电流匹配;电压异常");
 
+    window.reset();
+    window = std::make_unique<GBT27931Widget>(1, feed);
+    expectWholeLabels();
+    EXPECT_EQ(layout(), std::vector({700, 70, 85, 100, 105, 220}));
     switchLanguage(os::Language::English);
+    expectWholeLabels();
     EXPECT_EQ(layout(), std::vector({1180, 120, 170, 160, 160, 371}));
 }
 
