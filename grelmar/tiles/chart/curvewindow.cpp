@@ -1,5 +1,7 @@
 #include "grelmar/tiles/chart/curvewindow.h"
 
+#include "common/curveoutline.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -66,21 +68,10 @@ QVector<QPointF> CurveWindow::outline(double from, double to, int columns) const
     begin -= begin != m_samples.begin() ? 1 : 0;
     end += end != m_samples.end() ? 1 : 0;
 
-    // Columns are fixed in time rather than in x, or the picture would flicker as it scrolls.
     const double columnTime = (to - from) * kSecond / columns;
     const auto columnOf = [=](const Sample& sample) { return std::floor(sample.time / columnTime); };
-    QVector<QPointF> points;
-    while (begin != end) {
-        const double column = columnOf(*begin);
-        const auto next =
-            std::find_if(begin + 1, end, [&](const Sample& sample) { return columnOf(sample) != column; });
-        const auto [lowest, highest] = std::ranges::minmax_element(begin, next, {}, &Sample::value);
-        points.append(pointOf(*std::min(lowest, highest)));
-        if (lowest != highest)
-            points.append(pointOf(*std::max(lowest, highest)));
-        begin = next;
-    }
-    return points;
+    return curveOutline(std::ranges::subrange(begin, end), columnOf,
+                        [this](const Sample& sample) { return pointOf(sample); });
 }
 
 QPointF CurveWindow::pointOf(const Sample& sample) const

@@ -1,5 +1,7 @@
 #include "tarvelon/signals/graph/curvebuffer.h"
 
+#include "common/curveoutline.h"
+
 #include <cmath>
 
 namespace {
@@ -30,40 +32,28 @@ bool CurveBuffer::add(const SignalSample& sample, int windowSeconds)
     m_channel = sample.channel;
 
     const std::int64_t window = windowSeconds * microsecondsPerSecond;
-    const std::optional<std::uint64_t> step = timeStep(std::exchange(m_lastStamp, sample.timeStamp), sample.timeStamp);
-    if (!step || *step > std::uint64_t(window))
+    const std::optional<std::uint64_t> timeX = timeStep(std::exchange(m_lastStamp, sample.timeStamp), sample.timeStamp);
+    if (!timeX || *timeX > std::uint64_t(window))
         m_points.clear();
-    const std::int64_t time = m_points.empty() ? 0 : m_points.back().microseconds + std::int64_t(*step);
+    const std::int64_t time = m_points.empty() ? 0 : m_points.back().microseconds + std::int64_t(*timeX);
     m_points.push_back({time, sample.value});
     while (time - m_points.front().microseconds > window || m_points.size() > maxPoints)
         m_points.pop_front();
     return true;
 }
 
-QVector<QPointF> CurveBuffer::points() const
+QVector<QPointF> CurveBuffer::points(int windowSeconds, int limit) const
 {
+    const auto pointOf = [this](const Point& point) {
+        return QPointF(double(point.microseconds - m_points.front().microseconds) / microsecondsPerSecond, point.value);
+    };
     QVector<QPointF> result;
-    result.reserve(int(m_points.size()));
-    for (const Point& point : m_points)
-        result.append(
-            {double(point.microseconds - m_points.front().microseconds) / microsecondsPerSecond, point.value});
-    return result;
-}
-
-QVector<QPointF> thinnedOut(const QVector<QPointF>& points, int limit)
-{
-    if (points.size() <= limit)
-        return points;
-    const std::ptrdiff_t runLength = 2 * points.size() / limit + 1;
-    const auto last = points.end() - 1;
-    QVector<QPointF> result{points.first()};
-    for (auto run = points.begin() + 1; run != last;) {
-        const auto runEnd = run + std::min(runLength, last - run);
-        const auto [lowest, highest] = std::ranges::minmax_element(run, runEnd, {}, &QPointF::y);
-        result << *std::min(lowest, highest);
-        if (lowest != highest)
-            result << *std::max(lowest, highest);
-        run = runEnd;
+    if (std::ssize(m_points) <= limit) {
+        std::ranges::transform(m_points, std::back_inserter(result), pointOf);
+        return result;
     }
-    return result << *last;
+    const std::int64_t columnTime = 2 * windowSeconds * microsecondsPerSecond / limit;
+    const auto columnOf = [columnTime](const Point& point) { return point.microseconds / columnTime; };
+    const std::ranges::subrange inner(m_points.begin() + 1, m_points.end() - 1);
+    return result << pointOf(m_points.front()) << curveOutline(inner, columnOf, pointOf) << pointOf(m_points.back());
 }

@@ -15,8 +15,9 @@ public:
     /// sample did, or is no finite number.
     bool add(const SignalSample& sample, int windowSeconds);
 
-    /// In seconds from the oldest sample.
-    QVector<QPointF> points() const;
+    /// In seconds from the oldest sample. Of a long curve, only the ends and the outline, which has about `limit`
+    /// points.
+    QVector<QPointF> points(int windowSeconds, int limit) const;
 
 private:
     struct Point {
@@ -28,7 +29,3 @@ private:
     std::uint64_t m_lastStamp = 0; // 0: none
     std::optional<std::uint8_t> m_channel;
 };
-
-/// At most about `limit` of the points. Each run of neighbours is stood for by its lowest and highest point, so that
-/// no peak is lost.
-QVector<QPointF> thinnedOut(const QVector<QPointF>& points, int limit);

@@ -9,7 +9,6 @@ using QtCharts::QSplineSeries;
 
 namespace {
 
-constexpr int defaultTimeTicks = 6;
 constexpr Qt::GlobalColor slotColours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::magenta};
 
 // Without a colour of its own, a curve gets the next one of its chart's theme.
@@ -43,9 +42,9 @@ CurveCharts::CurveCharts(QWidget* area, QObject* eventFilter) : m_area(area), m_
 void CurveCharts::add(int slot, const QString& name, ValueRange range)
 {
     const bool merged = m_layout == Layout::Merge;
-    CurveView* view = merged && !isEmpty() ? views().front() : addView(range, defaultTimeTicks);
+    CurveView* view = merged && !isEmpty() ? views().front() : addView(range, CurveView::defaultTimeTicks);
     view->widenValueRange(range);
-    view->setTimeAxis(m_timeWindow, defaultTimeTicks);
+    view->setTimeAxis(m_timeWindow, CurveView::defaultTimeTicks);
 
     QSplineSeries* series = newCurve(name);
     view->addCurve(series);

@@ -13,6 +13,7 @@ namespace {
 constexpr int minimumChartHeight = 130;
 constexpr int heightOfHalfScale = 170;
 constexpr int heightOfFullScale = 240;
+constexpr int timeLabelWidth = 45;
 
 } // namespace
 
@@ -33,11 +34,17 @@ CurveView::CurveView() : m_pTimeAxis(new QValueAxis), m_pValueAxis(new QValueAxi
     setMinimumHeight(minimumChartHeight);
 }
 
-// Value labels that lack room would all turn into "...".
 void CurveView::resizeEvent(QResizeEvent* event)
 {
-    m_pValueAxis->setTickCount(height() >= heightOfFullScale ? 5 : height() >= heightOfHalfScale ? 3 : 2);
+    fitTicks();
     QChartView::resizeEvent(event);
+}
+
+// Labels that lack room would all turn into "...".
+void CurveView::fitTicks()
+{
+    m_pValueAxis->setTickCount(height() >= heightOfFullScale ? 5 : height() >= heightOfHalfScale ? 3 : 2);
+    m_pTimeAxis->setTickCount(width() >= m_timeTicks * timeLabelWidth ? m_timeTicks : defaultTimeTicks);
 }
 
 void CurveView::addCurve(QSplineSeries* curve)
@@ -50,12 +57,8 @@ void CurveView::addCurve(QSplineSeries* curve)
 void CurveView::setTimeAxis(int seconds, int ticks)
 {
     m_pTimeAxis->setRange(0, seconds);
-    m_pTimeAxis->setTickCount(ticks);
-}
-
-int CurveView::timeTicks() const
-{
-    return m_pTimeAxis->tickCount();
+    m_timeTicks = ticks;
+    fitTicks();
 }
 
 ValueRange CurveView::valueRange() const

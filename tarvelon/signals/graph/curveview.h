@@ -12,12 +12,15 @@ class QValueAxis;
 class CurveView : public QtCharts::QChartView
 {
 public:
+    static constexpr int defaultTimeTicks = 6;
+
     CurveView();
 
     /// Takes the curve over.
     void addCurve(QtCharts::QSplineSeries* curve);
+    /// A chart that is too narrow for so many ticks has the default number.
     void setTimeAxis(int seconds, int ticks);
-    int timeTicks() const;
+    int timeTicks() const { return m_timeTicks; }
 
     ValueRange valueRange() const;
     void setValueRange(ValueRange range);
@@ -28,6 +31,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void fitTicks();
+
     QtCharts::QValueAxis* m_pTimeAxis;
     QtCharts::QValueAxis* m_pValueAxis;
+    int m_timeTicks = defaultTimeTicks;
 };

@@ -85,7 +85,7 @@ void DataGraph::drawGraph()
 {
     for (int Num = 0; Num < maxCurves; ++Num) {
         if (Slot& slot = m_slots[Num]; std::exchange(slot.needsRedraw, false))
-            m_charts.setPoints(Num, thinnedOut(slot.buffer.points(), maxDrawnPoints));
+            m_charts.setPoints(Num, slot.buffer.points(m_charts.timeWindow(), maxDrawnPoints));
     }
 }
 

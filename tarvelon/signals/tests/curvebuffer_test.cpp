@@ -30,7 +30,7 @@ TEST(CurveBuffer, StampsBecomeTimesInTheWindow)
         for (const std::uint64_t stamp : stamps)
             buffer.add({.timeStamp = stamp}, 5);
         std::vector<double> found;
-        for (const QPointF& point : buffer.points())
+        for (const QPointF& point : buffer.points(5, 1000))
             found.push_back(point.x());
         EXPECT_EQ(found, times) << what;
     }
@@ -45,19 +45,26 @@ TEST(CurveBuffer, ItFollowsItsFirstChannelAndAShrinkingWindow)
     }
     EXPECT_FALSE(buffer.add({.value = INFINITY, .timeStamp = 10 * second, .channel = 1}, 10));
     buffer.add({.value = 10, .timeStamp = 10 * second, .channel = 1}, 1);
-    EXPECT_EQ(buffer.points(), (QVector<QPointF>{{0, 9}, {1, 10}}));
+    EXPECT_EQ(buffer.points(1, 1000), (QVector<QPointF>{{0, 9}, {1, 10}}));
 }
 
-TEST(CurveBuffer, ThinningKeepsTheEndsAndEveryPeak)
+TEST(CurveBuffer, ThinningKeepsTheEndsAndEveryPeakAndHoldsStillWhileScrolling)
 {
-    QVector<QPointF> points;
-    for (int n = 0; n < 20'000; ++n)
-        points.append({double(n), n == 777 ? 9.0 : n == 778 ? -9.0 : std::sin(n)});
-    const QVector<QPointF> thinned = thinnedOut(points, 1000);
+    CurveBuffer buffer;
+    const auto valueOf = [](int n) { return n == 777 ? 9.0 : n == 778 ? -9.0 : std::sin(n); };
+    const auto add = [&](int n) { buffer.add({.value = valueOf(n), .timeStamp = second + 1000 * n}, 20); };
+    for (int n = 0; n <= 20'000; ++n)
+        add(n);
+    const QVector<QPointF> thinned = buffer.points(20, 1000);
     EXPECT_LE(thinned.size(), 1002);
     EXPECT_TRUE(std::ranges::is_sorted(thinned, {}, &QPointF::x));
-    for (const int kept : {0, 777, 778, 19'999})
-        EXPECT_TRUE(thinned.contains(points[kept])) << kept;
+    for (const int kept : {0, 777, 778, 20'000})
+        EXPECT_TRUE(thinned.contains({kept / 1000.0, valueOf(kept)})) << kept;
+
+    for (int n = 20'001; n <= 20'007; ++n)
+        add(n);
+    EXPECT_TRUE(
+        std::ranges::equal(buffer.points(20, 1000).mid(3, 900), thinned.mid(3, 900), {}, &QPointF::y, &QPointF::y));
 }
 
 } // namespace

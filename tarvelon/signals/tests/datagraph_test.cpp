@@ -162,6 +162,20 @@ TEST_F(Graph, ModesConvertWithTheirPointsButOnlyWhileStopped)
     EXPECT_NE(curve("Unbounded").color(), curve("Wide").color());
 }
 
+TEST_F(Graph, ASplitChartHasATickEachSecondOnlyWhereTheLabelsFit)
+{
+    showSignals(2);
+    press("Stop");
+    for (const int seconds : {10, 15, 20})
+        ASSERT_EQ(key(Qt::Key_Right), seconds);
+    modeBox().setCurrentIndex(1);
+    const auto* time = static_cast<QValueAxis*>(views().at(0)->chart()->axes(Qt::Horizontal).at(0));
+    for (const auto& size : {std::pair(1200, 21), {581, 6}}) {
+        window.resize(size.first, window.height());
+        EXPECT_TRUE(waitFor([&] { return time->tickCount() == size.second; })) << size.first;
+    }
+}
+
 TEST_F(Graph, ListModeStacksFiveChartsAndALoadRemovesThem)
 {
     modeBox().setCurrentIndex(1);

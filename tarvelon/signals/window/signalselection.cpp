@@ -50,7 +50,7 @@ int SignalSelection::add(const DbcMessage& message, const DBC::Signal& signal)
     return int(slot - m_slots.begin());
 }
 
-std::vector<SignalSample> SignalSelection::decode(FrameSpan frames) const
+std::vector<SignalSample> SignalSelection::startdrawLine1(FrameSpan frames) const
 {
     std::vector<SignalSample> samples;
     for (const Ovix_CANFD_Data& frame : frames) {

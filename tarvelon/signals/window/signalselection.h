@@ -34,8 +34,8 @@ public:
     void free(int slot) { m_slots.at(slot) = {m_placeholder, std::nullopt}; }
     void clear() { m_slots.clear(); }
 
-    /// Oldest first. Sent, remote and error frames have no values.
-    std::vector<SignalSample> decode(FrameSpan frames) const;
+    /// Decodes the frames, oldest first. Sent, remote and error frames have no values.
+    std::vector<SignalSample> startdrawLine1(FrameSpan frames) const;
 
 private:
     struct Slot {

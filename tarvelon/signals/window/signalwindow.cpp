@@ -30,15 +30,12 @@ SignalWindow::SignalWindow(const Form& form, QWidget* parent)
     });
 }
 
-SignalWindow::~SignalWindow()
-{
-    SignalWindow::setBusy(false);
-}
+SignalWindow::~SignalWindow() = default;
 
 void SignalWindow::recvDataFromCanFD(FrameSpan frames)
 {
     if (m_running)
-        showSamples(m_selection.decode(frames));
+        showSamples(m_selection.startdrawLine1(frames));
 }
 
 // Escape takes the close button's path.
@@ -80,12 +77,10 @@ void SignalWindow::showTip(const QString& text)
 
 void SignalWindow::setBusy(bool busy)
 {
-    if (std::exchange(m_hasWaitCursor, busy) == busy)
-        return;
     if (busy)
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        m_waitCursor.emplace();
     else
-        QGuiApplication::restoreOverrideCursor();
+        m_waitCursor.reset();
 }
 
 void SignalWindow::startdrawLine()
@@ -131,14 +126,19 @@ void SignalWindow::LoadSignal()
         showTip(tr("Error parsing DBC file"));
         return;
     }
-    m_loader.cancel();
-    onParseResult(DbcDatabase::load(list->dbcPath), list->dbcPath);
+    ParseTxtFile(list->dbcPath);
     if (!m_database)
         return;
     for (const QString& name : list->names)
         addListedSignal(name);
     m_ui->m_pSignalTree->checkAll(list->names);
     showTip(tr("Load successful"));
+}
+
+void SignalWindow::ParseTxtFile(const QString& path)
+{
+    m_loader.cancel();
+    onParseResult(DbcDatabase::load(path), path);
 }
 
 void SignalWindow::onParseResult(const DbcDatabasePtr& database, const QString& path)

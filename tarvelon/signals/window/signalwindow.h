@@ -3,6 +3,7 @@
 #include "common/dbcloader.h"
 #include "platform/fanwick/fancydialog.h"
 #include "tarvelon/signals/window/signalselection.h"
+#include "widgets/waitcursor.h"
 
 class QBoxLayout;
 class QTreeWidgetItem;
@@ -65,6 +66,8 @@ private:
     void StopGraph();
     void setRunning(bool running);
 
+    /// Parses on this thread, in place of a load that may be running.
+    void ParseTxtFile(const QString& path);
     void onParseResult(const DbcDatabasePtr& database, const QString& path);
     void on_checkchangestate(QTreeWidgetItem* row, bool checked);
     void addSignal(const DbcMessage& message, const DBC::Signal& signal);
@@ -78,6 +81,6 @@ private:
     DbcDatabasePtr m_database;
     QString m_dbcPath;
     QString m_titlePrefix;
+    std::optional<WaitCursor> m_waitCursor;
     bool m_running = false;
-    bool m_hasWaitCursor = false;
 };
