@@ -306,7 +306,7 @@ void ChannelWidget::onrunDBCSend()
 
 void ChannelWidget::onRunCharge()
 {
-    if (FrameFeed& feed = m_pipeline.toolFeeds.charging; !feed.open)
+    if (FrameFeed& feed = m_pipeline.toolFeeds.chargingFeed; !feed.open)
         m_toolWindows.show(new GBT27931Widget(isMergeWindow() ? mergeWindowKind : channelIndex(), feed));
 }
 

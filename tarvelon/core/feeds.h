@@ -42,7 +42,7 @@ struct ToolFeeds {
     static constexpr std::size_t dbcViewLimit = 100000;
 
     FrameFeed dbcView{.frames = FrameQueue(dbcViewLimit)};
-    FrameFeed charging;
+    FrameFeed chargingFeed;
     std::atomic<bool> dbcTransmitOpen = false;
     DbcFeedQueue dbcTransmit;
 };

@@ -96,7 +96,7 @@ void ChannelPipeline::feedToolWindows(FrameSpan frames)
     toolFeeds.dbcView.offer(frames);
     if (toolFeeds.dbcTransmitOpen)
         toolFeeds.dbcTransmit.push(frames);
-    toolFeeds.charging.offer(frames);
+    toolFeeds.chargingFeed.offer(frames);
     if (DataHub& hub = DataHub::instance(); hub.j1939ViewReceiveOpen)
         hub.j1939ReceiveFeed.push(frames);
     if (ChannelFeedHub& hub = ChannelFeedHub::instance(); hub.composerOpen)

@@ -43,7 +43,7 @@ TEST_F(ChannelCharging, OpensOneWindowAtATimeAndEachStartsEmpty)
 
     first->close();
     ASSERT_TRUE(testkit::waitFor([&] { return !first; }));
-    FrameFeed& feed = pipeline().toolFeeds.charging;
+    FrameFeed& feed = pipeline().toolFeeds.chargingFeed;
     EXPECT_FALSE(feed.open);
     feed.frames.push({.idWord = 0x1826F456, .length = 3});
 

@@ -47,7 +47,7 @@ TEST_F(Pipeline, FilteredFramesAreOnlyCountedAndErrorFramesReachNoToolWindow)
     hub.identifierFilter.set({IdentifierFilter::PassListed, {{0x100, 0x7FF}}});
     hub.mergeFeed.open = hub.j1939ViewReceiveOpen = ChannelFeedHub::instance().composerOpen = true;
     ToolFeeds& tools = pipeline.toolFeeds;
-    pipeline.saveFeed.open = tools.dbcView.open = tools.charging.open = tools.dbcTransmitOpen = true;
+    pipeline.saveFeed.open = tools.dbcView.open = tools.chargingFeed.open = tools.dbcTransmitOpen = true;
     pipeline.state.busLoadCounting = pipeline.state.chartFeedOn = true;
     for (const std::uint32_t id : {0x0, 0x50, 0x100, 0x7E8}) {
         pipeline.tracedFrames.addIdentifier(id);
@@ -69,7 +69,7 @@ TEST_F(Pipeline, FilteredFramesAreOnlyCountedAndErrorFramesReachNoToolWindow)
     EXPECT_EQ(pipeline.saveFeed.frames.takeAll(), shown);
     EXPECT_EQ(hub.mergeFeed.frames.takeAll(), shown);
     for (FrameQueue* feed : std::initializer_list<FrameQueue*>{
-             &tools.dbcView.frames, &tools.charging.frames, &tools.dbcTransmit, &hub.j1939ReceiveFeed,
+             &tools.dbcView.frames, &tools.chargingFeed.frames, &tools.dbcTransmit, &hub.j1939ReceiveFeed,
              ChannelFeedHub::instance().queue(3), &pipeline.chartFeed})
         EXPECT_EQ(idsOf(feed->takeAll()), (Ids{0x100, 0x7E8}));
     EXPECT_EQ(idsOf(pipeline.tracedFrames.takeAll()), (Ids{0x100, 0x7E8}));
@@ -81,7 +81,7 @@ TEST_F(Pipeline, ClosedFeedsStayEmpty)
     pipeline.receive(Records{record(1)});
     ToolFeeds& tools = pipeline.toolFeeds;
     for (FrameQueue* feed : std::initializer_list<FrameQueue*>{
-             &tools.dbcView.frames, &tools.charging.frames, &tools.dbcTransmit, &hub.j1939ReceiveFeed,
+             &tools.dbcView.frames, &tools.chargingFeed.frames, &tools.dbcTransmit, &hub.j1939ReceiveFeed,
              &hub.mergeFeed.frames, ChannelFeedHub::instance().queue(3), &pipeline.chartFeed,
              &pipeline.saveFeed.frames})
         EXPECT_EQ(feed->size(), 0);

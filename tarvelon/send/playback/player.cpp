@@ -157,7 +157,7 @@ private:
         if (m_isCsv) {
             ToolFeeds& feeds = m_player.m_channel.toolFeeds();
             feeds.dbcView.offer({&m_entry.frame, 1});
-            feeds.charging.offer({&m_entry.frame, 1});
+            feeds.chargingFeed.offer({&m_entry.frame, 1});
         }
         m_position->lastShown = m_entry.position;
         if (const auto reached = offset(); reached && *reached / 1s != m_reportedSecond)

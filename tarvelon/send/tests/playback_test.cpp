@@ -63,7 +63,7 @@ TEST_F(Playback, PauseAndStepsShowAdjacentFramesAndTransmitNothing)
     QByteArray log = csvLog({0, 1, anHour, anHour + 1});
     log.insert(log.indexOf("0,13:"), "2,0,,,,,,,error\n");
     open("a.csv", log);
-    channel.feeds.dbcView.open = channel.feeds.charging.open = true;
+    channel.feeds.dbcView.open = channel.feeds.chargingFeed.open = true;
     press("m_pPushbuttonSend");
     ASSERT_TRUE(waitForShown(2));
     EXPECT_TRUE(channel.playbackRunning);
@@ -79,7 +79,7 @@ TEST_F(Playback, PauseAndStepsShowAdjacentFramesAndTransmitNothing)
     EXPECT_EQ(run("Next"), Ids{2});
     EXPECT_EQ(channel.sent.size(), 0);
     EXPECT_EQ(channel.feeds.dbcView.frames.size(), 6);
-    EXPECT_EQ(channel.feeds.charging.frames.size(), 6);
+    EXPECT_EQ(channel.feeds.chargingFeed.frames.size(), 6);
 }
 
 TEST_F(Playback, QuickStepsAreAllTakenAndTheEndKeepsThePosition)
