@@ -4,6 +4,7 @@
 #include "widgets/choicebox.h"
 #include "widgets/taskdatawidget.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -18,6 +19,7 @@ using offline::TaskData;
 namespace {
 
 constexpr int kRowHeight = 20;
+constexpr int kRowsPerRepaint = 100;
 constexpr std::pair<SendListTable::Column, int> kColumnWidths[] = {
     {SendListTable::Channel, 100},  {SendListTable::FrameType, 150}, {SendListTable::FrameFormat, 150},
     {SendListTable::Protocol, 100}, {SendListTable::Times, 100},     {SendListTable::Interval, 150},
@@ -101,6 +103,9 @@ void SendListTable::setRows(const std::vector<ListRow>& rows)
     for (int row = 0; row < rowCount(); ++row) {
         fillRow(row, rows[row]);
         dataCell(row)->setDataText(rows[row].data);
+        // The window goes on painting. Input waits, as the list is not whole yet.
+        if ((row + 1) % kRowsPerRepaint == 0)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     viewport()->show();
 }
