@@ -1,0 +1,119 @@
+// The real analyser and chart program for ten minutes: 20,000 frames/s on each of two channels, both recorded, the
+// first also decoded in the DBC view and charted.
+
+#include "bench/kit/benchkit.h"
+#include "testing/endtoend/odometer.h"
+#include "testing/endtoend/suite.h"
+#include "testing/simulator/simulator.h"
+
+#include <iostream>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int channelCount = 2;
+constexpr int minutes = 10;
+constexpr int secondsPerMinute = 60;
+constexpr std::uint64_t framesPerSecond = 20'000;
+constexpr std::uint64_t framesPerChannel = framesPerSecond * secondsPerMinute * minutes;
+
+/// Engine, motion and battery (CAN FD) messages with changing values, and the odometer that numbers the rounds.
+const std::array roundOfFrames{sim::Frame::classic(0x100, sim::Bytes(8)), sim::Frame::classic(0x200, sim::Bytes(8)),
+                               sim::Frame::fdBrs(0x18FF20F3, sim::Bytes(32)), testkit::odometerFrame(0)};
+constexpr std::uint64_t roundSize = std::tuple_size_v<decltype(roundOfFrames)>;
+constexpr std::uint64_t roundCount = framesPerChannel / roundSize;
+
+sim::Frame vehicleFrame(std::uint64_t n)
+{
+    if (n % roundSize == roundSize - 1)
+        return testkit::odometerFrame(n / roundSize);
+    sim::Frame frame = roundOfFrames[n % roundSize];
+    std::fill_n(frame.data.begin(), frame.length, static_cast<std::uint8_t>(n / 1000 % 80));
+    return frame;
+}
+
+QString logOf(int channel)
+{
+    return testkit::path(QString("channel%1.blf").arg(channel));
+}
+
+struct Memory {
+    double analyser = 0;
+    double chart = 0;
+};
+
+/// The mean of a sample a second.
+Memory watchOneMinute(const testkit::Program& analyser, const testkit::Program& chart)
+{
+    Memory mean;
+    for (int second = 0; second < secondsPerMinute; ++second) {
+        std::this_thread::sleep_for(1s);
+        mean.analyser += bench::residentMegabytes(analyser.processId()) / secondsPerMinute;
+        mean.chart += bench::residentMegabytes(chart.processId()) / secondsPerMinute;
+    }
+    return mean;
+}
+
+void reportLoss()
+{
+    double lost = 0;
+    double outOfSequence = 0;
+    for (int channel = 0; channel < channelCount; ++channel) {
+        const testkit::LogTally log = testkit::tallyRecording(logOf(channel));
+        lost += double(framesPerChannel) - double(log.frames);
+        outOfSequence += double(log.odometerFrames - log.inSequence);
+    }
+    bench::report("soak.lost", lost, "frames");
+    bench::report("soak.outofsequence", outOfSequence, "frames");
+}
+
+void soak()
+{
+    sim::Bus bus;
+    sim::UsbAdapter adapter(bus, {.channels = channelCount});
+    testkit::writeFile("Config.ini", testkit::kUsbConfig);
+    testkit::Tarvel tarvel;
+    tarvel.openDevice();
+    for (int channel = 0; channel < channelCount; ++channel)
+        tarvel.startRecording(channel, logOf(channel));
+    tarvel.openDbcView(0);
+    testkit::Grelda grelda(tarvel);
+
+    const bench::Stopwatch clock;
+    std::vector<sim::Stream> streams;
+    for (int channel = 0; channel < channelCount; ++channel)
+        streams.push_back(adapter.stream(channel, {framesPerSecond, framesPerChannel}, vehicleFrame));
+    std::array<Memory, minutes> memory;
+    for (Memory& minute : memory)
+        minute = watchOneMinute(tarvel, grelda);
+    for (sim::Stream& stream : streams)
+        stream.wait();
+    // Both must have stayed with the traffic to its end.
+    tarvel.waitForOdometer(roundCount - 1);
+    grelda.waitForOdometer(roundCount - 1);
+
+    const double seconds = clock.seconds();
+    bench::report("soak.duration", seconds, "s");
+    bench::report("soak.sent", channelCount * framesPerChannel, "frames");
+    bench::report("soak.memory", memory.back().analyser, "MB");
+    bench::report("soak.growth", memory.back().analyser - memory[1].analyser, "MB");
+    bench::report("soak.cpu", 100 * bench::processorSeconds(tarvel.processId()) / seconds, "%");
+    bench::report("soak.chart.memory", memory.back().chart, "MB");
+    bench::report("soak.chart.growth", memory.back().chart - memory[1].chart, "MB");
+    bench::report("soak.chart.cpu", 100 * bench::processorSeconds(grelda.processId()) / seconds, "%");
+    tarvel.exit();
+    grelda.exit();
+    reportLoss();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+try {
+    const testkit::Application application(argc, argv);
+    soak();
+} catch (const std::exception& error) {
+    std::cerr << "soak: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}
