@@ -100,6 +100,7 @@ void soak()
     bench::report("soak.growth", memory.back().analyser - memory[1].analyser, "MB");
     bench::report("soak.cpu", 100 * bench::processorSeconds(tarvel.processId()) / seconds, "%");
     bench::report("soak.chart.memory", memory.back().chart, "MB");
+    // A plot tile keeps every point until "Refresh": 16 bytes each, and here 10,000 a second.
     bench::report("soak.chart.growth", memory.back().chart - memory[1].chart, "MB");
     bench::report("soak.chart.cpu", 100 * bench::processorSeconds(grelda.processId()) / seconds, "%");
     tarvel.exit();
