@@ -39,7 +39,7 @@ find_package(GTest REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBUSB REQUIRED IMPORTED_TARGET libusb-1.0)
 if(SUITE_WITH_QT)
-    find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Network Xml Charts Svg PrintSupport Concurrent Test
+    find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Network Xml Charts Svg PrintSupport Test
                                               LinguistTools)
     find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 endif()

@@ -1,12 +1,12 @@
 // The whole analyser under load: eight channels of a simulated USB adapter, with all eight tables on screen.
 
 #include "bench/kit/benchkit.h"
-#include "bench/kit/opendevice.h"
 #include "tarvelon/channel/channelwidget.h"
 #include "tarvelon/channel/table/columns.h"
 #include "tarvelon/logs/logreader.h"
 #include "tarvelon/shell/mainmenus.h"
 #include "tarvelon/shell/tarvelon.h"
+#include "testing/analyserkit/opendevice.h"
 #include "testing/qtkit/dialogs.h"
 #include "testing/simulator/simulator.h"
 #include "widgets/switchbutton.h"
@@ -70,7 +70,7 @@ public:
         m_window = std::make_unique<Tarvelon>();
         m_window->resize(1920, 1080);
         m_window->show();
-        bench::openDevice(*m_window);
+        testkit::openDevice(*m_window);
         channels = m_window->findChildren<ChannelWidget*>();
         if (channels.size() != channelCount)
             throw std::runtime_error("the analyser did not open the adapter");

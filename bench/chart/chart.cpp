@@ -1,7 +1,7 @@
 // The road from the bus through the analyser to Grelda's tiles. Grelda's main window runs in this process, the
 // analyser's in a second one.
 
-#include "bench/chart/analyser.h"
+#include "bench/chart/traffic.h"
 #include "bench/kit/benchkit.h"
 #include "common/feedpacket.h"
 #include "grelmar/link/portfile.h"
@@ -19,8 +19,6 @@ using namespace std::chrono_literals;
 using testkit::child;
 
 namespace {
-
-constexpr char kAnalyserRole[] = "analyser";
 
 constexpr char kDbc[] = R"(VERSION ""
 NS_ :
@@ -58,15 +56,6 @@ void openDashboard(Grelmar& window)
     testkit::click(child<QPushButton>(window, "runButton"));
 }
 
-double idlePercentOfOneCore()
-{
-    bench::runEventLoop(1s);
-    const double before = bench::processorSeconds();
-    const bench::Stopwatch stopwatch;
-    bench::runEventLoop(5s);
-    return 100 * (bench::processorSeconds() - before) / stopwatch.seconds();
-}
-
 /// The lag is the greatest age that the number on the tile reaches: a value is oldest just as it is replaced.
 void measureTraffic(Grelmar& window, QProcess& analyser)
 {
@@ -93,14 +82,9 @@ void measureTraffic(Grelmar& window, QProcess& analyser)
 int main(int argc, char** argv)
 {
     const testkit::Application application(argc, argv);
-    if (QCoreApplication::arguments().contains(kAnalyserRole)) {
-        runAnalyser();
-        return 0;
-    }
-
     QProcess analyser;
     analyser.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    analyser.start(QCoreApplication::applicationFilePath(), {kAnalyserRole});
+    analyser.start(ANALYSER_PROGRAM, QStringList());
 
     testkit::writeFile("Config.ini", "[Language]\nValue=1\n");
     writePortFile(QString::number(feed::defaultPort));
@@ -109,7 +93,7 @@ int main(int argc, char** argv)
     window.show();
     openDashboard(window);
 
-    bench::report("chart.idle", idlePercentOfOneCore(), "%");
+    bench::report("chart.idle", bench::percentOfOneCore(5s), "%");
     measureTraffic(window, analyser);
     analyser.closeWriteChannel();
     analyser.waitForFinished();

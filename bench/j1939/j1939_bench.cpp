@@ -2,16 +2,15 @@
 // frames take the whole way from a simulated USB adapter, and the channel window shows them too.
 
 #include "bench/kit/benchkit.h"
-#include "bench/kit/opendevice.h"
 #include "common/hextext.h"
 #include "tarvelon/channel/channelwidget.h"
 #include "tarvelon/j1939obd/analysis/j1939tablemodel.h"
 #include "tarvelon/j1939obd/analysis/j1939view.h"
 #include "tarvelon/shell/tarvelon.h"
+#include "testing/analyserkit/opendevice.h"
 #include "testing/j1939node/j1939node.h"
+#include "testing/qtkit/freewindow.h"
 #include "testing/simulator/simulator.h"
-
-#include <QApplication>
 
 using namespace std::chrono_literals;
 
@@ -36,10 +35,8 @@ sim::Frame traffic(std::uint64_t n)
 const J1939TableModel& openAnalysis(const Tarvelon& window)
 {
     testkit::child<MainMenus>(window).action(Command::J1939Analysis)->trigger();
-    for (const QWidget* widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<const J1939view*>(widget))
-            return testkit::child<J1939TableModel>(*widget);
-    }
+    if (const auto* view = testkit::freeWindow<J1939view>())
+        return testkit::child<J1939TableModel>(*view);
     throw std::runtime_error("the analysis window did not open");
 }
 
@@ -59,7 +56,7 @@ std::optional<double> delayAt(double rate)
     testkit::writeFile("Config.ini", "[Language]\nValue=1\n[OpenDevice]\nDeviceType=1\n");
     Tarvelon window;
     window.show();
-    bench::openDevice(window);
+    testkit::openDevice(window);
     const J1939TableModel& model = openAnalysis(window);
 
     bench::GuiDelayProbe probe;

@@ -44,6 +44,15 @@ double processorSeconds(qint64 processId)
     return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
 }
 
+double percentOfOneCore(std::chrono::milliseconds duration)
+{
+    runEventLoop(std::chrono::seconds(1));
+    const double before = processorSeconds();
+    const Stopwatch stopwatch;
+    runEventLoop(duration);
+    return 100 * (processorSeconds() - before) / stopwatch.seconds();
+}
+
 GuiDelayProbe::GuiDelayProbe()
     : m_poster([this](std::stop_token stop) {
           while (!stop.stop_requested()) {

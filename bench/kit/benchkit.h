@@ -30,6 +30,9 @@ void runEventLoop(std::chrono::milliseconds duration);
 double residentMegabytes(qint64 processId = 0);
 double processorSeconds(qint64 processId = 0);
 
+/// Runs the event loop, first to let the program settle, and gives the share of one core that it then takes.
+double percentOfOneCore(std::chrono::milliseconds duration);
+
 /// While it lives, it posts an event to the GUI thread every 5 ms and notes how long each one waited.
 class GuiDelayProbe : public QObject
 {

@@ -1,8 +1,8 @@
 // How soon the analyser shows itself, and what it costs while nothing happens.
 
 #include "bench/kit/benchkit.h"
-#include "bench/kit/opendevice.h"
 #include "tarvelon/shell/tarvelon.h"
+#include "testing/analyserkit/opendevice.h"
 #include "testing/simulator/simulator.h"
 
 #include <QProcess>
@@ -42,13 +42,8 @@ double idlePercentOfOneCore()
     testkit::writeFile("Config.ini", "[OpenDevice]\nDeviceType=1\n");
     Tarvelon window;
     window.show();
-    bench::openDevice(window);
-    bench::runEventLoop(1s);
-
-    const double before = bench::processorSeconds();
-    const bench::Stopwatch stopwatch;
-    bench::runEventLoop(10s);
-    return 100 * (bench::processorSeconds() - before) / stopwatch.seconds();
+    testkit::openDevice(window);
+    return bench::percentOfOneCore(10s);
 }
 
 } // namespace

@@ -1,16 +1,15 @@
 // How long the analyser keeps its user waiting while a signal window follows a busy bus.
 
 #include "bench/kit/benchkit.h"
-#include "tarvelon/device/opendevicedialog.h"
 #include "tarvelon/shell/mainmenus.h"
 #include "tarvelon/shell/tarvelon.h"
 #include "tarvelon/signals/window/signalwindow.h"
+#include "testing/analyserkit/opendevice.h"
+#include "testing/qtkit/freewindow.h"
 #include "testing/signalkit/signalkit.h"
 #include "testing/simulator/simulator.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QPushButton>
 
 #include <cmath>
 
@@ -33,10 +32,8 @@ sim::Frame nthFrame(std::uint64_t n)
 SignalWindow& openSignalWindow(Tarvelon& analyser, Command kind)
 {
     testkit::child<MainMenus>(analyser).action(kind)->trigger();
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<SignalWindow*>(widget))
-            return *window;
-    }
+    if (auto* window = testkit::freeWindow<SignalWindow>())
+        return *window;
     qFatal("The signal window did not open.");
 }
 
@@ -49,9 +46,7 @@ double guiDelay(Command kind, int signalCount)
     analyser.show();
     {
         testkit::Dialogs dialogs;
-        dialogs.onNext<OpenDeviceDialog>(
-            [](OpenDeviceDialog& dialog) { testkit::click(testkit::child<QPushButton>(dialog, "m_pPushButtonOpen")); });
-        testkit::child<MainMenus>(analyser).action(Command::Device)->trigger();
+        testkit::openDevice(analyser, dialogs);
 
         SignalWindow& window = openSignalWindow(analyser, kind);
         window.resize(1000, 900);

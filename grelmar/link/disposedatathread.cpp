@@ -1,5 +1,6 @@
 #include "grelmar/link/disposedatathread.h"
 
+#include "common/bytespan.h"
 #include "grelmar/link/packetparser.h"
 #include "grelmar/link/spscringbuffer.h"
 
@@ -22,7 +23,7 @@ void DisposeDataThread::run(const std::stop_token& stop)
     PacketParser parser([this](const CANFD_Frame& frame) { m_frameRing.push(frame); });
     QByteArray chunk;
     while (takeChunk(stop, chunk)) {
-        parser.processData({reinterpret_cast<const uint8_t*>(chunk.constData()), static_cast<size_t>(chunk.size())});
+        parser.processData(bytesOf(chunk));
         Q_EMIT framesReady();
     }
 }

@@ -1,5 +1,6 @@
 #include "grelmar/shell/grelmar.h"
 
+#include "common/configfile.h"
 #include "grelmar/link/clientwidget.h"
 #include "grelmar/link/portfile.h"
 #include "grelmar/shell/dialogs/aboutdialog.h"
@@ -8,23 +9,15 @@
 #include "grelmar/shell/statusline.h"
 #include "grelmar/shell/tiles/valuekind.h"
 #include "platform/os/language.h"
-#include "platform/os/program.h"
 #include "ui_grelmar.h"
 
 #include <QCloseEvent>
-#include <QSettings>
 
 namespace {
 
 constexpr int kDockWidth = 360;
 constexpr int kChinese = static_cast<int>(os::Language::Chinese);
 constexpr int kEnglish = static_cast<int>(os::Language::English);
-
-/// The analyser, which shares the program directory, writes it.
-int configuredLanguage()
-{
-    return QSettings(os::programFile("Config.ini"), QSettings::IniFormat).value("Language/Value", kChinese).toInt();
-}
 
 } // namespace
 
@@ -42,7 +35,7 @@ Grelmar::Grelmar(QWidget* parent)
     connect(ui->tabWidget, &PageBook::pageCountChanged, this, [this](int count) { enableProjectActions(count > 0); });
 
     enableProjectActions(false);
-    onLanguageSelect(configuredLanguage());
+    onLanguageSelect(ConfigFile().language());
 }
 
 Grelmar::~Grelmar()
@@ -119,7 +112,7 @@ void Grelmar::Rt_SetPort()
 
 void Grelmar::Rt_About()
 {
-    grelmar::AboutDialog(this).exec();
+    AboutDialog(this).exec();
 }
 
 void Grelmar::changeEvent(QEvent* event)

@@ -453,7 +453,7 @@
     </message>
 </context>
 <context>
-    <name>grelmar::AboutDialog</name>
+    <name>AboutDialog</name>
     <message>
         <source>Version:</source>
         <translation>版本：</translation>

@@ -3,7 +3,7 @@
 #include <QDataStream>
 #include <QMimeData>
 
-namespace SignalDrag {
+namespace signaldrag {
 namespace {
 constexpr char kMimeType[] = "Data/name";
 }
@@ -31,4 +31,4 @@ QString signalName(const QMimeData& data)
     return name;
 }
 
-} // namespace SignalDrag
+} // namespace signaldrag

@@ -122,7 +122,7 @@ void Tile::closeEvent(QCloseEvent* event)
 
 void Tile::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (SignalDrag::isCarriedBy(*event->mimeData()))
+    if (signaldrag::isCarriedBy(*event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -130,8 +130,8 @@ void Tile::dragEnterEvent(QDragEnterEvent* event)
 
 void Tile::dropEvent(QDropEvent* event)
 {
-    if (!SignalDrag::isCarriedBy(*event->mimeData()))
+    if (!signaldrag::isCarriedBy(*event->mimeData()))
         return;
-    dropSignal(SignalDrag::signalName(*event->mimeData()));
+    dropSignal(signaldrag::signalName(*event->mimeData()));
     event->acceptProposedAction();
 }

@@ -16,9 +16,9 @@
 #include "tarvelon/device/ovixcanfdinterface.h"
 #include "tarvelon/send/sendtabs.h"
 #include "ui_channelwidget.h"
+#include "widgets/popups.h"
 
 #include <QKeyEvent>
-#include <QMessageBox>
 
 ChannelWidget::ChannelWidget(quint16 code, QWidget* parent)
     : QWidget(parent), m_windowKind(code & 0xFF), m_ui(std::make_unique<Ui::ChannelWidget>()),
@@ -270,10 +270,7 @@ void ChannelWidget::onFINDID(bool up, const QString& id, QWidget* dialog)
         Q_EMIT onFINDCOUNT(match->current, match->total);
         return;
     }
-    auto* box =
-        new QMessageBox(QMessageBox::Information, tr("Hit"), tr("No matching ID was found."), QMessageBox::Ok, dialog);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    showInformation(dialog, tr("Hit"), tr("No matching ID was found."), Qt::WindowModal);
 }
 
 void ChannelWidget::DBCSet(int nType)

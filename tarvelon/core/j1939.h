@@ -51,6 +51,12 @@ struct Identifier {
     constexpr quint8 destination() const { return isPdu2() ? GlobalAddress : pduSpecific; }
     constexpr bool isBroadcast() const { return destination() == GlobalAddress; }
 
+    /// Whether this is a TP.CM from the message's destination back to its source.
+    constexpr bool answers(const Identifier& message) const
+    {
+        return isTransportControl() && source == message.destination() && pduSpecific == message.source;
+    }
+
     /// The parameter group number as a sender announces it, without the reserved bit.
     constexpr quint32 pgn() const
     {

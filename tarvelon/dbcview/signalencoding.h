@@ -10,11 +10,6 @@
 #include <optional>
 #include <span>
 
-inline std::span<const uint8_t> bytesOf(const QByteArray& payload)
-{
-    return {reinterpret_cast<const uint8_t*>(payload.constData()), static_cast<size_t>(payload.size())};
-}
-
 /// Rounds half away from zero.
 std::optional<uint64_t> bitsOfPhysical(const DBC::Signal& signal, double physical);
 /// The hexadecimal text is the bits themselves; a text that is no number counts as 0.

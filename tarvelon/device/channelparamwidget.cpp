@@ -3,9 +3,9 @@
 #include "common/hextext.h"
 #include "tarvelon/core/frame.h"
 #include "tarvelon/device/filterdialog.h"
-#include "tarvelon/device/storedchoice.h"
 #include "ui_channelparamwidget.h"
 #include "widgets/rateselector.h"
+#include "widgets/storedchoice.h"
 
 namespace {
 

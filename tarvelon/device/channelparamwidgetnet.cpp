@@ -1,8 +1,8 @@
 #include "tarvelon/device/channelparamwidgetnet.h"
 
 #include "platform/os/networkcards.h"
-#include "tarvelon/device/storedchoice.h"
 #include "ui_channelparamwidgetnet.h"
+#include "widgets/storedchoice.h"
 
 #include <QRegularExpression>
 

@@ -1,11 +1,11 @@
 #include "tarvelon/device/opendevicedialog.h"
 
-#include "tarvelon/core/configfile.h"
+#include "common/configfile.h"
 #include "tarvelon/device/channelparamwidget.h"
 #include "tarvelon/device/channelparamwidgetnet.h"
 #include "tarvelon/device/devicesettings.h"
-#include "tarvelon/device/storedchoice.h"
 #include "ui_opendevicedialog.h"
+#include "widgets/storedchoice.h"
 
 #include <QMessageBox>
 

@@ -1,8 +1,8 @@
 #include "tarvelon/shell/operatemode.h"
 
+#include "common/configfile.h"
 #include "tarvelon/channel/channelwidget.h"
 #include "tarvelon/channel/windowkind.h"
-#include "tarvelon/core/configfile.h"
 #include "tarvelon/device/devicesettings.h"
 #include "tarvelon/shell/basesendsettings.h"
 #include "tarvelon/shell/channelarea.h"

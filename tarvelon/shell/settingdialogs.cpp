@@ -1,9 +1,9 @@
 #include "tarvelon/shell/settingdialogs.h"
 
+#include "common/configfile.h"
 #include "tarvelon/channel/dialogs/displaybuffsetting.h"
 #include "tarvelon/channel/dialogs/idfiltersetting.h"
 #include "tarvelon/channel/dialogs/namesettingdialog.h"
-#include "tarvelon/core/configfile.h"
 #include "tarvelon/core/datahub.h"
 #include "tarvelon/device/devicesettings.h"
 

@@ -1,9 +1,9 @@
 #include "tarvelon/shell/tarvelon.h"
 
+#include "common/configfile.h"
 #include "platform/fanwick/fancytabwidget.h"
 #include "platform/os/language.h"
 #include "platform/os/program.h"
-#include "tarvelon/core/configfile.h"
 #include "tarvelon/device/deviceinfodialog.h"
 #include "tarvelon/device/filterdialog.h"
 #include "tarvelon/shell/aboutdialog.h"
@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr char languageKey[] = "Language/Value";
 constexpr int chinese = static_cast<int>(os::Language::Chinese);
 constexpr int english = static_cast<int>(os::Language::English);
 
@@ -55,7 +54,7 @@ Tarvelon::Tarvelon(QWidget* parent)
     });
 
     m_pMenus->action(OperateMode::storedAsSubWindows() ? Command::Independent : Command::Tiled)->setChecked(true);
-    applyLanguage(ConfigFile().value(languageKey).toInt());
+    applyLanguage(ConfigFile().language());
 }
 
 Tarvelon::~Tarvelon() = default;
@@ -121,7 +120,7 @@ void Tarvelon::applyLanguage(int language)
 
 void Tarvelon::saveLanguage() const
 {
-    ConfigFile().setValue(languageKey, m_language);
+    ConfigFile().setLanguage(m_language);
 }
 
 void Tarvelon::retranslate()

@@ -220,10 +220,4 @@ std::optional<PlannedFault> Adapter::nextFault(int key)
     return m_faultPlans[key].next();
 }
 
-void Adapter::clearFaults()
-{
-    const std::lock_guard lock(m_mutex);
-    m_faultPlans.clear();
-}
-
 } // namespace sim

@@ -98,7 +98,6 @@ public:
     void failCommand(std::uint8_t code, Fault fault, Occasion occasion = {});
     /// Answers a coming command with exactly these bytes.
     void answerCommand(std::uint8_t code, Bytes reply, Occasion occasion = {});
-    void clearFaults();
 
 protected:
     static constexpr int FramePackets = -1; // a key of the fault plans beside the command codes

@@ -1,5 +1,6 @@
 #include "tools/netsetup/quessa.h"
 
+#include "common/configfile.h"
 #include "common/files.h"
 #include "platform/os/language.h"
 #include "platform/os/networkcards.h"
@@ -19,7 +20,6 @@
 #include <QJsonDocument>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSettings>
 
 using namespace netsetup;
 
@@ -27,7 +27,6 @@ namespace {
 
 constexpr quint16 startPort = 8001;
 constexpr quint16 boundPort = 8800;
-constexpr char languageKey[] = "Language/Value";
 
 QIcon icon(const QString& name)
 {
@@ -114,9 +113,9 @@ void Quessa::setUpViews()
 
 void Quessa::setUpLanguage()
 {
-    QSettings config(os::programFile("Config.ini"), QSettings::IniFormat);
-    const int stored = config.value(languageKey).toInt();
-    config.setValue(languageKey, stored);
+    ConfigFile config;
+    const int stored = config.language();
+    config.setLanguage(stored);
 
     os::setLanguage(stored == int(os::Language::Chinese) ? os::Language::Chinese : os::Language::English);
     m_nLanguage = stored == int(os::Language::English) ? OffersChinese : OffersEnglish;

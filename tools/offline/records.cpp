@@ -1,5 +1,6 @@
 #include "tools/offline/records.h"
 
+#include "common/canlimits.h"
 #include "common/hextext.h"
 #include "drivers/include/ovix.h"
 

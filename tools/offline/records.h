@@ -10,7 +10,6 @@
 namespace offline {
 
 inline constexpr int kMaxChannels = 8;
-inline constexpr std::array kDataLengths{0, 1, 2, 3, 4, 5, 6, 7, 8, 12, 16, 20, 24, 32, 48, 64};
 
 bool isDataLength(int length);
 

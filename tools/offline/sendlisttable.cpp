@@ -1,5 +1,6 @@
 #include "tools/offline/sendlisttable.h"
 
+#include "common/canlimits.h"
 #include "drivers/include/ovix.h"
 #include "widgets/choicebox.h"
 #include "widgets/taskdatawidget.h"
@@ -29,7 +30,7 @@ constexpr std::pair<SendListTable::Column, int> kColumnWidths[] = {
 QStringList lengthItems(int longest)
 {
     QStringList items;
-    for (const int length : offline::kDataLengths) {
+    for (const int length : kDataLengths) {
         if (length <= longest)
             items << QString::number(length);
     }

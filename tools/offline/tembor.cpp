@@ -1,8 +1,8 @@
 #include "tools/offline/tembor.h"
 
+#include "common/configfile.h"
 #include "common/files.h"
 #include "platform/os/language.h"
-#include "platform/os/program.h"
 #include "tools/offline/channalpagewidget.h"
 #include "tools/offline/configuration.h"
 #include "tools/offline/ovixcanfdinterface.h"
@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QMessageBox>
-#include <QSettings>
 
 using namespace offline;
 
@@ -30,10 +29,9 @@ constexpr char kFileFilter[] = "TXTFile(*.txt)";
 /// Tembor follows the analyser's setting and never changes it.
 os::Language storedLanguage()
 {
-    const QString path = os::programFile("Config.ini");
-    qDebug("%s", qUtf8Printable(path));
-    const int value = QSettings(path, QSettings::IniFormat).value("Language/Value").toInt();
-    return value == int(os::Language::Chinese) ? os::Language::Chinese : os::Language::English;
+    const ConfigFile config;
+    qDebug("%s", qUtf8Printable(config.fileName()));
+    return config.language() == int(os::Language::Chinese) ? os::Language::Chinese : os::Language::English;
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "drivers/common/tests/frames.h"
+#include "testing/driverkit/frames.h"
 
 #include <cstring>
 #include <filesystem>

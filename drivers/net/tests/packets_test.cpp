@@ -1,5 +1,5 @@
-#include "drivers/common/tests/frames.h"
 #include "drivers/net/packets.h"
+#include "testing/driverkit/frames.h"
 #include "testing/kit/mutator.h"
 
 using namespace sim;

@@ -1,5 +1,5 @@
-#include "drivers/common/tests/frames.h"
 #include "platform/usb/removalwatcher.h"
+#include "testing/driverkit/frames.h"
 #include "testing/kit/mutator.h"
 
 #include <future>

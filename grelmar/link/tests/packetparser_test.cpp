@@ -1,3 +1,4 @@
+#include "common/bytespan.h"
 #include "grelmar/link/packetparser.h"
 
 #include "testing/feed/feedpeer.h"
@@ -12,10 +13,7 @@ namespace {
 class Parser : public testing::Test
 {
 protected:
-    void feed(const QByteArray& bytes)
-    {
-        parser.processData({reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())});
-    }
+    void feed(const QByteArray& bytes) { parser.processData(bytesOf(bytes)); }
 
     std::vector<uint32_t> takeIds()
     {

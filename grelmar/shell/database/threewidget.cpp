@@ -66,7 +66,7 @@ void threewidget::dragName(const QString& name)
 {
     auto* drag = new QDrag(this);
     drag->setPixmap(dragPicture(name, font()));
-    drag->setMimeData(SignalDrag::mimeData(name));
+    drag->setMimeData(signaldrag::mimeData(name));
     drag->exec(Qt::MoveAction);
 }
 

@@ -2,9 +2,11 @@
 
 #include "ui_aboutdialog.h"
 
-namespace grelmar {
+namespace {
 
 constexpr char kVersion[] = "1.0.0.2";
+
+} // namespace
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 {
@@ -13,5 +15,3 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     ui.versionLabel->setText(tr("Version:") + kVersion);
     ui.logoLabel->setPixmap(QIcon(":/Grelmar/img/logo.png").pixmap(ui.logoLabel->minimumSize()));
 }
-
-} // namespace grelmar

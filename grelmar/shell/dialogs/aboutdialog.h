@@ -2,9 +2,6 @@
 
 #include <QDialog>
 
-// The analyser has an about box of the same name, and a benchmark links both programs.
-namespace grelmar {
-
 class AboutDialog : public QDialog
 {
     Q_OBJECT
@@ -12,5 +9,3 @@ class AboutDialog : public QDialog
 public:
     explicit AboutDialog(QWidget* parent = nullptr);
 };
-
-} // namespace grelmar

@@ -108,7 +108,7 @@ QTreeWidgetItem* Window::signalRow(const QString& message, const QString& signal
 void Window::drop(QWidget& tile, const QString& message, const QString& signal) const
 {
     signalTree().setCurrentItem(signalRow(message, signal));
-    const std::unique_ptr<QMimeData> data(SignalDrag::mimeData(signal));
+    const std::unique_ptr<QMimeData> data(signaldrag::mimeData(signal));
     QDragEnterEvent enter(tile.rect().center(), Qt::MoveAction, data.get(), Qt::LeftButton, {});
     QCoreApplication::sendEvent(&tile, &enter);
     QDropEvent dropped(tile.rect().center(), Qt::MoveAction, data.get(), Qt::LeftButton, {});

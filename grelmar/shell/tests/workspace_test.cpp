@@ -207,7 +207,7 @@ TEST_F(Workspace, AClosedDockComesBackThroughTheWindowsMenu)
 TEST_F(Workspace, TheAboutBoxShowsVersionAndLogo)
 {
     QString version;
-    dialogs.onNext<grelmar::AboutDialog>([&](QDialog& dialog) {
+    dialogs.onNext<AboutDialog>([&](QDialog& dialog) {
         version = testkit::child<QLabel>(dialog, "versionLabel").text();
         EXPECT_FALSE(testkit::child<QLabel>(dialog, "logoLabel").pixmap(Qt::ReturnByValue).isNull());
         dialog.reject();

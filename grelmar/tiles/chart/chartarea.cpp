@@ -15,7 +15,7 @@
 #include <set>
 
 using namespace QtCharts;
-using namespace ChartFactory;
+using namespace chartfactory;
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 using namespace QtCharts;
 
-namespace ChartFactory {
+namespace chartfactory {
 namespace {
 
 constexpr int kTimeTicks = 6;
@@ -93,4 +93,4 @@ QBarSeries* barSeriesOf(const QChart* chart)
     return static_cast<QBarSeries*>(chart->series().constFirst());
 }
 
-} // namespace ChartFactory
+} // namespace chartfactory

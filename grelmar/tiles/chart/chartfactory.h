@@ -11,7 +11,7 @@ class QLineSeries;
 } // namespace QtCharts
 
 /// Makes the charts and series of the chart tile. The caller owns what is returned.
-namespace ChartFactory {
+namespace chartfactory {
 
 /// Never drawn with OpenGL: Qt Charts would put the line on a layer above every tile that covers this one.
 QtCharts::QLineSeries* lineSeries(const QString& name, bool spline);
@@ -25,4 +25,4 @@ QtCharts::QChart* barChart(SignalRange values, const QStringList& categories);
 QtCharts::QChart* bareBarChart(SignalRange values);
 QtCharts::QBarSeries* barSeriesOf(const QtCharts::QChart* chart);
 
-} // namespace ChartFactory
+} // namespace chartfactory

@@ -52,7 +52,7 @@ TileTest::TileTest()
 
 bool TileTest::drop(QWidget& tile, const QString& signalName)
 {
-    const std::unique_ptr<QMimeData> data(SignalDrag::mimeData(signalName));
+    const std::unique_ptr<QMimeData> data(signaldrag::mimeData(signalName));
     QDragEnterEvent enter({20, 20}, Qt::MoveAction, data.get(), Qt::LeftButton, {});
     QApplication::sendEvent(&tile, &enter);
     QDropEvent event({20, 20}, Qt::MoveAction, data.get(), Qt::LeftButton, {});

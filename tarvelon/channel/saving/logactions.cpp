@@ -5,8 +5,8 @@
 #include "tarvelon/channel/saving/waitdialog.h"
 #include "tarvelon/device/ovixcanfdinterface.h"
 #include "widgets/filedialogs.h"
+#include "widgets/popups.h"
 
-#include <QMessageBox>
 #include <QPointer>
 
 // While a dialog is open the adapter can be unplugged and the window deleted; hence the QPointers.
@@ -116,7 +116,5 @@ void LogActions::onWriteFailed()
 
 void LogActions::inform(const QString& text)
 {
-    auto* box = new QMessageBox(QMessageBox::Information, tr("Hit"), text, QMessageBox::Ok, m_toolBar.parentWidget());
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    showInformation(m_toolBar.parentWidget(), tr("Hit"), text, Qt::WindowModal);
 }

@@ -1,6 +1,6 @@
 #include "tarvelon/channel/table/columns.h"
 
-#include "tarvelon/core/configfile.h"
+#include "common/configfile.h"
 
 namespace column {
 

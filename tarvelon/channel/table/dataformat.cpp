@@ -25,8 +25,3 @@ QString dataText(std::span<const std::uint8_t> bytes, int format)
         line.append(byteText(byte, format)).append(' ');
     return line;
 }
-
-QByteArray toByteArray(std::span<const std::uint8_t> bytes)
-{
-    return {reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size())};
-}

@@ -13,5 +13,3 @@ QString byteText(std::uint8_t byte, int format);
 
 /// Each byte followed by a blank.
 QString dataText(std::span<const std::uint8_t> bytes, int format);
-
-QByteArray toByteArray(std::span<const std::uint8_t> bytes);

@@ -1,5 +1,6 @@
 #include "tarvelon/channel/table/frametablepresenter.h"
 
+#include "common/bytespan.h"
 #include "tarvelon/channel/pipeline/channelpipeline.h"
 #include "tarvelon/channel/table/canfddatastablewidget.h"
 #include "tarvelon/channel/table/displaydatawidget.h"

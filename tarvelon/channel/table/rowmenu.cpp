@@ -1,5 +1,6 @@
 #include "tarvelon/channel/table/rowmenu.h"
 
+#include "common/bytespan.h"
 #include "common/hextext.h"
 #include "tarvelon/channel/dialogs/historicaldatadialog.h"
 #include "tarvelon/channel/dialogs/namesettingdialog.h"

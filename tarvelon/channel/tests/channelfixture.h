@@ -25,8 +25,8 @@ protected:
         hub.mergeFeed.open = hub.j1939ViewReceiveOpen = ChannelFeedHub::instance().composerOpen = false;
         hub.mergeFeed.frames.clear();
         hub.j1939ReceiveFeed.clear();
-        for (std::size_t channel = 0; channel < ChannelFeedHub::channelCount; ++channel)
-            ChannelFeedHub::instance().queue(channel)->clear();
+        for (std::size_t index = 0; index < ChannelFeedHub::channelCount; ++index)
+            ChannelFeedHub::instance().queue(index)->clear();
     }
 
     DataHub& hub = DataHub::instance();

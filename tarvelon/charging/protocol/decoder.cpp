@@ -1,5 +1,6 @@
 #include "tarvelon/charging/protocol/decoder.h"
 
+#include "common/bytespan.h"
 #include "common/textdecoding.h"
 
 #include <algorithm>
@@ -245,7 +246,7 @@ BmtInfo readTemperatures(Bytes message)
 
 std::optional<Message> decode(int pgn, const QByteArray& bytes)
 {
-    const Bytes message(reinterpret_cast<const quint8*>(bytes.constData()), bytes.size());
+    const Bytes message = bytesOf(bytes);
     // clang-format off
     switch (pgn) {
     case 0x0100: return read(crm, message);

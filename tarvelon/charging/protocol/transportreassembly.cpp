@@ -1,5 +1,7 @@
 #include "tarvelon/charging/protocol/transportreassembly.h"
 
+#include "common/bytespan.h"
+
 #include <utility>
 
 namespace charging {
@@ -22,7 +24,7 @@ std::optional<RawMessage> TransportReassembly::take(const Ovix_CANFD_Data& frame
         return std::nullopt;
     }
     const auto bytes = frame.bytes();
-    return RawMessage{id.pduFormat << 8, {reinterpret_cast<const char*>(bytes.data()), int(bytes.size())}, frame.id()};
+    return RawMessage{id.pduFormat << 8, toByteArray(bytes), frame.id()};
 }
 
 std::optional<RawMessage> TransportReassembly::onTransportControl(j1939::Identifier id, const Ovix_CANFD_Data& frame)

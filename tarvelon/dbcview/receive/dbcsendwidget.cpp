@@ -5,10 +5,10 @@
 #include "common/pacer.h"
 #include "tarvelon/core/sendparams.h"
 #include "tarvelon/dbcview/dbctexts.h"
-#include "tarvelon/dbcview/popups.h"
 #include "tarvelon/dbcview/signalencoding.h"
 #include "tarvelon/device/ovixcanfdinterface.h"
 #include "ui_dbcsendwidget.h"
+#include "widgets/popups.h"
 
 #include <QIntValidator>
 

@@ -3,12 +3,12 @@
 #include "common/files.h"
 #include "tarvelon/core/uilanguage.h"
 #include "tarvelon/dbcview/fitting.h"
-#include "tarvelon/dbcview/popups.h"
 #include "tarvelon/dbcview/receive/dbcdatawidget.h"
 #include "tarvelon/dbcview/receive/dbcsendwidget.h"
 #include "tarvelon/dbcview/receive/treeexport.h"
 #include "ui_dbcwidget.h"
 #include "widgets/filedialogs.h"
+#include "widgets/popups.h"
 
 using namespace std::chrono_literals;
 

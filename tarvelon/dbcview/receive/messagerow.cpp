@@ -1,5 +1,6 @@
 #include "tarvelon/dbcview/receive/messagerow.h"
 
+#include "common/bytespan.h"
 #include "common/hextext.h"
 #include "common/numbertext.h"
 #include "tarvelon/core/j1939.h"

@@ -1,10 +1,12 @@
 #include "tarvelon/dbcview/receive/messagetable.h"
 
+#include "common/bytespan.h"
+
 ReceivedMessage ReceivedMessage::fromFrame(DbcMessagePtr message, const Ovix_CANFD_Data& frame)
 {
     const auto bytes = frame.bytes();
     return {std::move(message), static_cast<uint32_t>(frame.timeStamp), frame.isRemote(), frame.isExtended(),
-            QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size()))};
+            toByteArray(bytes)};
 }
 
 MessageTable::MessageTable(const DbcDatabasePtr& database)

@@ -2,7 +2,7 @@
 #include "tarvelon/dbcview/receive/replaypace.h"
 #include "tarvelon/dbcview/receive/transportlistener.h"
 #include "tarvelon/dbcview/signalencoding.h"
-#include "tarvelon/dbcview/tests/fixtures.h"
+#include "testing/dbcviewkit/fixtures.h"
 
 #include <cmath>
 

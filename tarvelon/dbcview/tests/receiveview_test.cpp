@@ -2,8 +2,8 @@
 #include "tarvelon/dbcview/receive/dbcdatawidget.h"
 #include "tarvelon/dbcview/receive/dbcsendwidget.h"
 #include "tarvelon/dbcview/receive/dbcwidget.h"
-#include "tarvelon/dbcview/tests/fixtures.h"
 #include "tarvelon/logs/logwriter.h"
+#include "testing/dbcviewkit/fixtures.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "tarvelon/dbcview/receive/dbcsendwidget.h"
-#include "tarvelon/dbcview/tests/fixtures.h"
 #include "tarvelon/device/ovixcanfdinterface.h"
+#include "testing/dbcviewkit/fixtures.h"
 #include "testing/simulator/simulator.h"
 
 #include <QComboBox>

@@ -1,9 +1,9 @@
-#include "tarvelon/dbcview/tests/fixtures.h"
 #include "tarvelon/dbcview/transmit/dataeditor.h"
 #include "tarvelon/dbcview/transmit/dbctransmitwidget.h"
 #include "tarvelon/dbcview/transmit/sendlisttable.h"
 #include "tarvelon/dbcview/transmit/sendtasks.h"
 #include "tarvelon/dbcview/transmit/signaltable.h"
+#include "testing/dbcviewkit/fixtures.h"
 #include "widgets/datadetailswdiget.h"
 
 #include <QComboBox>

@@ -5,13 +5,13 @@
 #include "tarvelon/core/j1939.h"
 #include "tarvelon/dbcview/dbctexts.h"
 #include "tarvelon/dbcview/fitting.h"
-#include "tarvelon/dbcview/popups.h"
 #include "tarvelon/dbcview/signalencoding.h"
 #include "tarvelon/dbcview/transmit/dataeditor.h"
 #include "tarvelon/dbcview/transmit/sendtasks.h"
 #include "ui_dbctransmitwidget.h"
 #include "widgets/datadetailswdiget.h"
 #include "widgets/filedialogs.h"
+#include "widgets/popups.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
 #include "tarvelon/dbcview/transmit/sendtasks.h"
 
+#include "common/canlimits.h"
 #include "common/hextext.h"
 #include "tarvelon/core/j1939.h"
 
 namespace {
-
-constexpr quint32 kLastStandardId = 0x7FF;
 
 uint longestPayload(bool canFd, DbcProtocol protocol)
 {
@@ -30,7 +29,7 @@ std::variant<std::vector<TaskData>, SendListFault> tasksOf(const std::vector<Sen
             return SendListFault::Length;
 
         tasks.push_back({.id = *id,
-                         .frameType = row.extended || *id > kLastStandardId,
+                         .frameType = row.extended || *id > kMaxStandardId,
                          .protocol = static_cast<quint8>(row.protocol),
                          .brs = row.protocol == ovix::ProtocolFdBrs,
                          .sendTimes = row.sendTimes.toUInt(),

@@ -1,5 +1,6 @@
 #include "tarvelon/dbcview/transmit/signaltable.h"
 
+#include "common/bytespan.h"
 #include "common/hextext.h"
 #include "tarvelon/dbcview/dbctexts.h"
 #include "tarvelon/dbcview/signalencoding.h"

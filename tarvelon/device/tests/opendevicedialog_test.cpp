@@ -1,7 +1,7 @@
 #include "tarvelon/device/opendevicedialog.h"
 
+#include "common/configfile.h"
 #include "common/filterfile.h"
-#include "tarvelon/core/configfile.h"
 #include "tarvelon/core/datahub.h"
 #include "tarvelon/device/channelparamwidget.h"
 #include "tarvelon/device/deviceinfodialog.h"

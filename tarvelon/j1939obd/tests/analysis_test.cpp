@@ -1,3 +1,4 @@
+#include "common/bytespan.h"
 #include "common/hextext.h"
 #include "platform/os/language.h"
 #include "tarvelon/core/datahub.h"
@@ -22,7 +23,7 @@ Ovix_CANFD_Data frame(quint32 identifier, const QString& data, quint8 channel = 
 {
     const QByteArray bytes = text::parseHexBytes(data);
     Ovix_CANFD_Data result{.idWord = identifier | ovix::ExtendedBit, .channel = channel};
-    result.setBytes({reinterpret_cast<const quint8*>(bytes.data()), std::size_t(bytes.size())});
+    result.setBytes(bytesOf(bytes));
     return result;
 }
 

@@ -9,6 +9,7 @@
 #include "tarvelon/j1939obd/transmit/sendworker.h"
 #include "ui_j1939log.h"
 #include "widgets/filedialogs.h"
+#include "widgets/storedchoice.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -26,7 +27,7 @@ constexpr int identifierDigits = 8;
 void selectStored(QComboBox& box, int index)
 {
     const QSignalBlocker blocker(box);
-    box.setCurrentIndex(index >= 0 && index < box.count() ? index : 0);
+    selectOrFirst(&box, index);
 }
 
 QString fileFilter()

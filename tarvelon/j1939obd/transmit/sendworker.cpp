@@ -1,5 +1,6 @@
 #include "tarvelon/j1939obd/transmit/sendworker.h"
 
+#include "common/canlimits.h"
 #include "common/sleep.h"
 #include "tarvelon/core/feeds.h"
 #include "tarvelon/j1939obd/transmit/senddispatcher.h"
@@ -12,7 +13,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(composerLog, "tarvel.j1939.transmit")
 
-constexpr quint32 maxStandardIdentifier = 0x7FF;
 constexpr auto answerTimeout = 500ms;
 
 std::chrono::milliseconds gapOf(const J1939SendItem& item)
@@ -38,7 +38,7 @@ QByteArray payloadOf(const J1939SendItem& item)
 Ovix_CANFD_Transmit_Data emptyFrame(const J1939SendItem& item)
 {
     const quint32 identifier = item.identifier & ovix::IdMask;
-    const bool extended = item.extended || identifier > maxStandardIdentifier;
+    const bool extended = item.extended || identifier > kMaxStandardId;
     return {.id = identifier | ovix::TransportBit | (extended ? ovix::ExtendedBit : 0) |
                   (item.remote ? ovix::RemoteBit : 0),
             .flags = quint8(item.kind | ovix::SentFlag)};
@@ -52,13 +52,9 @@ Ovix_CANFD_Transmit_Data buildFrame(const J1939SendItem& item)
     return frame;
 }
 
-/// Whether the frame is a TP.CM from the item's destination back to its source.
 bool isAnswerTo(const J1939SendItem& item, const Ovix_CANFD_Data& frame)
 {
-    const auto message = j1939::Identifier::fromWord(item.identifier);
-    const auto answer = j1939::Identifier::fromWord(frame.idWord);
-    return answer.isTransportControl() && answer.source == message.destination() &&
-           answer.pduSpecific == message.source;
+    return j1939::Identifier::fromWord(frame.idWord).answers(j1939::Identifier::fromWord(item.identifier));
 }
 
 bool holdsControl(const Ovix_CANFD_Data& frame, j1939::Control control)

@@ -1,3 +1,4 @@
+#include "common/bytespan.h"
 #include "platform/binlog/binlog.h"
 #include "platform/os/language.h"
 #include "tarvelon/core/datahub.h"
@@ -20,7 +21,7 @@ Ovix_CANFD_Data frameAt(std::chrono::milliseconds time, std::uint32_t idWord = 1
 {
     Ovix_CANFD_Data frame{.idWord = idWord, .channel = 4, .flags = std::uint8_t(flags), .timeStamp = 1'000'000};
     const QByteArray bytes = QByteArray::fromHex(data);
-    frame.setBytes({reinterpret_cast<const std::uint8_t*>(bytes.data()), std::size_t(bytes.size())});
+    frame.setBytes(bytesOf(bytes));
     frame.receiveTime = ReceiveTime::fromEpochMilliseconds(start.toMSecsSinceEpoch() + time.count());
     return frame;
 }

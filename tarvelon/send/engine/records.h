@@ -1,15 +1,14 @@
 // Building the records that go to the adapter. In all of them the data bytes beyond the length are zero.
 #pragma once
 
+#include "common/canlimits.h"
 #include "drivers/include/ovix.h"
 #include "tarvelon/core/frame.h"
 #include "tarvelon/core/sendparams.h"
 
-inline constexpr quint32 maxStandardId = 0x7FF;
-
 constexpr quint32 maxIdentifier(bool extended)
 {
-    return extended ? ovix::IdMask : maxStandardId;
+    return extended ? ovix::IdMask : kMaxStandardId;
 }
 
 constexpr int maxDataLength(int protocol)

@@ -74,9 +74,7 @@ bool TransportSender::waitTransportControl(const std::stop_token& stop, const j1
                                            j1939::Control control)
 {
     const auto isAnswer = [&](const Ovix_CANFD_Data& frame) {
-        const auto answer = j1939::Identifier::fromWord(frame.idWord);
-        return answer.isTransportControl() && answer.source == message.destination() &&
-               answer.pduSpecific == message.source && frame.data[0] == control;
+        return j1939::Identifier::fromWord(frame.idWord).answers(message) && frame.data[0] == control;
     };
     return m_channel.toolFeeds().dbcTransmit.waitAndTakeFirst(stop, answerTimeout, isAnswer).has_value();
 }

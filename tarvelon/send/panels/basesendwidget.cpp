@@ -1,5 +1,6 @@
 #include "tarvelon/send/panels/basesendwidget.h"
 #include "ui_basesendwidget.h"
+#include "widgets/storedchoice.h"
 
 #include "common/hextext.h"
 #include "tarvelon/send/engine/framesenders.h"
@@ -103,17 +104,17 @@ BaseSendParam BaseSendWidget::param() const
 // The order matters: the protocol refills the lengths, and the length refills the data rules and rewrites the data.
 void BaseSendWidget::setParam(const BaseSendParam& param)
 {
-    PanelParts::select(m_ui->m_pComboBoxFrameType, param.FrameType);
-    PanelParts::select(m_ui->m_pComboBoxFrameFormat, param.FrameFormat);
-    PanelParts::select(m_ui->m_pComboBoxSendType, param.SendType);
-    PanelParts::select(m_ui->m_pComboBoxSendProto, param.Protocol);
+    selectOrFirst(m_ui->m_pComboBoxFrameType, param.FrameType);
+    selectOrFirst(m_ui->m_pComboBoxFrameFormat, param.FrameFormat);
+    selectOrFirst(m_ui->m_pComboBoxSendType, param.SendType);
+    selectOrFirst(m_ui->m_pComboBoxSendProto, param.Protocol);
     m_ui->m_pSpinBoxFramePerTime->setValue(param.Frames);
     m_ui->m_pLineEditSendInterval->setText(QString::number(param.Interval));
     m_ui->m_pLineEditSendTimes->setText(QString::number(param.Times));
     m_ui->m_pLineEditID->setText(QString::number(param.ID, 16));
-    PanelParts::select(m_ui->m_pComboBoxIDType, param.IDIncrease);
+    selectOrFirst(m_ui->m_pComboBoxIDType, param.IDIncrease);
     m_ui->m_pComboBoxDataLen->setCurrentText(QString::number(param.Len));
-    PanelParts::select(m_ui->m_pComboBoxDataIncrease, param.DataIncrease);
+    selectOrFirst(m_ui->m_pComboBoxDataIncrease, param.DataIncrease);
     setData(param.Data);
     m_ui->m_pLineEditData->setCursorPosition(0); // A long text shows its first bytes.
 }

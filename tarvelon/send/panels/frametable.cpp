@@ -2,6 +2,7 @@
 
 #include "tarvelon/send/engine/records.h"
 #include "tarvelon/send/panels/panelparts.h"
+#include "widgets/storedchoice.h"
 #include "widgets/taskdatawidget.h"
 
 #include <QComboBox>
@@ -59,7 +60,7 @@ int FrameTable::appendRow(const TaskData& frame, const QString& idText, int high
 
     QComboBox* protocols = addBox(row, m_columns.protocol, {}, 0);
     PanelParts::offerProtocols(protocols, highestProtocol);
-    PanelParts::select(protocols, frame.protocol);
+    selectOrFirst(protocols, frame.protocol);
 
     const bool classic = protocols->currentIndex() == ovix::ProtocolCan;
     QComboBox* lengths = addBox(row, m_columns.length, {}, 0);
@@ -121,7 +122,7 @@ QComboBox* FrameTable::addBox(int row, int column, const QStringList& items, qin
 {
     auto* choice = new QComboBox;
     choice->addItems(items);
-    PanelParts::select(choice, index);
+    selectOrFirst(choice, index);
     setCellWidget(row, column, choice);
     return choice;
 }

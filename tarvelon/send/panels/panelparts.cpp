@@ -1,6 +1,8 @@
 #include "tarvelon/send/panels/panelparts.h"
 
+#include "common/canlimits.h"
 #include "tarvelon/send/engine/records.h"
+#include "widgets/popups.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -15,10 +17,7 @@ void PanelParts::inform(QWidget* parent, const QString& text)
 
 QMessageBox* PanelParts::announce(QWidget* parent, const QString& text)
 {
-    auto* box = new QMessageBox(QMessageBox::Information, tr("Hit"), text, QMessageBox::Ok, parent);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->show();
-    return box;
+    return showInformation(parent, tr("Hit"), text);
 }
 
 quint32 PanelParts::identifierOf(const QString& text)
@@ -50,11 +49,6 @@ void PanelParts::addColons(QWidget* panel)
     }
 }
 
-void PanelParts::select(QComboBox* box, qint64 index)
-{
-    box->setCurrentIndex(index >= 0 && index < box->count() ? int(index) : 0);
-}
-
 void PanelParts::offerProtocols(QComboBox* box, int channelProtocol)
 {
     const QStringList names{"CAN", "CANFD", tr("FD BRS")};
@@ -73,7 +67,7 @@ void PanelParts::retranslateProtocols(QComboBox* box)
 void PanelParts::offerLengths(QComboBox* box, int protocol)
 {
     box->clear();
-    for (const int length : {0, 1, 2, 3, 4, 5, 6, 7, 8, 12, 16, 20, 24, 32, 48, 64}) {
+    for (const int length : kDataLengths) {
         if (length <= maxDataLength(protocol))
             box->addItem(QString::number(length));
     }

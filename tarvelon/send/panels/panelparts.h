@@ -28,8 +28,6 @@ public:
     /// Ends the text of each of the panel's labels with a full-width colon.
     static void addColons(QWidget* panel);
 
-    /// Selects item 0 when the box lacks that index.
-    static void select(QComboBox* box, qint64 index);
     /// Offers the protocols up to the channel's own, and selects that one.
     static void offerProtocols(QComboBox* box, int channelProtocol);
     static void retranslateProtocols(QComboBox* box);

@@ -1,5 +1,6 @@
 #include "tarvelon/send/trigger/conditioneditor.h"
 #include "ui_triggersettingdialog.h"
+#include "widgets/storedchoice.h"
 
 #include "tarvelon/send/panels/panelparts.h"
 #include "tarvelon/send/trigger/triggertexts.h"
@@ -148,7 +149,7 @@ void ConditionEditor::setID(const Entry& entry)
 {
     m_form.m_pCheckboxID->setChecked(true);
     // The box has no item for the plain comparison's number, so that one selects "Non".
-    PanelParts::select(m_form.m_pComboxOperation, entry.nOperation);
+    selectOrFirst(m_form.m_pComboxOperation, entry.nOperation);
     const bool masked = m_form.m_pComboxOperation->currentIndex() != noneItem;
     m_form.m_pComboxOperation->setEnabled(masked);
     if (masked)
@@ -159,13 +160,13 @@ void ConditionEditor::setID(const Entry& entry)
 void ConditionEditor::setFrameFormat(const Entry& entry)
 {
     m_form.m_pCheckboxFormat->setChecked(true);
-    PanelParts::select(m_form.m_pComboxFormat, entry.Value);
+    selectOrFirst(m_form.m_pComboxFormat, entry.Value);
 }
 
 void ConditionEditor::setFrameType(const Entry& entry)
 {
     m_form.m_pCheckboxType->setChecked(true);
-    PanelParts::select(m_form.m_pComboxType, entry.Value);
+    selectOrFirst(m_form.m_pComboxType, entry.Value);
 }
 
 void ConditionEditor::setDataLen(const Entry& entry)
@@ -184,13 +185,13 @@ void ConditionEditor::setNumDigitData(const DataCorre& test, int index)
 {
     m_form.m_pCheckboxData->setChecked(true);
     m_byteTests[index].digit->setText(QString::number(test.Digit));
-    PanelParts::select(m_byteTests[index].comparison, test.Oper);
+    selectOrFirst(m_byteTests[index].comparison, test.Oper);
     m_byteTests[index].value->setText(QString::number(test.Val, 16));
 }
 
 void ConditionEditor::setAction(const Entry& entry)
 {
-    PanelParts::select(m_form.m_pComboxAction, entry.nAction);
+    selectOrFirst(m_form.m_pComboxAction, entry.nAction);
 }
 
 bool ConditionEditor::addIdentifier(Result& result) const

@@ -1,5 +1,6 @@
 #include "tarvelon/send/trigger/triggersettingdialog.h"
 #include "ui_triggersettingdialog.h"
+#include "widgets/storedchoice.h"
 
 #include "common/files.h"
 #include "platform/os/program.h"
@@ -164,7 +165,7 @@ void TriggerSettingDialog::CurrentRow(QTableWidgetItem* item)
 {
     m_nCurrentRow = item->row();
     const QString channel = m_ui->m_pTableWidgetTriggerSet->item(m_nCurrentRow, ChannelColumn)->text();
-    PanelParts::select(m_ui->comboBox, channelOfTriggerText(channel));
+    selectOrFirst(m_ui->comboBox, channelOfTriggerText(channel));
     m_editor->setCondition(m_Conditions[m_nCurrentRow]);
 }
 

@@ -4,6 +4,7 @@
 #include "tarvelon/device/opendevicedialog.h"
 #include "tarvelon/shell/mainmenus.h"
 #include "tarvelon/shell/tarvelon.h"
+#include "testing/analyserkit/opendevice.h"
 #include "testing/qtkit/dialogs.h"
 #include "testing/simulator/simulator.h"
 
@@ -43,12 +44,8 @@ protected:
 
     void openDevice()
     {
-        dialogs.onNext<OpenDeviceDialog>([](OpenDeviceDialog& dialog) {
-            testkit::click(testkit::child<QPushButton>(dialog, "m_pPushButtonOpen"));
-            if (dialog.isVisible())
-                dialog.reject();
-        });
-        choose(Command::Device);
+        ASSERT_TRUE(action(Command::Device).isEnabled());
+        testkit::openDevice(*window, dialogs);
         ASSERT_TRUE(isDeviceOpen()) << dialogs.messages().join('\n').toStdString();
     }
 
@@ -56,17 +53,6 @@ protected:
     QString label(const char* name) const { return testkit::child<QLabel>(*window, name).text(); }
     QList<QMdiSubWindow*> subWindows() const { return testkit::child<QMdiArea>(*window).subWindowList(); }
     ChannelWidget& channel(int index) const { return testkit::child<ChannelWidget>(*subWindows().at(index)); }
-
-    /// The open window of this type that has no parent, or null.
-    template <typename Window>
-    static Window* freeWindow()
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* found = qobject_cast<Window*>(widget); found && found->isVisible())
-                return found;
-        }
-        return nullptr;
-    }
 
     sim::Bus bus;
     std::optional<sim::UsbAdapter> adapter{std::in_place, bus};

@@ -1,4 +1,5 @@
 #include "tarvelon/shell/tests/analyser.h"
+#include "testing/qtkit/freewindow.h"
 
 #include "tarvelon/core/datahub.h"
 #include "tarvelon/send/panels/basesendwidget.h"
@@ -66,7 +67,7 @@ TEST_F(Closing, TheMainWindowCompletesEveryRecordingFirst)
 {
     constexpr uint frameCount = 5000;
     choose(Command::Merge);
-    ChannelWidget& merged = *freeWindow<ChannelWidget>();
+    ChannelWidget& merged = *testkit::freeWindow<ChannelWidget>();
     startRecording(merged, "merged.csv");
     choose(Command::Device);
     EXPECT_EQ(dialogs.takeMessages(), QStringList{"Please stop real time preservation"});

@@ -1,8 +1,9 @@
 #include "tarvelon/dbcview/receive/dbcwidget.h"
-#include "tarvelon/dbcview/tests/fixtures.h"
 #include "tarvelon/dbcview/transmit/dbctransmitwidget.h"
 #include "tarvelon/dbcview/transmit/sendlistfile.h"
 #include "tarvelon/shell/tests/analyser.h"
+#include "testing/dbcviewkit/fixtures.h"
+#include "testing/qtkit/freewindow.h"
 
 #include <QPointer>
 #include <QTreeView>
@@ -46,7 +47,7 @@ protected:
     DBCTransmitWidget& openPanel(const SendListRow& row, SendMode mode, const QByteArray& moreDatabase = {})
     {
         child<QAction>(channel(1), "DBCSend").trigger();
-        DBCTransmitWidget& panel = *freeWindow<DBCTransmitWidget>();
+        DBCTransmitWidget& panel = *testkit::freeWindow<DBCTransmitWidget>();
         const SendListFile file{databaseFile(moreDatabase), mode, {row}};
         dialogs.chooseFile(testkit::writeFile("list.json", file.toJson()));
         press(panel, "m_Import");
@@ -75,7 +76,7 @@ TEST_F(DbcWindows, TheyGoWithTheirDeviceUnderTraffic)
 {
     const QAbstractItemModel& model = openView(1);
     child<QAction>(channel(1), "DBCSend").trigger();
-    const QPointer panel = freeWindow<DBCTransmitWidget>();
+    const QPointer panel = testkit::freeWindow<DBCTransmitWidget>();
     const auto traffic = adapter->stream(1, {.perSecond = 2000}, [](auto) {
         return sim::Frame::classic(kPagedId, {0, 1});
     });

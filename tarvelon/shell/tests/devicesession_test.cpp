@@ -1,6 +1,6 @@
 #include "tarvelon/shell/tests/analyser.h"
 
-#include "tarvelon/core/configfile.h"
+#include "common/configfile.h"
 
 #include <QTcpSocket>
 

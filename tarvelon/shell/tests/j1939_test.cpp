@@ -5,6 +5,7 @@
 #include "tarvelon/j1939obd/transmit/j1939transmit.h"
 #include "tarvelon/shell/tests/analyser.h"
 #include "testing/j1939node/j1939node.h"
+#include "testing/qtkit/freewindow.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -30,8 +31,8 @@ protected:
         openDevice();
         choose(Command::J1939Transmit);
         choose(Command::J1939Analysis);
-        composer = freeWindow<J1939transmit>();
-        analysis = freeWindow<J1939view>();
+        composer = testkit::freeWindow<J1939transmit>();
+        analysis = testkit::freeWindow<J1939view>();
         ASSERT_TRUE(composer && analysis);
     }
 

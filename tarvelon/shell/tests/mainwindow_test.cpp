@@ -1,8 +1,9 @@
 #include "tarvelon/shell/tests/analyser.h"
+#include "testing/qtkit/freewindow.h"
 
+#include "common/configfile.h"
 #include "platform/fanwick/fancytabbar.h"
 #include "tarvelon/channel/table/canfddatastablewidget.h"
-#include "tarvelon/core/configfile.h"
 #include "tarvelon/core/datahub.h"
 #include "tarvelon/core/uilanguage.h"
 #include "tarvelon/shell/theme.h"
@@ -95,12 +96,12 @@ TEST_F(MainWindow, ArrangesTheChannelsAndMergesThemInOneWindow)
     EXPECT_FALSE(action(Command::Tiled).isChecked());
 
     choose(Command::Merge);
-    const QPointer merged = freeWindow<ChannelWidget>();
+    const QPointer merged = testkit::freeWindow<ChannelWidget>();
     ASSERT_TRUE(merged);
     choose(Command::Merge);
     EXPECT_EQ(merged->windowTitle(), "Merge Window");
     choose(Command::Device);
-    EXPECT_TRUE(waitFor([] { return !freeWindow<ChannelWidget>(); }));
+    EXPECT_TRUE(waitFor([] { return !testkit::freeWindow<ChannelWidget>(); }));
 
     restart();
     EXPECT_TRUE(action(Command::Independent).isChecked());
@@ -115,7 +116,7 @@ TEST_F(MainWindow, AHiddenColumnIsHiddenInEveryWindowFromItsStart)
     start("[SelectiveDisplay]\ndata0=1\ndata3=0\n");
     openDevice();
     choose(Command::Merge);
-    for (ChannelWidget* shown : {&channel(0), &channel(1), freeWindow<ChannelWidget>()}) {
+    for (ChannelWidget* shown : {&channel(0), &channel(1), testkit::freeWindow<ChannelWidget>()}) {
         const auto& table = child<CANFDDatasTableWidget>(*shown);
         EXPECT_TRUE(table.isColumnHidden(3) && !table.isColumnHidden(0));
     }

@@ -1,4 +1,5 @@
 #include "tarvelon/shell/tests/analyser.h"
+#include "testing/qtkit/freewindow.h"
 
 #include "tarvelon/j1939obd/obd/obdwidget.h"
 #include "tarvelon/j1939obd/obd/pidtree.h"
@@ -21,13 +22,13 @@ protected:
         start();
         openDevice();
         choose(Command::Obd);
-        ASSERT_TRUE(freeWindow<OBDWidget>());
+        ASSERT_TRUE(testkit::freeWindow<OBDWidget>());
     }
 
     template <typename Widget = QWidget>
     static Widget& part(const QString& name = {})
     {
-        return child<Widget>(*freeWindow<OBDWidget>(), name);
+        return child<Widget>(*testkit::freeWindow<OBDWidget>(), name);
     }
 
     template <typename Widget = QLineEdit>
@@ -87,7 +88,7 @@ TEST_F(ObdTool, FollowsTheInterfaceLanguage)
     EXPECT_EQ(firstEntry(0x0D).text(PidTree::Name), "车速");
 
     QEvent sameLanguage(QEvent::LanguageChange);
-    QApplication::sendEvent(freeWindow<OBDWidget>(), &sameLanguage);
+    QApplication::sendEvent(testkit::freeWindow<OBDWidget>(), &sameLanguage);
     EXPECT_EQ(firstEntry(0x0D).text(PidTree::Name), "车速");
 }
 
@@ -103,9 +104,9 @@ TEST_F(ObdTool, IsOnePageThatKeepsItsChannelAndOutlivesTheDevice)
     choose(Command::Obd);
     EXPECT_EQ(requestingChannel(), first);
 
-    const QPointer page = freeWindow<OBDWidget>();
+    const QPointer page = testkit::freeWindow<OBDWidget>();
     page->close();
-    EXPECT_FALSE(freeWindow<OBDWidget>());
+    EXPECT_FALSE(testkit::freeWindow<OBDWidget>());
     choose(Command::Obd);
     EXPECT_EQ(requestingChannel(), 1 - first);
     EXPECT_TRUE(waitFor([&] { return !page; }));
@@ -117,7 +118,7 @@ TEST_F(ObdTool, IsOnePageThatKeepsItsChannelAndOutlivesTheDevice)
     ASSERT_TRUE(waitFor([&] { return !closedChannel; }));
     click(part("m_pChenkRealdata"));
     click(part("m_pPushbuttonReadVinCode"));
-    EXPECT_TRUE(freeWindow<OBDWidget>()->close());
+    EXPECT_TRUE(testkit::freeWindow<OBDWidget>()->close());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "tarvelon/shell/tests/analyser.h"
+#include "testing/qtkit/freewindow.h"
 
 #include "tarvelon/signals/window/signalwindow.h"
 #include "testing/signalkit/signalkit.h"
@@ -21,7 +22,7 @@ TEST_F(SignalWindows, EachEntryOpensItsKindAndClosingDeletesIt)
     };
     for (const auto& [command, title] : kinds) {
         choose(command);
-        const QPointer opened = freeWindow<SignalWindow>();
+        const QPointer opened = testkit::freeWindow<SignalWindow>();
         ASSERT_TRUE(opened);
         EXPECT_EQ(opened->windowTitle(), title);
         opened->close();
@@ -34,7 +35,7 @@ TEST_F(SignalWindows, AValueArrivesFromEveryChannelAndAgainAfterReopening)
     start();
     openDevice();
     choose(Command::DataShow);
-    const QPointer numbers = freeWindow<SignalWindow>();
+    const QPointer numbers = testkit::freeWindow<SignalWindow>();
     signalkit::loadDbc(*numbers, dialogs, signalkit::numberedSignals(1, "(0.1,0) [0|100] \"V\""));
     signalkit::toggle(*numbers, "S0");
     signalkit::press(*numbers, "Start");

@@ -1,4 +1,5 @@
 #include "tarvelon/shell/tests/analyser.h"
+#include "testing/qtkit/freewindow.h"
 
 #include "tarvelon/send/trigger/triggersettingdialog.h"
 
@@ -18,7 +19,7 @@ TEST_F(AdvancedMenu, TheTriggerDialogIsOneWindowAndHoldsTheDeviceOpen)
     EXPECT_FALSE(window->close());
     EXPECT_EQ(dialogs.takeMessages().count("Trigger Setting Windows not Close"), 2);
 
-    const QPointer dialog = freeWindow<TriggerSettingDialog>();
+    const QPointer dialog = testkit::freeWindow<TriggerSettingDialog>();
     dialog->close();
     ASSERT_TRUE(waitFor([&] { return !dialog; }));
     EXPECT_TRUE(window->close());
@@ -35,7 +36,8 @@ TEST_F(AdvancedMenu, TriggersLeaveAChannelThatNoRowNamesAnyMore)
             {.nFlage = TriggerSettingData::Identifier, .nOperation = TriggerSettingData::Plain, .Value = 0x123},
             {.nFlage = TriggerSettingData::Action, .nAction = TriggerSettingData::SendData}};
         const std::vector answer{TaskData{.id = 0x321, .sendTimes = 1}};
-        Q_EMIT freeWindow<TriggerSettingDialog>()->sendCondition({group}, {{4, answer}}, {channelText}, {4}, true);
+        Q_EMIT testkit::freeWindow<TriggerSettingDialog>()->sendCondition({group}, {{4, answer}}, {channelText}, {4},
+                                                                          true);
     };
 
     for (const int index : {1, 0}) {
@@ -49,7 +51,7 @@ TEST_F(AdvancedMenu, TriggersLeaveAChannelThatNoRowNamesAnyMore)
     // Channel 1 has then seen both questions and channel 0's answer.
     ASSERT_TRUE(waitFor([this] { return channel(1).frameCounts().second == 3; }));
     EXPECT_EQ(channel(1).frameCounts().first, 1u);
-    freeWindow<TriggerSettingDialog>()->close();
+    testkit::freeWindow<TriggerSettingDialog>()->close();
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "tarvelon/shell/update/updatecheck.h"
 
+#include "common/configfile.h"
 #include "platform/os/program.h"
-#include "tarvelon/core/configfile.h"
 #include "tarvelon/shell/tests/updateserver.h"
 #include "tarvelon/shell/update/autoupdate.h"
 

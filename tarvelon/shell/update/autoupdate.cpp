@@ -1,8 +1,8 @@
 #include "tarvelon/shell/update/autoupdate.h"
 
+#include "common/configfile.h"
 #include "common/files.h"
 #include "platform/os/program.h"
-#include "tarvelon/core/configfile.h"
 #include "tarvelon/shell/update/signature.h"
 #include "tarvelon/shell/update/updatesettings.h"
 #include "ui_autoupdate.h"

@@ -1,10 +1,11 @@
 #include "tarvelon/shell/update/updatecheck.h"
 
+#include "common/configfile.h"
 #include "platform/os/program.h"
-#include "tarvelon/core/configfile.h"
 #include "tarvelon/shell/dialogwait.h"
 #include "tarvelon/shell/update/autoupdate.h"
 #include "tarvelon/shell/update/updatesettings.h"
+#include "widgets/popups.h"
 
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -62,12 +63,10 @@ void UpdateCheck::onVersionReply(QNetworkReply& reply, Occasion occasion)
         return;
 
     auto* dialog = new AutoUpdate(m_mainWindow, document);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     if (isNewer)
         dialog->showOffer(own);
     else
         dialog->showLatest(own);
     dialog->setCheckBox(m_checksAtStart);
-    dialog->setModal(true);
-    dialog->show();
+    showModal(dialog);
 }

@@ -3,9 +3,9 @@
 #include "tarvelon/signals/window/signallistfile.h"
 #include "ui_signalwindow.h"
 #include "widgets/filedialogs.h"
+#include "widgets/popups.h"
 
 #include <QCloseEvent>
-#include <QMessageBox>
 
 SignalWindow::SignalWindow(const Form& form, QWidget* parent)
     : FancyDialog(parent), m_ui(std::make_unique<Ui::SignalWindow>()), m_selection(form.limit, form.placeholder)
@@ -70,9 +70,7 @@ QBoxLayout* SignalWindow::buttonLayout() const
 // Modal, but without an event loop of its own, in which a parse result could delete the row being clicked.
 void SignalWindow::showTip(const QString& text)
 {
-    auto* box = new QMessageBox(QMessageBox::Information, tr("Tips"), text, QMessageBox::Ok, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->show();
+    showInformation(this, tr("Tips"), text);
 }
 
 void SignalWindow::setBusy(bool busy)

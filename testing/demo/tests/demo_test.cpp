@@ -1,5 +1,5 @@
-#include "drivers/common/tests/frames.h"
 #include "testing/demo/vehicle.h"
+#include "testing/driverkit/frames.h"
 #include "testing/kit/sandbox.h"
 
 #include <csignal>

@@ -1,5 +1,6 @@
 #include "tools/netsetup/dialogs/filterdialog.h"
 
+#include "common/canlimits.h"
 #include "common/files.h"
 #include "common/hextext.h"
 
@@ -9,8 +10,6 @@
 namespace {
 
 constexpr int channelsWithFile = 2;
-constexpr quint32 maxStandardId = 0x7FF;
-constexpr quint32 maxExtendedId = 0x1FFFFFFF;
 
 template <int Capacity>
 FilterRows rowsOf(const ronsel::FilterList<Capacity>& list, ovix::FilterFrameType frameType)
@@ -118,7 +117,7 @@ QString FilterDialog::faultOf(const FilterRow& row)
     const bool standard = row.frameType == ovix::FilterStandard;
     if (*id1 > *id2 && row.filterType == ovix::FilterRange)
         return standard ? tr("ID2 should be greater than or equal to ID1.") : tr("ID1 > ID2");
-    if (*id1 > *id2 || *id2 > (standard ? maxStandardId : maxExtendedId))
+    if (*id1 > *id2 || *id2 > (standard ? kMaxStandardId : kMaxExtendedId))
         return tr("ID set error");
     return {};
 }

@@ -1,5 +1,7 @@
+// The database and the frames with which the DBC windows are tested, alone and inside the analyser.
 #pragma once
 
+#include "common/bytespan.h"
 #include "tarvelon/dbcview/receive/messagetable.h"
 #include "testing/qtkit/dialogs.h"
 
@@ -46,7 +48,7 @@ inline Ovix_CANFD_Data frameOf(uint32_t id, const QByteArray& hex, uint64_t stam
     const QByteArray bytes = QByteArray::fromHex(hex);
     Ovix_CANFD_Data frame{.idWord = id > 0x7FF ? id | ovix::ExtendedBit : id, .timeStamp = stamp};
     frame.flags = bytes.size() > ovix::ClassicDataSize ? ovix::KindFd : ovix::KindClassic;
-    frame.setBytes({reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size())});
+    frame.setBytes(bytesOf(bytes));
     return frame;
 }
 

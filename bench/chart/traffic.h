@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 /// The message on the bus. Its one signal is the moment of sending, so a number tile tells how old its value is.
@@ -8,8 +9,7 @@ inline constexpr int kFramesPerSecond = 20'000;
 inline constexpr int kFrameCount = 20 * kFramesPerSecond;
 
 /// Of a clock that all processes share.
-uint64_t microsecondsNow();
-
-/// Runs the analyser on a simulated adapter with its chart feed open. A line on standard input starts the traffic,
-/// and the end of the input ends the run.
-void runAnalyser();
+inline uint64_t microsecondsNow()
+{
+    return std::chrono::steady_clock::now().time_since_epoch() / std::chrono::microseconds(1);
+}

@@ -1,4 +1,4 @@
-#include "tarvelon/dbcview/popups.h"
+#include "widgets/popups.h"
 
 #include <QMenu>
 #include <QMessageBox>
@@ -11,9 +11,12 @@ void showModal(QDialog* dialog)
     dialog->show();
 }
 
-void showInformation(QWidget* parent, const QString& title, const QString& text)
+QMessageBox* showInformation(QWidget* parent, const QString& title, const QString& text, Qt::WindowModality modality)
 {
-    showModal(new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, parent));
+    auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    box->QWidget::setWindowModality(modality); // QMessageBox's own would also change the kind of window.
+    showModal(box);
+    return box;
 }
 
 void showContextMenu(QWidget* parent, const QString& text, std::function<void()> action)
