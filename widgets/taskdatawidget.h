@@ -22,10 +22,6 @@ public:
     explicit TaskDataWidget(int row, QWidget* parent = nullptr, Mode mode = Mode::ReadOnly);
     ~TaskDataWidget() override;
 
-    int row() const { return m_row; }
-    /// For the owning list, when rows have moved.
-    void setRow(int row) { m_row = row; }
-
     QString text() const;
     QString dataText() const { return text(); }
     /// Shows the text as it stands.

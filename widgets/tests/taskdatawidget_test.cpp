@@ -65,8 +65,7 @@ TEST(DataCell, OnlyTheEditableCellTakesTypingAndReportsItsDigits)
 TEST(DataCell, TheEditorGetsTheRowsIdentifierAndOnlyOkWritesBack)
 {
     for (const auto& [mode, radixText] : {std::pair(ReadOnly, "Data (HEX)"), std::pair(Editable, "Date (HEX)")}) {
-        TaskDataWidget cell(0, nullptr, mode);
-        cell.setRow(7);
+        TaskDataWidget cell(7, nullptr, mode);
         cell.setText("0102");
         QObject::connect(&cell, &TaskDataWidget::getID, [&](int row) { cell.slot_getID(QString("A%1").arg(row)); });
 

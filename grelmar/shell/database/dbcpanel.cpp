@@ -44,17 +44,15 @@ void DbcPanel::RTLoadDBC()
 void DbcPanel::loadDbcFile(const QString& path, std::function<void()> onFailure)
 {
     cancelLoad();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    m_waitCursor.emplace();
     m_onFailure = std::move(onFailure);
     m_loader.load(path);
 }
 
 void DbcPanel::cancelLoad()
 {
-    if (!m_loader.isLoading())
-        return;
     m_loader.cancel();
-    QGuiApplication::restoreOverrideCursor();
+    m_waitCursor.reset();
 }
 
 void DbcPanel::clear()
@@ -66,7 +64,7 @@ void DbcPanel::clear()
 
 void DbcPanel::onParseResult(const DbcDatabasePtr& database, const QString& path)
 {
-    QGuiApplication::restoreOverrideCursor();
+    m_waitCursor.reset();
     if (!database) {
         // The handler may start the next load, and so replace itself.
         std::exchange(m_onFailure, {})();

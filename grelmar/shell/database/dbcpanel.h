@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/dbcloader.h"
+#include "widgets/waitcursor.h"
 
 #include <QWidget>
 
@@ -52,6 +53,7 @@ private:
 
     std::unique_ptr<Ui::DbcPanel> ui;
     DbcLoader m_loader;
+    std::optional<WaitCursor> m_waitCursor;
     std::function<void()> m_onFailure;
     DbcDatabasePtr m_database = std::make_shared<const DbcDatabase>();
     QString m_dbcPath;
