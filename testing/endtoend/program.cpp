@@ -14,7 +14,7 @@ namespace testkit {
 namespace {
 
 /// Twice the usual: a whole program under the sanitizers is slow to start and to end.
-constexpr std::chrono::milliseconds patience = 2 * kPatience;
+constexpr std::chrono::milliseconds programPatience = 2 * kPatience;
 constexpr std::chrono::milliseconds lookingPause{20};
 
 /// Sets up what every program inherits, also one that another program starts, and gives the place where they report.
@@ -37,7 +37,7 @@ template <typename Message>
 bool receive(QTcpSocket& link, Message& message)
 {
     while (!remote::take(link, message)) {
-        if (!link.waitForReadyRead(patience.count()))
+        if (!link.waitForReadyRead(programPatience.count()))
             return false;
     }
     return true;
@@ -53,7 +53,7 @@ bool watchFor(const std::function<bool()>& condition)
                 std::this_thread::sleep_for(lookingPause);
             return holds;
         },
-        patience);
+        programPatience);
 }
 
 QString describeEnd(int status)
@@ -71,7 +71,7 @@ Program::Program(const QString& name, const std::function<void()>& start) : m_na
     static QTcpServer* const server = prepareForPrograms();
     installProgram(name.toStdString());
     start();
-    if (server->waitForNewConnection(patience.count()))
+    if (server->waitForNewConnection(programPatience.count()))
         m_link.reset(server->nextPendingConnection());
     if (!m_link || !receive(*m_link, m_processId))
         fail("did not start");
