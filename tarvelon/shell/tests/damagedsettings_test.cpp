@@ -1,4 +1,5 @@
 #include "tarvelon/shell/tests/analyser.h"
+#include "testing/qtkit/freewindow.h"
 
 #include "common/filterfile.h"
 #include "tarvelon/j1939obd/transmit/composersettings.h"
@@ -52,7 +53,7 @@ protected:
     void visit(Command command)
     {
         choose(command);
-        const QPointer opened = freeWindow<Window>();
+        const QPointer opened = testkit::freeWindow<Window>();
         ASSERT_TRUE(opened && opened->close());
         ASSERT_TRUE(waitFor([&] { return !opened; }));
     }
