@@ -6,14 +6,14 @@
 // Timing words are the values of the CAN FD controller's nominal (NBTP) and data (DBTP) bit timing registers.
 namespace bittiming {
 
-constexpr uint32_t clockHertz = 60'000'000;
+constexpr uint32_t kClockHertz = 60'000'000;
 
 struct Preset {
     const char* name;
     uint32_t word;
 };
 
-constexpr std::array<Preset, 14> arbitrationPresets{{
+constexpr std::array<Preset, 14> kArbitrationPresets{{
     {"5K", 0x01F31302},
     {"10K", 0x00F91302},
     {"20K", 0x007C1302},
@@ -30,7 +30,7 @@ constexpr std::array<Preset, 14> arbitrationPresets{{
     {"1M", 0x00040702},
 }};
 
-constexpr std::array<Preset, 12> dataPresets{{
+constexpr std::array<Preset, 12> kDataPresets{{
     {"100K", 0x001D0E30},
     {"125K", 0x001F0A20},
     {"200K", 0x00130A20},
@@ -48,7 +48,7 @@ constexpr std::array<Preset, 12> dataPresets{{
 // Each field holds its value less one, and a bit has one more quantum, for synchronisation.
 constexpr uint32_t bitRate(uint32_t prescaler, uint32_t segment1, uint32_t segment2)
 {
-    return clockHertz / ((prescaler + 1) * (segment1 + segment2 + 3));
+    return kClockHertz / ((prescaler + 1) * (segment1 + segment2 + 3));
 }
 
 constexpr uint32_t arbitrationRate(uint32_t word)

@@ -13,7 +13,7 @@ public:
     /// False when the send was stopped, before or during the pause.
     bool wait(Clock::duration pause)
     {
-        m_deadline = std::max(m_deadline + pause, Clock::now() - maxLag);
+        m_deadline = std::max(m_deadline + pause, Clock::now() - kMaxLag);
         return sleepUntil(m_stop, m_deadline);
     }
 
@@ -22,7 +22,7 @@ public:
 
 private:
     /// A longer delay is not made up for: that would put a burst on the bus.
-    static constexpr std::chrono::milliseconds maxLag{50};
+    static constexpr std::chrono::milliseconds kMaxLag{50};
 
     std::stop_token m_stop;
     Clock::time_point m_deadline = Clock::now();

@@ -11,7 +11,7 @@
 namespace {
 
 enum Column { FrameTypeColumn, FilterTypeColumn, Id1Column, Id2Column };
-constexpr int rowHeight = 20;
+constexpr int kRowHeight = 20;
 
 QComboBox* choiceLike(const QComboBox* model, int index)
 {
@@ -30,8 +30,8 @@ FilterEditor::FilterEditor(QWidget* parent)
 {
     ui->setupUi(this);
     ui->m_tableWidgetFilters->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    ui->m_tableWidgetFilters->verticalHeader()->setMinimumSectionSize(rowHeight);
-    ui->m_tableWidgetFilters->verticalHeader()->setDefaultSectionSize(rowHeight);
+    ui->m_tableWidgetFilters->verticalHeader()->setMinimumSectionSize(kRowHeight);
+    ui->m_tableWidgetFilters->verticalHeader()->setDefaultSectionSize(kRowHeight);
     connect(ui->m_pushButtonAdd, &QPushButton::clicked, this, &FilterEditor::onPushButtonAdd);
     connect(ui->m_pushButtonOK, &QPushButton::clicked, this, &FilterEditor::onPushButtonOK);
     connect(ui->m_pPushButtonSave, &QPushButton::clicked, this, &FilterEditor::onPushButtonClickedSave);

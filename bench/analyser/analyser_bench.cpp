@@ -20,19 +20,19 @@ namespace {
 using namespace std::chrono_literals;
 using testkit::child;
 
-constexpr int channelCount = 8;
-constexpr int identifierCount = 2048;
-constexpr double recordedRate = 20'000; // a channel
-constexpr auto timeInEachMode = 15s;
-constexpr auto warmUp = 5s; // until the display buffers are full
+constexpr int kChannelCount = 8;
+constexpr int kIdentifierCount = 2048;
+constexpr double kRecordedRate = 20'000; // a channel
+constexpr auto kTimeInEachMode = 15s;
+constexpr auto kWarmUp = 5s; // until the display buffers are full
 
 sim::Frame mixedFrame(std::uint64_t n)
 {
     static const sim::Frame classic = sim::Frame::classic(0, sim::Bytes(8, 0x55));
     static const sim::Frame fd = sim::Frame::fdBrs(0, sim::Bytes(64, 0xAA));
     sim::Frame frame = n % 2 ? fd : classic;
-    frame.id = n % identifierCount;
-    frame.data[0] = static_cast<std::uint8_t>(n / identifierCount);
+    frame.id = n % kIdentifierCount;
+    frame.data[0] = static_cast<std::uint8_t>(n / kIdentifierCount);
     return frame;
 }
 
@@ -42,7 +42,7 @@ class Load
 public:
     Load(sim::Adapter& adapter, double ratePerChannel)
     {
-        for (int channel = 0; channel < channelCount; ++channel)
+        for (int channel = 0; channel < kChannelCount; ++channel)
             m_streams.push_back(adapter.stream(channel, {.perSecond = ratePerChannel}, mixedFrame));
     }
 
@@ -72,7 +72,7 @@ public:
         m_window->show();
         testkit::openDevice(*m_window);
         channels = m_window->findChildren<ChannelWidget*>();
-        if (channels.size() != channelCount)
+        if (channels.size() != kChannelCount)
             throw std::runtime_error("the analyser did not open the adapter");
         child<MainMenus>(*m_window).action(Command::Independent)->trigger();
         // The most work for the painting: all the room goes to the tables, and their data column is in view.
@@ -141,9 +141,9 @@ struct ModeFigures {
 ModeFigures watch()
 {
     bench::GuiDelayProbe probe;
-    bench::runEventLoop(warmUp);
+    bench::runEventLoop(kWarmUp);
     const double settled = bench::residentMegabytes();
-    bench::runEventLoop(timeInEachMode - warmUp);
+    bench::runEventLoop(kTimeInEachMode - kWarmUp);
     const double memory = bench::residentMegabytes();
     return {probe.percentile(0.99), memory, memory - settled};
 }
@@ -151,7 +151,7 @@ ModeFigures watch()
 void measureRecording(sim::Adapter& adapter, RunningAnalyser& analyser)
 {
     analyser.startRecording();
-    Load load(adapter, recordedRate);
+    Load load(adapter, kRecordedRate);
     const ModeFigures scroll = watch();
     for (ChannelWidget* channel : analyser.channels)
         channel->onClassiDisplay();
@@ -172,16 +172,16 @@ void measureRecording(sim::Adapter& adapter, RunningAnalyser& analyser)
 /// A rate is held when the adapter could send at it and the windows have every frame a moment after the last.
 bool holds(double totalRate, sim::Adapter& adapter, RunningAnalyser& analyser)
 {
-    constexpr auto duration = 3s;
-    constexpr auto allowedBacklog = 100ms;
-    constexpr double leastShareSent = 0.98;
+    constexpr auto kDuration = 3s;
+    constexpr auto kAllowedBacklog = 100ms;
+    constexpr double kLeastShareSent = 0.98;
 
     const std::uint64_t before = analyser.receivedFrames();
-    Load load(adapter, totalRate / channelCount);
-    bench::runEventLoop(duration);
+    Load load(adapter, totalRate / kChannelCount);
+    bench::runEventLoop(kDuration);
     const std::uint64_t sent = load.stop();
-    return sent >= leastShareSent * totalRate * duration.count() &&
-           testkit::waitFor([&] { return analyser.receivedFrames() - before == sent; }, allowedBacklog);
+    return sent >= kLeastShareSent * totalRate * kDuration.count() &&
+           testkit::waitFor([&] { return analyser.receivedFrames() - before == sent; }, kAllowedBacklog);
 }
 
 void measureCeiling(sim::Adapter& adapter, RunningAnalyser& analyser)
@@ -203,7 +203,7 @@ int main(int argc, char** argv)
 {
     const testkit::Application application(argc, argv);
     sim::Bus bus;
-    sim::UsbAdapter adapter(bus, {.channels = channelCount});
+    sim::UsbAdapter adapter(bus, {.channels = kChannelCount});
     RunningAnalyser analyser;
     measureRecording(adapter, analyser);
     measureCeiling(adapter, analyser);

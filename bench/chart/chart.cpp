@@ -87,7 +87,7 @@ int main(int argc, char** argv)
     analyser.start(ANALYSER_PROGRAM, QStringList());
 
     testkit::writeFile("Config.ini", "[Language]\nValue=1\n");
-    writePortFile(QString::number(feed::defaultPort));
+    writePortFile(QString::number(feed::kDefaultPort));
     Grelmar window;
     window.resize(1440, 900);
     window.show();

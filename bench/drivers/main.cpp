@@ -13,9 +13,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::uint64_t FrameCount = 10'000'000;
-constexpr std::uint32_t BatchSize = 256; // as a channel window asks
-constexpr auto SilenceLimit = 2s;
+constexpr std::uint64_t kFrameCount = 10'000'000;
+constexpr std::uint32_t kBatchSize = 256; // as a channel window asks
+constexpr auto kSilenceLimit = 2s;
 
 /// Channel 0 of device 0, opened through the named library.
 class OpenChannel
@@ -38,7 +38,7 @@ public:
 
     std::span<const Ovix_CANFD_Receive_Data> receive()
     {
-        return {m_entries, m_receive(m_channel, m_entries, BatchSize, 0)};
+        return {m_entries, m_receive(m_channel, m_entries, kBatchSize, 0)};
     }
 
 private:
@@ -54,7 +54,7 @@ private:
     Ovix_DeviceHandle m_device = nullptr;
     Ovix_ChannelHandle m_channel = nullptr;
     decltype(&Ovix_Receive) m_receive = nullptr;
-    Ovix_CANFD_Receive_Data m_entries[BatchSize];
+    Ovix_CANFD_Receive_Data m_entries[kBatchSize];
 };
 
 /// Reports the rate and returns the number of frames that did not arrive in their order.
@@ -62,7 +62,7 @@ std::uint64_t measure(const char* name, sim::Adapter& adapter, OpenChannel& chan
 {
     const sim::Frame pattern = sim::Frame::classic(0, {1, 2, 3, 4, 5, 6, 7, 8}).asExtended();
     const bench::Stopwatch stopwatch;
-    const sim::Stream stream = adapter.stream(0, {.count = FrameCount}, [&](std::uint64_t n) {
+    const sim::Stream stream = adapter.stream(0, {.count = kFrameCount}, [&](std::uint64_t n) {
         sim::Frame frame = pattern;
         frame.id = n;
         return frame;
@@ -70,7 +70,7 @@ std::uint64_t measure(const char* name, sim::Adapter& adapter, OpenChannel& chan
 
     std::uint64_t arrived = 0;
     std::uint64_t next = 0;
-    for (auto lastArrival = sim::Clock::now(); next < FrameCount && sim::Clock::now() - lastArrival < SilenceLimit;) {
+    for (auto lastArrival = sim::Clock::now(); next < kFrameCount && sim::Clock::now() - lastArrival < kSilenceLimit;) {
         const auto entries = channel.receive();
         for (const Ovix_CANFD_Receive_Data& entry : entries) {
             const std::uint64_t n = entry.id & ovix::IdMask;
@@ -83,7 +83,7 @@ std::uint64_t measure(const char* name, sim::Adapter& adapter, OpenChannel& chan
             lastArrival = sim::Clock::now();
     }
     bench::report(name, arrived / stopwatch.seconds(), "frames/s");
-    return FrameCount - std::min(arrived, FrameCount);
+    return kFrameCount - std::min(arrived, kFrameCount);
 }
 
 std::uint64_t measureNetwork(sim::Bus& bus)

@@ -16,12 +16,12 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto duration = 20s;
+constexpr auto kDuration = 20s;
 /// The table must show the last frame this long after it was sent.
-constexpr auto catchUpTime = 200ms;
-constexpr double longestDelayMs = 100;
+constexpr auto kCatchUpTime = 200ms;
+constexpr double kLongestDelayMs = 100;
 /// The first is far beyond any bus, so nothing faster is tried.
-constexpr double rates[] = {100'000, 50'000, 20'000, 10'000, 5'000, 1'000};
+constexpr double kRates[] = {100'000, 50'000, 20'000, 10'000, 5'000, 1'000};
 
 /// In every twenty frames there is one broadcast transfer.
 sim::Frame traffic(std::uint64_t n)
@@ -61,14 +61,14 @@ std::optional<double> delayAt(double rate)
 
     bench::GuiDelayProbe probe;
     sim::Stream stream = adapter.stream(0, {.perSecond = rate}, traffic);
-    bench::runEventLoop(duration);
+    bench::runEventLoop(kDuration);
     stream.stop();
     const sim::Frame last = sim::Frame::classic(0x0CF00400, {1, 2, 3});
     adapter.inject(0, last);
-    bench::runEventLoop(catchUpTime);
+    bench::runEventLoop(kCatchUpTime);
 
     const QString lastRow = model.index(model.rowCount() - 1, J1939TableModel::CanFrame).data().toString();
-    const bool rateHeld = stream.sent() >= 0.99 * rate * duration.count();
+    const bool rateHeld = stream.sent() >= 0.99 * rate * kDuration.count();
     const bool allShown = receivedFrames(window) == stream.sent() + 1 && lastRow.endsWith(text::hexBytes(last.bytes()));
     return rateHeld && allShown ? std::optional(probe.percentile(0.99)) : std::nullopt;
 }
@@ -78,8 +78,8 @@ std::optional<double> delayAt(double rate)
 int main(int argc, char** argv)
 {
     const testkit::Application application(argc, argv);
-    for (const double rate : rates) {
-        if (const auto delay = delayAt(rate); delay && *delay < longestDelayMs) {
+    for (const double rate : kRates) {
+        if (const auto delay = delayAt(rate); delay && *delay < kLongestDelayMs) {
             bench::report("j1939.analysis", rate, "frames/s");
             bench::report("j1939.analysis.delay", *delay, "ms");
             return 0;

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::size_t frameCount = 200'000;
+constexpr std::size_t kFrameCount = 200'000;
 
 void require(bool condition, const char* what)
 {
@@ -45,19 +45,19 @@ double readRate(const QString& path)
     std::size_t count = 0;
     for (LogEntry entry; reader->next(entry) == ReadStatus::Frame;)
         ++count;
-    require(count == frameCount, "frames are missing");
+    require(count == kFrameCount, "frames are missing");
     return count / watch.seconds();
 }
 
 /// The frames a second that zlib alone allows: it packs the contents of the file's containers once more.
 double zlibRate(const QString& path)
 {
-    constexpr int fileHeaderSize = 144, containerHeaderSize = 32, sizeOffset = 8, unpackedSizeOffset = 24, level = 6;
+    constexpr int kFileHeaderSize = 144, containerHeaderSize = 32, sizeOffset = 8, unpackedSizeOffset = 24, level = 6;
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     const QByteArray bytes = file.readAll();
     double seconds = 0;
-    for (int offset = fileHeaderSize; offset < bytes.size();) {
+    for (int offset = kFileHeaderSize; offset < bytes.size();) {
         const auto* container = reinterpret_cast<const Bytef*>(bytes.constData() + offset);
         const auto size = qFromLittleEndian<quint32>(container + sizeOffset);
         uLongf plainSize = qFromLittleEndian<quint32>(container + unpackedSizeOffset);
@@ -71,7 +71,7 @@ double zlibRate(const QString& path)
         seconds += watch.seconds();
         offset += size + size % 4;
     }
-    return frameCount / seconds;
+    return kFrameCount / seconds;
 }
 
 void compare(const QString& name, double ours, double theirs, const char* figure = "ratio")
@@ -85,7 +85,7 @@ void compare(const QString& name, double ours, double theirs, const char* figure
 int main(int argc, char** argv)
 {
     const testkit::Application application(argc, argv);
-    auto frames = testkit::mixedFrames(frameCount);
+    auto frames = testkit::mixedFrames(kFrameCount);
     // python-can cannot read an ASC line of an empty CAN FD frame.
     for (Ovix_CANFD_Data& frame : frames) {
         if (frame.kind() != ovix::KindClassic && frame.length == 0)

@@ -14,7 +14,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int periodMs = 10;
+constexpr int kPeriodMs = 10;
 
 class SendBench
 {
@@ -28,19 +28,19 @@ public:
 
     void measurePeriod()
     {
-        constexpr int frames = 500;
-        baseSend(frames, periodMs, 1);
-        reportSpanError("send.period.error", frames);
+        constexpr int kFrames = 500;
+        baseSend(kFrames, kPeriodMs, 1);
+        reportSpanError("send.period.error", kFrames);
     }
 
     void measureFile()
     {
-        constexpr int frames = 1001;
+        constexpr int kFrames = 1001;
         QByteArray log = "date\nbase\nversion\n";
-        for (int i = 0; i < frames; ++i)
-            log += QByteArray::number(i * periodMs / 1000.0, 'f', 6) + "\t1\t123\tRx\td\t1\tAA\n";
+        for (int i = 0; i < kFrames; ++i)
+            log += QByteArray::number(i * kPeriodMs / 1000.0, 'f', 6) + "\t1\t123\tRx\td\t1\tAA\n";
         Q_EMIT testkit::child<FileSendWidget>(m_window).fileSend(testkit::writeFile("log.asc", log), {.sendTimes = 1});
-        reportSpanError("send.file.error", frames);
+        reportSpanError("send.file.error", kFrames);
     }
 
     void measureStop()
@@ -87,7 +87,7 @@ private:
         if (sent.size() != frames)
             throw std::runtime_error("frames are missing");
         const std::chrono::duration<double, std::milli> span = sent.back().time - sent.front().time;
-        bench::report(name, 100 * std::abs(span.count() / double((frames - 1) * periodMs) - 1), "%");
+        bench::report(name, 100 * std::abs(span.count() / double((frames - 1) * kPeriodMs) - 1), "%");
     }
 
     sim::Adapter& m_adapter;
@@ -101,9 +101,9 @@ int main(int argc, char** argv)
     const testkit::Application application(argc, argv);
     sim::Bus bus;
     sim::UsbAdapter adapter(bus, {.channels = 1});
-    constexpr int oneChannelUsbType = 1;
+    constexpr int kOneChannelUsbType = 1;
     const auto driver = OvixCANFDInterface::getInstance();
-    if (!driver->loadLibrary(oneChannelUsbType) || !driver->openDevice(oneChannelUsbType, 0) ||
+    if (!driver->loadLibrary(kOneChannelUsbType) || !driver->openDevice(kOneChannelUsbType, 0) ||
         !driver->initChannel(0, {}) || !driver->startChannel(0))
         throw std::runtime_error("cannot open the simulated adapter");
     {

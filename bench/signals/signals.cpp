@@ -17,15 +17,15 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr double framesPerSecond = 10'000;
-constexpr int identifiers = 100; // so each comes 100 times a second
+constexpr double kFramesPerSecond = 10'000;
+constexpr int kIdentifiers = 100; // so each comes 100 times a second
 
 // A slow wave with some noise on it, between 5 and 95.
 sim::Frame nthFrame(std::uint64_t n)
 {
-    const auto message = std::uint32_t(n % identifiers);
+    const auto message = std::uint32_t(n % kIdentifiers);
     const auto raw =
-        unsigned(5000 + 4000 * std::sin(double(n) / framesPerSecond + message) + 500 * std::sin(double(n)));
+        unsigned(5000 + 4000 * std::sin(double(n) / kFramesPerSecond + message) + 500 * std::sin(double(n)));
     return sim::Frame::classic(0x100 + message, {std::uint8_t(raw), std::uint8_t(raw >> 8)});
 }
 
@@ -50,13 +50,13 @@ double guiDelay(Command kind, int signalCount)
 
         SignalWindow& window = openSignalWindow(analyser, kind);
         window.resize(1000, 900);
-        signalkit::loadDbc(window, dialogs, signalkit::numberedSignals(identifiers, "(0.01,0) [0|100] \"V\""));
+        signalkit::loadDbc(window, dialogs, signalkit::numberedSignals(kIdentifiers, "(0.01,0) [0|100] \"V\""));
         for (int index = 0; index < signalCount; ++index)
             signalkit::toggle(window, QString("S%1").arg(index));
         signalkit::press(window, "Start");
     }
 
-    const sim::Stream load = adapter.stream(0, {.perSecond = framesPerSecond}, nthFrame);
+    const sim::Stream load = adapter.stream(0, {.perSecond = kFramesPerSecond}, nthFrame);
     bench::GuiDelayProbe probe;
     bench::runEventLoop(20s);
     return probe.percentile(0.99);

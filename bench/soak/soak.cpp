@@ -12,23 +12,23 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int channelCount = 2;
-constexpr int minutes = 10;
-constexpr int secondsPerMinute = 60;
-constexpr std::uint64_t framesPerSecond = 20'000;
-constexpr std::uint64_t framesPerChannel = framesPerSecond * secondsPerMinute * minutes;
+constexpr int kChannelCount = 2;
+constexpr int kMinutes = 10;
+constexpr int kSecondsPerMinute = 60;
+constexpr std::uint64_t kFramesPerSecond = 20'000;
+constexpr std::uint64_t kFramesPerChannel = kFramesPerSecond * kSecondsPerMinute * kMinutes;
 
 /// Engine, motion and battery (CAN FD) messages with changing values, and the odometer that numbers the rounds.
-const std::array roundOfFrames{sim::Frame::classic(0x100, sim::Bytes(8)), sim::Frame::classic(0x200, sim::Bytes(8)),
-                               sim::Frame::fdBrs(0x18FF20F3, sim::Bytes(32)), testkit::odometerFrame(0)};
-constexpr std::uint64_t roundSize = std::tuple_size_v<decltype(roundOfFrames)>;
-constexpr std::uint64_t roundCount = framesPerChannel / roundSize;
+const std::array kRoundOfFrames{sim::Frame::classic(0x100, sim::Bytes(8)), sim::Frame::classic(0x200, sim::Bytes(8)),
+                                sim::Frame::fdBrs(0x18FF20F3, sim::Bytes(32)), testkit::odometerFrame(0)};
+constexpr std::uint64_t kRoundSize = std::tuple_size_v<decltype(kRoundOfFrames)>;
+constexpr std::uint64_t kRoundCount = kFramesPerChannel / kRoundSize;
 
 sim::Frame vehicleFrame(std::uint64_t n)
 {
-    if (n % roundSize == roundSize - 1)
-        return testkit::odometerFrame(n / roundSize);
-    sim::Frame frame = roundOfFrames[n % roundSize];
+    if (n % kRoundSize == kRoundSize - 1)
+        return testkit::odometerFrame(n / kRoundSize);
+    sim::Frame frame = kRoundOfFrames[n % kRoundSize];
     std::fill_n(frame.data.begin(), frame.length, static_cast<std::uint8_t>(n / 1000 % 80));
     return frame;
 }
@@ -47,10 +47,10 @@ struct Memory {
 Memory watchOneMinute(const testkit::Program& analyser, const testkit::Program& chart)
 {
     Memory mean;
-    for (int second = 0; second < secondsPerMinute; ++second) {
+    for (int second = 0; second < kSecondsPerMinute; ++second) {
         std::this_thread::sleep_for(1s);
-        mean.analyser += bench::residentMegabytes(analyser.processId()) / secondsPerMinute;
-        mean.chart += bench::residentMegabytes(chart.processId()) / secondsPerMinute;
+        mean.analyser += bench::residentMegabytes(analyser.processId()) / kSecondsPerMinute;
+        mean.chart += bench::residentMegabytes(chart.processId()) / kSecondsPerMinute;
     }
     return mean;
 }
@@ -59,9 +59,9 @@ void reportLoss()
 {
     double lost = 0;
     double outOfSequence = 0;
-    for (int channel = 0; channel < channelCount; ++channel) {
+    for (int channel = 0; channel < kChannelCount; ++channel) {
         const testkit::LogTally log = testkit::tallyRecording(logOf(channel));
-        lost += double(framesPerChannel) - double(log.frames);
+        lost += double(kFramesPerChannel) - double(log.frames);
         outOfSequence += double(log.odometerFrames - log.inSequence);
     }
     bench::report("soak.lost", lost, "frames");
@@ -71,31 +71,31 @@ void reportLoss()
 void soak()
 {
     sim::Bus bus;
-    sim::UsbAdapter adapter(bus, {.channels = channelCount});
+    sim::UsbAdapter adapter(bus, {.channels = kChannelCount});
     testkit::writeFile("Config.ini", testkit::kUsbConfig);
     testkit::Tarvel tarvel;
     tarvel.openDevice();
-    for (int channel = 0; channel < channelCount; ++channel)
+    for (int channel = 0; channel < kChannelCount; ++channel)
         tarvel.startRecording(channel, logOf(channel));
     tarvel.openDbcView(0);
     testkit::Grelda grelda(tarvel);
 
     const bench::Stopwatch clock;
     std::vector<sim::Stream> streams;
-    for (int channel = 0; channel < channelCount; ++channel)
-        streams.push_back(adapter.stream(channel, {framesPerSecond, framesPerChannel}, vehicleFrame));
-    std::array<Memory, minutes> memory;
+    for (int channel = 0; channel < kChannelCount; ++channel)
+        streams.push_back(adapter.stream(channel, {kFramesPerSecond, kFramesPerChannel}, vehicleFrame));
+    std::array<Memory, kMinutes> memory;
     for (Memory& minute : memory)
         minute = watchOneMinute(tarvel, grelda);
     for (sim::Stream& stream : streams)
         stream.wait();
     // Both must have stayed with the traffic to its end.
-    tarvel.waitForOdometer(roundCount - 1);
-    grelda.waitForOdometer(roundCount - 1);
+    tarvel.waitForOdometer(kRoundCount - 1);
+    grelda.waitForOdometer(kRoundCount - 1);
 
     const double seconds = clock.seconds();
     bench::report("soak.duration", seconds, "s");
-    bench::report("soak.sent", channelCount * framesPerChannel, "frames");
+    bench::report("soak.sent", kChannelCount * kFramesPerChannel, "frames");
     bench::report("soak.memory", memory.back().analyser, "MB");
     bench::report("soak.growth", memory.back().analyser - memory[1].analyser, "MB");
     bench::report("soak.cpu", 100 * bench::processorSeconds(tarvel.processId()) / seconds, "%");

@@ -52,8 +52,8 @@ void measureWorstSearch()
 /// From the click, through the file dialog, until the rows are painted and the closing message is dismissed.
 void measureLoad()
 {
-    constexpr int rows = 300;
-    const offline::Configuration configuration{.rows = std::vector<offline::ListRow>(rows)};
+    constexpr int kRows = 300;
+    const offline::Configuration configuration{.rows = std::vector<offline::ListRow>(kRows)};
     Tembor window;
     window.show();
     bench::runEventLoop(200ms);
@@ -65,7 +65,7 @@ void measureLoad()
     QCoreApplication::processEvents();
     const double seconds = stopwatch.seconds();
 
-    if (child<QTableWidget>(window).rowCount() != rows)
+    if (child<QTableWidget>(window).rowCount() != kRows)
         throw std::runtime_error("the list was not loaded");
     bench::report("tembor.load", seconds, "s");
 }

@@ -5,8 +5,8 @@
 
 namespace ovix::config {
 
-inline constexpr std::uint16_t Port = 8800;
-inline constexpr std::size_t PayloadStart = 8;
+inline constexpr std::uint16_t kPort = 8800;
+inline constexpr std::size_t kPayloadStart = 8;
 
 struct Command {
     std::uint8_t code;
@@ -14,19 +14,19 @@ struct Command {
     std::size_t replyPayloadSize; // the fixed part
 };
 
-inline constexpr Command Search{0x01, 16, 30};
-inline constexpr Command ReadProperty{0x03, 16, 65};
-inline constexpr Command WriteProperty{0x04, 80, 1};
-inline constexpr Command ReadCan{0x05, 16, 13};
-inline constexpr Command WriteCan{0x06, 32, 2};
-inline constexpr Command ReadFilters{0x07, 16, 3};
-inline constexpr Command WriteFilters{0x08, 800, 1};
-inline constexpr Command ReadIp{0x09, 16, 139};
-inline constexpr Command WriteIp{0x0A, 256, 1};
-inline constexpr Command ReadWifi{0x0B, 16, 246};
-inline constexpr Command WriteWifi{0x0C, 256, 1};
-inline constexpr Command RestoreDefaults{0x0D, 16, 0};
-inline constexpr Command Restart{0xA0, 16, 0};
+inline constexpr Command kSearch{0x01, 16, 30};
+inline constexpr Command kReadProperty{0x03, 16, 65};
+inline constexpr Command kWriteProperty{0x04, 80, 1};
+inline constexpr Command kReadCan{0x05, 16, 13};
+inline constexpr Command kWriteCan{0x06, 32, 2};
+inline constexpr Command kReadFilters{0x07, 16, 3};
+inline constexpr Command kWriteFilters{0x08, 800, 1};
+inline constexpr Command kReadIp{0x09, 16, 139};
+inline constexpr Command kWriteIp{0x0A, 256, 1};
+inline constexpr Command kReadWifi{0x0B, 16, 246};
+inline constexpr Command kWriteWifi{0x0C, 256, 1};
+inline constexpr Command kRestoreDefaults{0x0D, 16, 0};
+inline constexpr Command kRestart{0xA0, 16, 0};
 
 Bytes request(const Command& command, ByteView payload = {});
 Bytes restartRequest();

@@ -35,7 +35,7 @@ bool Socket::send(ByteView request, const Address& adapter)
     ErrorCode error;
     // The system would deliver a datagram for 0.0.0.0 to this computer.
     return isOpen() && !adapter.is_unspecified() &&
-           m_sockets.front().send_to(asio::buffer(request.data(), request.size()), {adapter, Port}, 0, error) > 0;
+           m_sockets.front().send_to(asio::buffer(request.data(), request.size()), {adapter, kPort}, 0, error) > 0;
 }
 
 std::optional<Datagram> Socket::receive(Clock::time_point deadline, std::stop_token stop)

@@ -22,7 +22,7 @@ struct Patience {
     std::chrono::milliseconds interval;
 };
 
-inline constexpr Patience ReadPatience{10, std::chrono::milliseconds(11)};
+inline constexpr Patience kReadPatience{10, std::chrono::milliseconds(11)};
 
 /// Tells which senders may answer a request to this address.
 class Addressee
@@ -53,14 +53,14 @@ public:
     void await(Patience patience, const std::function<bool(const Datagram&)>& handler);
 
 private:
-    static constexpr std::size_t MaxDatagramSize = 1024;
+    static constexpr std::size_t kMaxDatagramSize = 1024;
 
     std::optional<Datagram> takeWaiting();
     void waitForDatagram(Clock::time_point deadline, std::stop_token stop);
 
     asio::io_context m_io;
     std::vector<asio::ip::udp::socket> m_sockets; // the one that sends, then its broadcast listeners
-    std::array<std::uint8_t, MaxDatagramSize> m_buffer{};
+    std::array<std::uint8_t, kMaxDatagramSize> m_buffer{};
 };
 
 } // namespace ovix::config

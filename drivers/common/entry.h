@@ -13,8 +13,8 @@ using TransmitFrames = std::span<const Ovix_CANFD_Transmit_Data>;
 
 enum Layout : std::uint8_t { ClassicLayout = 0, FdLayout = 1 };
 
-inline constexpr std::size_t EntryHeadSize = 16;
-inline constexpr std::uint8_t StatusSize = 8;
+inline constexpr std::size_t kEntryHeadSize = 16;
+inline constexpr std::uint8_t kStatusSize = 8;
 
 constexpr std::size_t dataSize(Layout layout)
 {
@@ -23,7 +23,7 @@ constexpr std::size_t dataSize(Layout layout)
 
 constexpr std::size_t entrySize(Layout layout)
 {
-    return EntryHeadSize + dataSize(layout);
+    return kEntryHeadSize + dataSize(layout);
 }
 
 /// The first frame decides for all.
@@ -43,8 +43,8 @@ inline ReceivedEntry readEntry(ByteView entry, bool isStatus, std::uint8_t lengt
     ReceivedEntry result{};
     result.timestamp = readBig<std::uint64_t>(entry, 0);
     result.error = isStatus;
-    result.length = isStatus ? StatusSize : std::min<std::size_t>(length, entry.size() - EntryHeadSize);
-    readField(result.data, entry, EntryHeadSize, result.length);
+    result.length = isStatus ? kStatusSize : std::min<std::size_t>(length, entry.size() - kEntryHeadSize);
+    readField(result.data, entry, kEntryHeadSize, result.length);
     return result;
 }
 

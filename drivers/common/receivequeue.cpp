@@ -18,8 +18,8 @@ void ReceiveQueue::push(std::span<const ReceivedEntry> entries)
 {
     const std::lock_guard lock(m_mutex);
     m_entries.insert(m_entries.end(), entries.begin(), entries.end());
-    if (m_entries.size() > Capacity)
-        m_entries.erase(m_entries.begin(), m_entries.end() - Capacity);
+    if (m_entries.size() > kCapacity)
+        m_entries.erase(m_entries.begin(), m_entries.end() - kCapacity);
     m_grown.notify_all();
 }
 
@@ -58,7 +58,7 @@ void ReceiveQueue::clear()
 void ReceiveQueue::waitFor(std::size_t count, std::optional<std::chrono::milliseconds> limit)
 {
     std::unique_lock lock(m_mutex);
-    const auto ready = [&] { return m_ended || m_entries.size() >= std::min(count, Capacity); };
+    const auto ready = [&] { return m_ended || m_entries.size() >= std::min(count, kCapacity); };
     if (limit)
         m_grown.wait_for(lock, *limit, ready);
     else

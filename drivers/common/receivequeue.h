@@ -14,7 +14,7 @@ namespace ovix {
 class ReceiveQueue
 {
 public:
-    static constexpr std::size_t Capacity = 1'000'000;
+    static constexpr std::size_t kCapacity = 1'000'000;
 
     /// Each entry goes to the queue that its `channel` names, with one lock for a run of them.
     static void distribute(std::span<const ReceivedEntry> entries, std::span<ReceiveQueue> queues);

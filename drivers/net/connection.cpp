@@ -8,9 +8,9 @@ namespace {
 
 using asio::ip::tcp;
 
-constexpr std::chrono::milliseconds SendLimit{1000};
-constexpr std::chrono::milliseconds SendPause{5};
-constexpr int SilenceLimitMilliseconds = 6000;
+constexpr std::chrono::milliseconds kSendLimit{1000};
+constexpr std::chrono::milliseconds kSendPause{5};
+constexpr int kSilenceLimitMilliseconds = 6000;
 
 /// Notices within about six seconds that an adapter was switched off. The connection works without it too.
 void enableKeepAlive(tcp::socket& socket)
@@ -19,18 +19,18 @@ void enableKeepAlive(tcp::socket& socket)
         int option;
         int value;
         const char* name;
-    } settings[] = {
+    } kSettings[] = {
         {TCP_KEEPIDLE, 3, "setsockopt(TCP_KEEPIDLE)"},
         {TCP_KEEPCNT, 1, "setsockopt(TCP_KEEPCNT)"},
         {TCP_KEEPINTVL, 3, "setsockopt(TCP_KEEPINTVL)"},
         // No probes leave while sent bytes are unacknowledged, and Linux would repeat those for a quarter of an hour.
-        {TCP_USER_TIMEOUT, SilenceLimitMilliseconds, "setsockopt(TCP_USER_TIMEOUT)"},
+        {TCP_USER_TIMEOUT, kSilenceLimitMilliseconds, "setsockopt(TCP_USER_TIMEOUT)"},
     };
 
     ErrorCode error;
     if (socket.set_option(tcp::socket::keep_alive(true), error))
         return diagnose("Failed to enable keep-alive: " + std::to_string(error.value()));
-    for (const auto& setting : settings) {
+    for (const auto& setting : kSettings) {
         if (setsockopt(socket.native_handle(), IPPROTO_TCP, setting.option, &setting.value, sizeof setting.value) != 0)
             return std::perror(setting.name);
     }
@@ -69,7 +69,7 @@ void Connection::receive()
 
 void Connection::send(ByteView packet, std::function<void(bool)> done)
 {
-    sendUntil(Clock::now() + SendLimit, packet, std::move(done));
+    sendUntil(Clock::now() + kSendLimit, packet, std::move(done));
 }
 
 void Connection::sendUntil(Clock::time_point deadline, ByteView rest, std::function<void(bool)> done)
@@ -83,7 +83,7 @@ void Connection::sendUntil(Clock::time_point deadline, ByteView rest, std::funct
         return done(false);
     }
     // A full socket is reported writable only when a third of it is free, which takes a slow bus beyond the limit.
-    m_sendPause.expires_after(SendPause);
+    m_sendPause.expires_after(kSendPause);
     m_sendPause.async_wait([self = shared_from_this(), deadline, rest, done = std::move(done)](ErrorCode) {
         self->sendUntil(deadline, rest, done);
     });

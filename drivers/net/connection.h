@@ -32,7 +32,7 @@ private:
     asio::steady_timer m_sendPause;
     const std::string m_peer;
     std::function<void()> m_onEnd;
-    std::array<std::uint8_t, ReceiveSize> m_buffer{};
+    std::array<std::uint8_t, kReceiveSize> m_buffer{};
     PacketReader m_reader;
 };
 

@@ -64,7 +64,7 @@ std::vector<std::string> Device::peers() const
 void Device::enqueue(std::vector<ReceivedEntry>& entries)
 {
     std::erase_if(entries,
-                  [this](const auto& entry) { return entry.channel >= ChannelCount || !m_running[entry.channel]; });
+                  [this](const auto& entry) { return entry.channel >= kChannelCount || !m_running[entry.channel]; });
     ReceiveQueue::distribute(entries, m_queues);
 }
 

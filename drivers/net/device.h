@@ -12,7 +12,7 @@ namespace dorvex {
 class Device
 {
 public:
-    static constexpr std::size_t ChannelCount = 8;
+    static constexpr std::size_t kChannelCount = 8;
 
     explicit Device(std::function<void(const std::string& address)> onClientAccepted);
     ~Device();
@@ -35,8 +35,8 @@ private:
     void enqueue(std::vector<ReceivedEntry>& entries);
 
     const std::function<void(const std::string&)> m_onClientAccepted;
-    std::array<std::atomic<bool>, ChannelCount> m_running{};
-    std::array<ReceiveQueue, ChannelCount> m_queues;
+    std::array<std::atomic<bool>, kChannelCount> m_running{};
+    std::array<ReceiveQueue, kChannelCount> m_queues;
     std::mutex m_transmitMutex;
 
     mutable std::mutex m_mutex;

@@ -11,7 +11,7 @@ using namespace dorvex;
 namespace {
 
 /// Byte 1 of a value code that asks for every client accepted so far.
-constexpr std::uint8_t AcceptedClientsArgument = 5;
+constexpr std::uint8_t kAcceptedClientsArgument = 5;
 
 std::shared_ptr<Registry> registry()
 {
@@ -79,7 +79,7 @@ bool Ovix_GetDeviceInfo(Ovix_DeviceHandle handle, Ovix_DeviceInfo* info)
 Ovix_ChannelHandle Ovix_InitCAN(Ovix_DeviceHandle handle, std::uint8_t channel, const Ovix_CANFD_InitConfig*)
 {
     const auto device = registry()->device(handle);
-    if (!device || channel >= Device::ChannelCount || !device->connect())
+    if (!device || channel >= Device::kChannelCount || !device->connect())
         return nullptr;
     return registry()->takeSlot(handle, channel);
 }
@@ -144,7 +144,7 @@ std::int32_t Ovix_Get_Value(Ovix_DeviceHandle handle, const void* code, void* ou
     auto& list = *static_cast<Ovix_TcpClientList*>(output);
     if (bytes[0] == NetValueClients)
         return listClients(*device, list);
-    if (bytes[1] == AcceptedClientsArgument)
+    if (bytes[1] == kAcceptedClientsArgument)
         listAddresses(registry()->acceptedClients(), list);
     return 0;
 }

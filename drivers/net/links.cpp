@@ -14,7 +14,7 @@ using namespace std::chrono_literals;
 using asio::ip::tcp;
 using asio::ip::udp;
 
-constexpr std::size_t MaxAddressLength = 25;
+constexpr std::size_t kMaxAddressLength = 25;
 
 class UdpLink : public Link
 {
@@ -57,18 +57,18 @@ public:
     }
 
 private:
-    static constexpr int SystemBufferSize = 4 << 20; // UDP has no flow control: a burst must fit
+    static constexpr int kSystemBufferSize = 4 << 20; // UDP has no flow control: a burst must fit
 
     struct Inlet {
         udp::socket socket;
         udp::endpoint sender;
-        std::array<std::uint8_t, ReceiveSize> buffer{};
+        std::array<std::uint8_t, kReceiveSize> buffer{};
     };
 
     void listen(udp::socket socket)
     {
         ErrorCode ignored;
-        socket.set_option(udp::socket::receive_buffer_size(SystemBufferSize), ignored);
+        socket.set_option(udp::socket::receive_buffer_size(kSystemBufferSize), ignored);
         receive(m_inlets.emplace_back(std::move(socket)));
     }
 
@@ -186,12 +186,12 @@ public:
     }
 
 private:
-    static constexpr auto ConnectLimit = 3s;
-    static constexpr auto RetryPause = 500ms;
+    static constexpr auto kConnectLimit = 3s;
+    static constexpr auto kRetryPause = 500ms;
 
     void connect(Done done)
     {
-        m_timeLimit.expires_after(ConnectLimit);
+        m_timeLimit.expires_after(kConnectLimit);
         m_timeLimit.async_wait([this](ErrorCode cancelled) {
             if (!cancelled)
                 abandonAttempt();
@@ -217,7 +217,7 @@ private:
     {
         if (isClosed())
             return;
-        m_retry.expires_after(RetryPause);
+        m_retry.expires_after(kRetryPause);
         m_retry.async_wait([this](ErrorCode) {
             if (isClosed())
                 return;
@@ -247,7 +247,7 @@ public:
     {
         ErrorCode error;
         if (m_acceptor.open(tcp::v4(), error) || m_acceptor.set_option(tcp::acceptor::reuse_address(true), error) ||
-            m_acceptor.bind(m_local, error) || m_acceptor.listen(Backlog, error))
+            m_acceptor.bind(m_local, error) || m_acceptor.listen(kBacklog, error))
             return done(false);
         hideFromChildProcesses(m_acceptor.native_handle());
         accept();
@@ -261,15 +261,15 @@ public:
     }
 
 private:
-    static constexpr int Backlog = 20;
-    static constexpr std::size_t MaxClients = 16;
+    static constexpr int kBacklog = 20;
+    static constexpr std::size_t kMaxClients = 16;
 
     void accept()
     {
         m_acceptor.async_accept(m_client, [this](ErrorCode error, tcp::socket socket) {
             if (error || isClosed())
                 return stopListening();
-            if (connectionCount() < MaxClients) {
+            if (connectionCount() < kMaxClients) {
                 const std::string address = m_client.address().to_string();
                 diagnose("connected server address = " + address + ':' + std::to_string(m_client.port()));
                 m_onAccepted(address);
@@ -295,12 +295,12 @@ private:
 
 std::optional<Address> localAddress(const IP_Info& addresses)
 {
-    return parseAddress(boundedText(addresses.localIp, MaxAddressLength));
+    return parseAddress(boundedText(addresses.localIp, kMaxAddressLength));
 }
 
 std::optional<Address> destinationAddress(const IP_Info& addresses)
 {
-    return parseAddress(boundedText(addresses.destinationIp, MaxAddressLength));
+    return parseAddress(boundedText(addresses.destinationIp, kMaxAddressLength));
 }
 
 std::unique_ptr<Link> makeLink(asio::io_context& io, const IP_Info& addresses, TransportEvents events)

@@ -10,7 +10,7 @@ namespace dorvex {
 using namespace ovix;
 
 /// The most that one receive brings.
-inline constexpr std::size_t ReceiveSize = 2600;
+inline constexpr std::size_t kReceiveSize = 2600;
 
 constexpr std::size_t framesPerPacket(Layout layout)
 {

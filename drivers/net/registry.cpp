@@ -6,7 +6,7 @@ namespace dorvex {
 
 Ovix_DeviceHandle Registry::open(std::uint16_t index)
 {
-    if (index >= DeviceCount)
+    if (index >= kDeviceCount)
         return invalidDevice();
     const std::lock_guard lock(m_mutex);
     Record& record = m_records[index];

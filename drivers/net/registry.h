@@ -28,12 +28,12 @@ public:
     std::vector<std::string> acceptedClients();
 
 private:
-    static constexpr std::size_t DeviceCount = 16;
+    static constexpr std::size_t kDeviceCount = 16;
 
     struct Record {
         std::uint32_t index = 0; // a device handle is the address of this word
         std::shared_ptr<Device> device;
-        std::array<bool, Device::ChannelCount> slots{}; // a channel handle is the address of a taken slot
+        std::array<bool, Device::kChannelCount> slots{}; // a channel handle is the address of a taken slot
     };
 
     Record* find(Ovix_DeviceHandle handle);
@@ -41,7 +41,7 @@ private:
 
     std::mutex m_mutex;
     std::vector<std::string> m_acceptedClients;
-    std::array<Record, DeviceCount> m_records;
+    std::array<Record, kDeviceCount> m_records;
 };
 
 } // namespace dorvex

@@ -7,7 +7,7 @@ namespace dorvex {
 
 namespace {
 
-constexpr std::size_t MaxRestartAddressLength = 24;
+constexpr std::size_t kMaxRestartAddressLength = 24;
 
 Ovix_DeviceInfo readDeviceInfo(ByteView reply)
 {
@@ -26,13 +26,13 @@ std::optional<Ovix_DeviceInfo> queryDeviceInfo(const IP_Info& addresses)
 {
     const std::optional<Address> adapter = destinationAddress(addresses);
     config::Socket socket;
-    if (!adapter || socket.open() != 0 || !socket.send(config::request(config::ReadProperty), *adapter))
+    if (!adapter || socket.open() != 0 || !socket.send(config::request(config::kReadProperty), *adapter))
         return std::nullopt;
 
     std::optional<Ovix_DeviceInfo> info;
     const config::Addressee addressee(*adapter);
-    socket.await(config::ReadPatience, [&](const config::Datagram& datagram) {
-        const config::Reply reply = config::readReply(datagram.bytes, config::ReadProperty);
+    socket.await(config::kReadPatience, [&](const config::Datagram& datagram) {
+        const config::Reply reply = config::readReply(datagram.bytes, config::kReadProperty);
         if (reply.verdict == config::Reply::Valid && addressee.is(datagram.sender))
             info = readDeviceInfo(reply.packet);
         return info.has_value();
@@ -45,7 +45,7 @@ bool requestRestart(const char* ip)
     config::Socket socket;
     if (socket.open() != 0)
         return false;
-    const std::optional<Address> adapter = parseAddress(boundedText(ip, MaxRestartAddressLength));
+    const std::optional<Address> adapter = parseAddress(boundedText(ip, kMaxRestartAddressLength));
     const bool sent = adapter && socket.send(config::restartRequest(), *adapter);
     if (!sent)
         diagnose("SEND ERROR");

@@ -10,8 +10,8 @@ using config::Reply;
 
 namespace {
 
-constexpr std::chrono::seconds SearchDuration{20};
-constexpr int MaxStaleDatagrams = 1024;
+constexpr std::chrono::seconds kSearchDuration{20};
+constexpr int kMaxStaleDatagrams = 1024;
 
 Reply judge(const Datagram& datagram, const config::Command& command)
 {
@@ -42,10 +42,10 @@ bool Client::startSearch()
 {
     const std::lock_guard lock(m_operationMutex);
     stopSearch();
-    sendRequest(Address::broadcast(), config::request(config::Search));
+    sendRequest(Address::broadcast(), config::request(config::kSearch));
     if (!m_socket.isOpen())
         return false;
-    m_searchEnd = Clock::now() + SearchDuration;
+    m_searchEnd = Clock::now() + kSearchDuration;
     resumeSearch();
     return true;
 }
@@ -83,11 +83,11 @@ void Client::collect(const Datagram& datagram)
 {
     if (!isSearching())
         return;
-    const Reply reply = judge(datagram, config::Search);
+    const Reply reply = judge(datagram, config::kSearch);
     if (reply.verdict != Reply::Valid)
         return;
     DeviceInfo device;
-    readField(device, reply.packet, config::PayloadStart);
+    readField(device, reply.packet, config::kPayloadStart);
 
     const std::lock_guard lock(m_foundMutex);
     if (std::ranges::none_of(m_found, [&](const DeviceInfo& known) { return std::ranges::equal(known.ip, device.ip); }))
@@ -140,7 +140,7 @@ std::optional<Bytes> Client::exchange(const Address& adapter, const config::Comm
 {
     const std::lock_guard lock(m_operationMutex);
     pauseSearch();
-    drain(MaxStaleDatagrams); // a reply that came too late for its request must not answer this one
+    drain(kMaxStaleDatagrams); // a reply that came too late for its request must not answer this one
 
     std::optional<Bytes> result;
     const config::Addressee addressee(adapter);

@@ -7,14 +7,14 @@
 using namespace ronsel;
 using namespace std::chrono_literals;
 using config::Command;
+using config::kReadPatience;
 using config::Patience;
-using config::ReadPatience;
 
 namespace {
 
-constexpr Patience WifiReadPatience{50, ReadPatience.interval};
-constexpr Patience WritePatience{100, 2ms};
-constexpr auto PauseBeforeDefaults = 10ms;
+constexpr Patience kWifiReadPatience{50, kReadPatience.interval};
+constexpr Patience kWritePatience{100, 2ms};
+constexpr auto kPauseBeforeDefaults = 10ms;
 
 std::shared_ptr<Client> client()
 {
@@ -30,7 +30,7 @@ Address adapterAddress(const char* ip)
 /// Zeroes the record and asks for its content.
 template <typename Record>
 std::optional<Bytes> ask(const char* ip, const Command& command, Record* record, const Bytes& payload = {},
-                         Patience patience = ReadPatience)
+                         Patience patience = kReadPatience)
 {
     if (!record)
         return std::nullopt;
@@ -40,25 +40,25 @@ std::optional<Bytes> ask(const char* ip, const Command& command, Record* record,
 
 template <typename Record>
 bool readPlain(const char* ip, const Command& command, Record* record, const Bytes& payload = {},
-               Patience patience = ReadPatience)
+               Patience patience = kReadPatience)
 {
     const std::optional<Bytes> reply = ask(ip, command, record, payload, patience);
     if (reply)
-        readField(*record, *reply, config::PayloadStart, command.replyPayloadSize);
+        readField(*record, *reply, config::kPayloadStart, command.replyPayloadSize);
     return reply.has_value();
 }
 
 template <typename List>
 bool readFilterList(const char* ip, std::uint8_t channel, std::uint8_t kind, List* list)
 {
-    const std::optional<Bytes> reply = ask(ip, config::ReadFilters, list, {channel, kind});
+    const std::optional<Bytes> reply = ask(ip, config::kReadFilters, list, {channel, kind});
     return reply && readFilters(*reply, *list);
 }
 
 bool writeSettings(const char* ip, const Command& command, const Bytes& payload)
 {
-    const std::optional<Bytes> reply = client()->exchange(adapterAddress(ip), command, payload, WritePatience);
-    const std::size_t statusByte = config::PayloadStart + command.replyPayloadSize - 1;
+    const std::optional<Bytes> reply = client()->exchange(adapterAddress(ip), command, payload, kWritePatience);
+    const std::size_t statusByte = config::kPayloadStart + command.replyPayloadSize - 1;
     return reply && (*reply)[statusByte] == 0;
 }
 
@@ -93,7 +93,7 @@ const char* Ovix_Readbuf(std::int32_t n)
 
 bool Ovix_ReadDeviceProperty(const char* ip, DeviceBasicInfo* info)
 {
-    const std::optional<Bytes> reply = ask(ip, config::ReadProperty, info);
+    const std::optional<Bytes> reply = ask(ip, config::kReadProperty, info);
     if (reply)
         readProperty(*reply, *info);
     return reply.has_value();
@@ -101,38 +101,38 @@ bool Ovix_ReadDeviceProperty(const char* ip, DeviceBasicInfo* info)
 
 bool Ovix_WriteDeviceProperty(const char* ip, const DeviceBasicInfo* info)
 {
-    return info && writeSettings(ip, config::WriteProperty, bytesOf(*info, offsetof(DeviceBasicInfo, reserved)));
+    return info && writeSettings(ip, config::kWriteProperty, bytesOf(*info, offsetof(DeviceBasicInfo, reserved)));
 }
 
 bool Ovix_ReadCanConfig(std::uint8_t channel, const char* ip, CANConfig* config)
 {
-    return readPlain(ip, config::ReadCan, config, {channel});
+    return readPlain(ip, config::kReadCan, config, {channel});
 }
 
 bool Ovix_WriteCanConfig(const char* ip, const CANConfig* config)
 {
-    return config && writeSettings(ip, config::WriteCan, canConfigPayload(*config));
+    return config && writeSettings(ip, config::kWriteCan, canConfigPayload(*config));
 }
 
 bool Ovix_ReadIPConfig(const char* ip, IPInfo* info)
 {
-    return readPlain(ip, config::ReadIp, info);
+    return readPlain(ip, config::kReadIp, info);
 }
 
 bool Ovix_WriteIpConfig(const char* ip, const IPInfo* info)
 {
     diagnose("4");
-    return info && writeSettings(ip, config::WriteIp, bytesOf(*info));
+    return info && writeSettings(ip, config::kWriteIp, bytesOf(*info));
 }
 
 bool Ovix_ReadWIFIConfig(const char* ip, WIFIConfig* config)
 {
-    return readPlain(ip, config::ReadWifi, config, {}, WifiReadPatience);
+    return readPlain(ip, config::kReadWifi, config, {}, kWifiReadPatience);
 }
 
 bool Ovix_WriteWIFIConfig(const char* ip, const WIFIConfig* config)
 {
-    return config && writeSettings(ip, config::WriteWifi, bytesOf(*config, offsetof(WIFIConfig, padding)));
+    return config && writeSettings(ip, config::kWriteWifi, bytesOf(*config, offsetof(WIFIConfig, padding)));
 }
 
 bool Ovix_ReadCanFilterStandard(const char* ip, std::uint8_t channel, std::uint8_t kind, StandardFilters* list)
@@ -147,20 +147,20 @@ bool Ovix_ReadCanFilterExtend(const char* ip, std::uint8_t channel, std::uint8_t
 
 bool Ovix_WriteCanFilterStandard(const char* ip, std::uint8_t kind, std::uint8_t channel, const StandardFilters* list)
 {
-    return list && writeSettings(ip, config::WriteFilters, filtersPayload(channel, kind, *list));
+    return list && writeSettings(ip, config::kWriteFilters, filtersPayload(channel, kind, *list));
 }
 
 bool Ovix_WriteCanFilterExtend(const char* ip, std::uint8_t kind, std::uint8_t channel, const ExtendedFilters* list)
 {
-    return list && writeSettings(ip, config::WriteFilters, filtersPayload(channel, kind, *list));
+    return list && writeSettings(ip, config::kWriteFilters, filtersPayload(channel, kind, *list));
 }
 
 bool Ovix_Default(const char* ip)
 {
-    std::this_thread::sleep_for(PauseBeforeDefaults);
+    std::this_thread::sleep_for(kPauseBeforeDefaults);
     client()->endSearch();
     return client()
-        ->exchange(adapterAddress(ip), config::RestoreDefaults, Bytes{'D', 'E', 'F'}, ReadPatience)
+        ->exchange(adapterAddress(ip), config::kRestoreDefaults, Bytes{'D', 'E', 'F'}, kReadPatience)
         .has_value();
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 /// `Id` is the identifier's type on the wire.
 template <typename Id>
-constexpr std::size_t WireFilterSize = 1 + 2 * sizeof(Id);
+constexpr std::size_t kWireFilterSize = 1 + 2 * sizeof(Id);
 
 template <typename Id, int Capacity>
 bool readList(ByteView reply, FilterKind kind, FilterList<Capacity>& list)
@@ -18,10 +18,10 @@ bool readList(ByteView reply, FilterKind kind, FilterList<Capacity>& list)
     if (reply[9] != kind)
         return false;
     ByteView entries = reply.subspan(11);
-    list.count = std::min<std::size_t>({reply[10], Capacity, entries.size() / WireFilterSize<Id>});
+    list.count = std::min<std::size_t>({reply[10], Capacity, entries.size() / kWireFilterSize<Id>});
     for (Filter& filter : std::span(list.entries, list.count)) {
         filter = {.type = entries[0], .id1 = readBig<Id>(entries, 1), .id2 = readBig<Id>(entries, 1 + sizeof(Id))};
-        entries = entries.subspan(WireFilterSize<Id>);
+        entries = entries.subspan(kWireFilterSize<Id>);
     }
     return true;
 }
@@ -33,7 +33,7 @@ Bytes listPayload(std::uint8_t channel, std::uint8_t kind, const FilterList<Capa
     Bytes payload{channel, kind, count};
     for (const Filter& filter : std::span(list.entries, count)) {
         const std::size_t at = payload.size();
-        payload.resize(at + WireFilterSize<Id>);
+        payload.resize(at + kWireFilterSize<Id>);
         payload[at] = filter.type;
         writeBig<Id>(payload, at + 1, filter.id1);
         writeBig<Id>(payload, at + 1 + sizeof(Id), filter.id2);

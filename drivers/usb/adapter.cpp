@@ -6,8 +6,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::uint16_t Vendor = 0x1FC9;
-constexpr std::uint16_t Product = 0x0100;
+constexpr std::uint16_t kVendor = 0x1FC9;
+constexpr std::uint16_t kProduct = 0x0100;
 
 enum Pipe : std::uint8_t {
     CommandOut = 0x01,
@@ -17,15 +17,15 @@ enum Pipe : std::uint8_t {
     FramesIn = 0x83
 };
 
-constexpr auto ReplyDelay = 10ms;
-constexpr std::size_t ReplyCapacity = 64;
-constexpr std::size_t AcknowledgementCapacity = 5; // one more than a right one has
+constexpr auto kReplyDelay = 10ms;
+constexpr std::size_t kReplyCapacity = 64;
+constexpr std::size_t kAcknowledgementCapacity = 5; // one more than a right one has
 
 } // namespace
 
 std::shared_ptr<Adapter> Adapter::open(int deviceType, int index)
 {
-    auto device = isUsbDeviceType(deviceType) ? usb::Device::open(Vendor, Product, index) : nullptr;
+    auto device = isUsbDeviceType(deviceType) ? usb::Device::open(kVendor, kProduct, index) : nullptr;
     return device ? std::make_shared<Adapter>(std::move(device)) : nullptr;
 }
 
@@ -50,7 +50,7 @@ void Adapter::close()
 void Adapter::receive(std::stop_token stop)
 {
     std::vector<ReceivedEntry> entries;
-    m_device->readContinuously(FramesIn, MaxPacketSize, stop, [&](ByteView packet) {
+    m_device->readContinuously(FramesIn, kMaxPacketSize, stop, [&](ByteView packet) {
         entries.clear();
         readFramePacket(packet, entries);
         ReceiveQueue::distribute(entries, m_queues);
@@ -64,13 +64,13 @@ std::optional<std::size_t> Adapter::exchange(ByteView request, ByteRoom reply)
     const std::lock_guard lock(m_commands.mutex());
     if (!m_commands.write(request))
         return std::nullopt;
-    std::this_thread::sleep_for(ReplyDelay);
+    std::this_thread::sleep_for(kReplyDelay);
     return m_commands.read(reply);
 }
 
 std::optional<Bytes> Adapter::exchange(ByteView request)
 {
-    Bytes reply(ReplyCapacity);
+    Bytes reply(kReplyCapacity);
     const std::optional<std::size_t> length = exchange(request, reply);
     if (!length)
         return std::nullopt;
@@ -81,14 +81,15 @@ std::optional<Bytes> Adapter::exchange(ByteView request)
 std::optional<Bytes> Adapter::command(ByteView request)
 {
     std::optional<Bytes> reply = exchange(request);
-    return reply && reply->size() == ReplySize ? reply : std::nullopt;
+    return reply && reply->size() == kReplySize ? reply : std::nullopt;
 }
 
 bool Adapter::configure(std::uint8_t channel, const Ovix_CANFD_InitConfig& config)
 {
-    return channel < ChannelCount && std::ranges::all_of(configurationCommands(channel, config), [&](ByteView request) {
+    return channel < kChannelCount &&
+           std::ranges::all_of(configurationCommands(channel, config), [&](ByteView request) {
                const std::optional<Bytes> reply = command(request);
-               return reply && (*reply)[VerdictByte] != Refused;
+               return reply && (*reply)[kVerdictByte] != kRefused;
            });
 }
 
@@ -103,7 +104,7 @@ bool Adapter::transmit(std::uint8_t channel, TransmitFrames frames)
         const std::size_t count = std::min(frames.size(), framesPerPacket(layout));
         if (!m_transmits.write(framePacket(channel, layout, frames.first(count))))
             return false;
-        std::uint8_t acknowledgement[AcknowledgementCapacity];
+        std::uint8_t acknowledgement[kAcknowledgementCapacity];
         const std::optional<std::size_t> length = m_transmits.read(acknowledgement);
         if (!length || !acknowledges({acknowledgement, *length}, count)) {
             m_transmits.distrust();

@@ -13,7 +13,7 @@ namespace fellick {
 class Adapter
 {
 public:
-    static constexpr int ChannelCount = 16; // what an entry can name
+    static constexpr int kChannelCount = 16; // what an entry can name
 
     /// Null when there is no such adapter.
     static std::shared_ptr<Adapter> open(int deviceType, int index);
@@ -39,7 +39,7 @@ private:
     void receive(std::stop_token stop);
 
     const std::unique_ptr<usb::Device> m_device;
-    std::array<ReceiveQueue, ChannelCount> m_queues;
+    std::array<ReceiveQueue, kChannelCount> m_queues;
     PipePair m_commands;
     PipePair m_transmits;
     std::jthread m_receiver;

@@ -7,7 +7,7 @@ using namespace fellick;
 
 namespace {
 
-constexpr std::chrono::milliseconds WaitStep{10};
+constexpr std::chrono::milliseconds kWaitStep{10};
 
 std::shared_ptr<Registry> registry()
 {
@@ -60,7 +60,7 @@ bool Ovix_StartCAN(Ovix_ChannelHandle handle)
 {
     const Channel channel = registry()->channel(handle);
     const auto reply = channel ? channel.adapter->command(startCommand(channel.number)) : std::nullopt;
-    return reply && (*reply)[VerdictByte] == Accepted;
+    return reply && (*reply)[kVerdictByte] == kAccepted;
 }
 
 bool Ovix_ResetCAN(Ovix_ChannelHandle handle)
@@ -70,7 +70,7 @@ bool Ovix_ResetCAN(Ovix_ChannelHandle handle)
     if (!reply)
         return false;
     registry()->freeSlot(handle);
-    return (*reply)[VerdictByte] == Accepted;
+    return (*reply)[kVerdictByte] == kAccepted;
 }
 
 std::uint32_t Ovix_Transmit(Ovix_ChannelHandle handle, const Ovix_CANFD_Transmit_Data* frames, std::uint32_t count)
@@ -88,7 +88,7 @@ std::uint32_t Ovix_Receive(Ovix_ChannelHandle handle, Ovix_CANFD_Receive_Data* e
     if (wait == WaitForever)
         channel.queue().waitFor(max, std::nullopt);
     else if (wait > 0)
-        channel.queue().waitFor(max, wait * WaitStep);
+        channel.queue().waitFor(max, wait * kWaitStep);
     return channel.queue().take({entries, max});
 }
 

@@ -15,22 +15,22 @@ enum Code : std::uint8_t {
     SetByte = 0x0C,
 };
 
-constexpr std::uint8_t CommandMark = 0x11;
-constexpr std::size_t CommandSize = 51;
-constexpr std::size_t BlockCommandSize = 83;
-constexpr std::size_t ValueCommandSize = 48;
+constexpr std::uint8_t kCommandMark = 0x11;
+constexpr std::size_t kCommandSize = 51;
+constexpr std::size_t kBlockCommandSize = 83;
+constexpr std::size_t kValueCommandSize = 48;
 
-constexpr std::uint8_t FrameMark = 0x21;
-constexpr std::size_t FrameHeadSize = 3;
-constexpr std::size_t AcknowledgementSize = 4;
-constexpr std::uint8_t StatusBit = 0x80;
-constexpr std::uint8_t ChannelMask = 0x0F;
+constexpr std::uint8_t kFrameMark = 0x21;
+constexpr std::size_t kFrameHeadSize = 3;
+constexpr std::size_t kAcknowledgementSize = 4;
+constexpr std::uint8_t kStatusBit = 0x80;
+constexpr std::uint8_t kChannelMask = 0x0F;
 
 /// `fields` start at byte 3.
-Bytes command(Code code, std::initializer_list<std::uint8_t> fields = {}, std::size_t size = CommandSize)
+Bytes command(Code code, std::initializer_list<std::uint8_t> fields = {}, std::size_t size = kCommandSize)
 {
     Bytes packet(size);
-    packet[0] = CommandMark;
+    packet[0] = kCommandMark;
     packet[1] = code;
     packet[2] = code == SetBlock ? 0x50 : 0x30;
     std::ranges::copy(fields, packet.begin() + 3);
@@ -52,7 +52,7 @@ void appendFilters(std::vector<Bytes>& commands, std::uint8_t channel, const Ovi
 
 Bytes blockCommand(std::uint8_t argument, const std::uint8_t* block)
 {
-    Bytes packet = command(SetBlock, {0, 0, block[2], block[0]}, BlockCommandSize);
+    Bytes packet = command(SetBlock, {0, 0, block[2], block[0]}, kBlockCommandSize);
     writeField(packet, 7, block + 3, 4);
     packet[12] = argument;
     packet[13] = block[15];
@@ -110,23 +110,23 @@ std::optional<Bytes> valueCommand(const std::uint8_t* code, const std::uint8_t* 
     if (code[0] == UsbValueBlock && data)
         return blockCommand(code[1], data);
     if (code[0] == UsbValuePlain)
-        return command(SetPlain, {code[1]}, ValueCommandSize);
+        return command(SetPlain, {code[1]}, kValueCommandSize);
     if (code[0] == UsbValueByte && data)
-        return command(SetByte, {code[1], data[0]}, ValueCommandSize);
+        return command(SetByte, {code[1], data[0]}, kValueCommandSize);
     return std::nullopt;
 }
 
 Bytes framePacket(std::uint8_t channel, Layout layout, TransmitFrames frames)
 {
-    Bytes packet{FrameMark, layout, static_cast<std::uint8_t>(frames.size())};
-    packet.resize(FrameHeadSize + frames.size() * entrySize(layout));
-    ByteRoom entry = ByteRoom(packet).subspan(FrameHeadSize);
+    Bytes packet{kFrameMark, layout, static_cast<std::uint8_t>(frames.size())};
+    packet.resize(kFrameHeadSize + frames.size() * entrySize(layout));
+    ByteRoom entry = ByteRoom(packet).subspan(kFrameHeadSize);
     for (const Ovix_CANFD_Transmit_Data& frame : frames) {
         entry[9] = frame.sendType << 4 | channel;
         entry[10] = frame.flags;
         entry[11] = frame.length;
         writeBig(entry, 12, frame.id);
-        writeField(entry, EntryHeadSize, frame.data, frame.length);
+        writeField(entry, kEntryHeadSize, frame.data, frame.length);
         entry = entry.subspan(entrySize(layout));
     }
     return packet;
@@ -134,20 +134,20 @@ Bytes framePacket(std::uint8_t channel, Layout layout, TransmitFrames frames)
 
 bool acknowledges(ByteView acknowledgement, std::size_t frameCount)
 {
-    return acknowledgement.size() == AcknowledgementSize && acknowledgement[3] == frameCount;
+    return acknowledgement.size() == kAcknowledgementSize && acknowledgement[3] == frameCount;
 }
 
 void readFramePacket(ByteView packet, std::vector<ReceivedEntry>& entries)
 {
-    if (packet.size() < FrameHeadSize)
+    if (packet.size() < kFrameHeadSize)
         return;
     const std::size_t size = entrySize(packet[1] == ClassicLayout ? ClassicLayout : FdLayout);
-    if (packet.size() != FrameHeadSize + packet[2] * size)
+    if (packet.size() != kFrameHeadSize + packet[2] * size)
         return;
-    for (std::size_t at = FrameHeadSize; at < packet.size(); at += size) {
+    for (std::size_t at = kFrameHeadSize; at < packet.size(); at += size) {
         const ByteView bytes = packet.subspan(at, size);
-        ReceivedEntry& entry = entries.emplace_back(readEntry(bytes, bytes[9] & StatusBit, bytes[11]));
-        entry.channel = bytes[9] & ChannelMask;
+        ReceivedEntry& entry = entries.emplace_back(readEntry(bytes, bytes[9] & kStatusBit, bytes[11]));
+        entry.channel = bytes[9] & kChannelMask;
         entry.flags = bytes[10];
         entry.id = readBig<std::uint32_t>(bytes, 12);
     }

@@ -9,11 +9,11 @@ namespace fellick {
 
 using namespace ovix;
 
-inline constexpr std::size_t MaxPacketSize = 512;
-inline constexpr std::size_t ReplySize = 51;
-inline constexpr std::size_t VerdictByte = 2;
-inline constexpr std::uint8_t Accepted = 0x30;
-inline constexpr std::uint8_t Refused = 0xB0;
+inline constexpr std::size_t kMaxPacketSize = 512;
+inline constexpr std::size_t kReplySize = 51;
+inline constexpr std::size_t kVerdictByte = 2;
+inline constexpr std::uint8_t kAccepted = 0x30;
+inline constexpr std::uint8_t kRefused = 0xB0;
 
 Bytes deviceInfoCommand();
 void readDeviceInfo(ByteView reply, Ovix_DeviceInfo& info);

@@ -10,9 +10,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto TransferTimeout = 2000ms;
-constexpr auto LateAnswerTimeout = 10ms;
-constexpr int MaxLateAnswers = 16;
+constexpr auto kTransferTimeout = 2000ms;
+constexpr auto kLateAnswerTimeout = 10ms;
+constexpr int kMaxLateAnswers = 16;
 
 } // namespace
 
@@ -20,21 +20,21 @@ bool PipePair::write(ByteView request)
 {
     if (std::exchange(m_outOfStep, false))
         discardLateAnswers();
-    return m_device.write(m_out, request, TransferTimeout);
+    return m_device.write(m_out, request, kTransferTimeout);
 }
 
 std::optional<std::size_t> PipePair::read(ByteRoom answer)
 {
-    const std::optional<std::size_t> length = m_device.read(m_in, answer, TransferTimeout);
+    const std::optional<std::size_t> length = m_device.read(m_in, answer, kTransferTimeout);
     m_outOfStep = !length;
     return length;
 }
 
 void PipePair::discardLateAnswers()
 {
-    std::uint8_t answer[MaxPacketSize];
-    for (int count = 0; count < MaxLateAnswers; ++count) {
-        if (!m_device.read(m_in, answer, LateAnswerTimeout))
+    std::uint8_t answer[kMaxPacketSize];
+    for (int count = 0; count < kMaxLateAnswers; ++count) {
+        if (!m_device.read(m_in, answer, kLateAnswerTimeout))
             return;
     }
 }

@@ -7,7 +7,7 @@ Ovix_DeviceHandle Registry::add(std::shared_ptr<Adapter> adapter)
     const std::lock_guard lock(m_mutex);
     const std::string& path = adapter->path();
     m_lastPath = {};
-    std::copy_n(path.begin(), std::min(path.size(), MaxPathLength), m_lastPath.begin());
+    std::copy_n(path.begin(), std::min(path.size(), kMaxPathLength), m_lastPath.begin());
     const Ovix_DeviceHandle handle = adapter.get();
     m_adapters.emplace(handle, std::move(adapter));
     return handle;

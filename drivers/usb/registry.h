@@ -30,13 +30,13 @@ public:
     void freeSlot(Ovix_ChannelHandle handle);
 
 private:
-    static constexpr std::size_t SlotCount = 20;
-    static constexpr std::size_t MaxPathLength = 259;
+    static constexpr std::size_t kSlotCount = 20;
+    static constexpr std::size_t kMaxPathLength = 259;
 
     mutable std::mutex m_mutex;
     std::map<Ovix_DeviceHandle, std::shared_ptr<Adapter>> m_adapters;
-    std::array<Channel, SlotCount> m_slots;
-    std::array<wchar_t, MaxPathLength + 1> m_lastPath{};
+    std::array<Channel, kSlotCount> m_slots;
+    std::array<wchar_t, kMaxPathLength + 1> m_lastPath{};
 };
 
 } // namespace fellick

@@ -9,17 +9,17 @@ namespace {
 
 QSettings portFile()
 {
-    return {os::programFile(feed::portFileName), QSettings::IniFormat};
+    return {os::programFile(feed::kPortFileName), QSettings::IniFormat};
 }
 
 } // namespace
 
 QString readPortFile()
 {
-    return portFile().value(feed::portKey).toString();
+    return portFile().value(feed::kPortKey).toString();
 }
 
 void writePortFile(const QString& port)
 {
-    portFile().setValue(feed::portKey, port);
+    portFile().setValue(feed::kPortKey, port);
 }

@@ -32,13 +32,13 @@ bool isReader(Handle handle)
 Handle adopt(int descriptor, Access access)
 {
     if (descriptor < 0)
-        return InvalidHandle;
+        return kInvalidHandle;
     const Handle handle = new File{descriptor};
     if (access == GENERIC_WRITE) {
         handle->writer.emplace(descriptor);
     } else if (!handle->reader.emplace(descriptor).hasValidHeader()) {
         BLCloseHandle(handle);
-        return InvalidHandle;
+        return kInvalidHandle;
     }
     return handle;
 }
@@ -46,7 +46,7 @@ Handle adopt(int descriptor, Access access)
 template <class Message>
 bool writeMessage(Handle handle, const Message& message)
 {
-    return isWriter(handle) && handle->writer->write(Message::Type, Message::Size, message.header,
+    return isWriter(handle) && handle->writer->write(Message::kType, Message::kSize, message.header,
                                                      [&](Encoder& encoder) { layout(encoder, message); });
 }
 
@@ -111,7 +111,7 @@ bool BLWriteObject(Handle handle, const CanFdMessage64& object)
 bool BLWriteObject(Handle handle, const AppTrigger& object)
 {
     return isWriter(handle) &&
-           handle->writer->write(AppTrigger::Type, AppTrigger::Size, object.header, [](Encoder&) {});
+           handle->writer->write(AppTrigger::kType, AppTrigger::kSize, object.header, [](Encoder&) {});
 }
 
 bool BLWriteObject(Handle handle, const AppText& object)
@@ -119,7 +119,7 @@ bool BLWriteObject(Handle handle, const AppText& object)
     if (!isWriter(handle) || object.text.size() > std::numeric_limits<std::int32_t>::max())
         return false;
     const TextPrefix prefix{object.source, static_cast<std::uint32_t>(object.text.size())};
-    return handle->writer->write(AppText::Type, AppText::Size + prefix.length, object.header, [&](Encoder& encoder) {
+    return handle->writer->write(AppText::kType, AppText::kSize + prefix.length, object.header, [&](Encoder& encoder) {
         layout(encoder, prefix);
         encoder(object.text);
     });

@@ -10,7 +10,7 @@ namespace binlog {
 
 struct File;
 using Handle = File*;
-constexpr Handle InvalidHandle = nullptr;
+constexpr Handle kInvalidHandle = nullptr;
 
 enum Access { GENERIC_READ, GENERIC_WRITE };
 

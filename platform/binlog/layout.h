@@ -10,12 +10,12 @@
 namespace binlog {
 
 struct ContainerHeader {
-    static constexpr std::uint32_t Type = 10;
-    static constexpr std::uint32_t Size = 32; ///< With the base header.
-    static constexpr std::uint16_t Stored = 0;
-    static constexpr std::uint16_t Zlib = 2;
+    static constexpr std::uint32_t kType = 10;
+    static constexpr std::uint32_t kSize = 32; ///< With the base header.
+    static constexpr std::uint16_t kStored = 0;
+    static constexpr std::uint16_t kZlib = 2;
 
-    std::uint16_t method = Stored;
+    std::uint16_t method = kStored;
     std::uint32_t uncompressedSize = 0;
 };
 

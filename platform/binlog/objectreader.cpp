@@ -8,14 +8,14 @@ namespace binlog {
 namespace {
 
 /// Writers use containers of some 128 KiB; a size far above that is damage.
-constexpr std::uint32_t MaxContainerSize = 16 * 1024 * 1024;
-constexpr std::uint32_t MaxObjectRead = 128 * 1024;
+constexpr std::uint32_t kMaxContainerSize = 16 * 1024 * 1024;
+constexpr std::uint32_t kMaxObjectRead = 128 * 1024;
 
 bool decodeBase(std::span<const std::uint8_t> bytes, ObjectHeaderBase& base)
 {
     Decoder decoder(bytes);
     layout(decoder, base);
-    return base.signature == ObjectSignature && base.headerSize >= ObjectHeaderBase::Size &&
+    return base.signature == kObjectSignature && base.headerSize >= ObjectHeaderBase::kSize &&
            base.objectSize >= base.headerSize;
 }
 
@@ -23,24 +23,24 @@ bool decodeBase(std::span<const std::uint8_t> bytes, ObjectHeaderBase& base)
 
 ObjectReader::ObjectReader(int descriptor) : m_descriptor(descriptor)
 {
-    std::array<std::uint8_t, FileStatistics::Size> bytes{};
+    std::array<std::uint8_t, FileStatistics::kSize> bytes{};
     if (!readAt(0, bytes))
         return;
     Decoder decoder(bytes);
     layout(decoder, m_statistics);
-    m_validHeader = m_statistics.signature == FileStatistics::Signature;
+    m_validHeader = m_statistics.signature == FileStatistics::kSignature;
     m_fileOffset = m_statistics.headerSize;
 }
 
 bool ObjectReader::peek(ObjectHeaderBase& base)
 {
-    return require(ObjectHeaderBase::Size) && decodeBase(available(), base);
+    return require(ObjectHeaderBase::kSize) && decodeBase(available(), base);
 }
 
 bool ObjectReader::read(CanMessage& message)
 {
     std::span<const std::uint8_t> body;
-    if (!take(CanMessage::Type, CanMessage::Size - ObjectHeader::Size, message.header, body))
+    if (!take(CanMessage::kType, CanMessage::kSize - ObjectHeader::kSize, message.header, body))
         return false;
     Decoder decoder(body);
     layout(decoder, message);
@@ -50,9 +50,9 @@ bool ObjectReader::read(CanMessage& message)
 bool ObjectReader::read(CanFdMessage64& message)
 {
     // Other writers store only the valid data bytes.
-    constexpr std::size_t bodyWithoutData = CanFdMessage64::Size - ObjectHeader::Size - sizeof message.data;
+    constexpr std::size_t kBodyWithoutData = CanFdMessage64::kSize - ObjectHeader::kSize - sizeof message.data;
     std::span<const std::uint8_t> body;
-    if (!take(CanFdMessage64::Type, bodyWithoutData, message.header, body))
+    if (!take(CanFdMessage64::kType, kBodyWithoutData, message.header, body))
         return false;
     Decoder decoder(body);
     layout(decoder, message);
@@ -61,14 +61,14 @@ bool ObjectReader::read(CanFdMessage64& message)
 
 bool ObjectReader::read(AppText& text)
 {
-    constexpr std::size_t prefixSize = AppText::Size - ObjectHeader::Size;
+    constexpr std::size_t kPrefixSize = AppText::kSize - ObjectHeader::kSize;
     std::span<const std::uint8_t> body;
-    if (!take(AppText::Type, prefixSize, text.header, body))
+    if (!take(AppText::kType, kPrefixSize, text.header, body))
         return false;
     TextPrefix prefix;
     Decoder decoder(body);
     layout(decoder, prefix);
-    body = body.subspan(prefixSize);
+    body = body.subspan(kPrefixSize);
     m_text.assign(reinterpret_cast<const char*>(body.data()), std::min<std::size_t>(prefix.length, body.size()));
     text.source = prefix.source;
     text.text = m_text;
@@ -88,14 +88,14 @@ bool ObjectReader::take(std::uint32_t type, std::size_t minimumBody, ObjectHeade
                         std::span<const std::uint8_t>& body)
 {
     ObjectHeaderBase base;
-    if (!peek(base) || base.objectType != type || base.headerSize < ObjectHeader::Size)
+    if (!peek(base) || base.objectType != type || base.headerSize < ObjectHeader::kSize)
         return false;
-    const std::size_t size = std::min(base.objectSize, MaxObjectRead);
+    const std::size_t size = std::min(base.objectSize, kMaxObjectRead);
     if (size < base.headerSize + minimumBody || !require(size))
         return false;
 
     const auto object = available().first(size);
-    Decoder decoder(object.subspan(ObjectHeaderBase::Size));
+    Decoder decoder(object.subspan(ObjectHeaderBase::kSize));
     layout(decoder, header);
     body = object.subspan(base.headerSize);
     consume(base);
@@ -125,16 +125,16 @@ bool ObjectReader::require(std::size_t size)
 
 bool ObjectReader::loadContainer()
 {
-    std::array<std::uint8_t, ObjectHeaderBase::Size> bytes{};
+    std::array<std::uint8_t, ObjectHeaderBase::kSize> bytes{};
     ObjectHeaderBase base;
-    if (!readAt(m_fileOffset, bytes) || !decodeBase(bytes, base) || base.objectSize > MaxContainerSize)
+    if (!readAt(m_fileOffset, bytes) || !decodeBase(bytes, base) || base.objectSize > kMaxContainerSize)
         return false;
     m_container.resize(base.objectSize);
     if (!readAt(m_fileOffset, m_container))
         return false;
     m_fileOffset += base.objectSize + paddingAfter(base.objectSize);
 
-    if (base.objectType == ContainerHeader::Type)
+    if (base.objectType == ContainerHeader::kType)
         return unpack(m_container);
     // A file written without compression may hold its objects outside containers.
     m_container.resize(base.objectSize + paddingAfter(base.objectSize));
@@ -144,18 +144,18 @@ bool ObjectReader::loadContainer()
 
 bool ObjectReader::unpack(std::span<const std::uint8_t> container)
 {
-    if (container.size() < ContainerHeader::Size)
+    if (container.size() < ContainerHeader::kSize)
         return false;
     ContainerHeader header;
-    Decoder decoder(container.subspan(ObjectHeaderBase::Size));
+    Decoder decoder(container.subspan(ObjectHeaderBase::kSize));
     layout(decoder, header);
-    const auto data = container.subspan(ContainerHeader::Size);
+    const auto data = container.subspan(ContainerHeader::kSize);
 
-    if (header.method == ContainerHeader::Stored) {
+    if (header.method == ContainerHeader::kStored) {
         m_objects.insert(m_objects.end(), data.begin(), data.end());
         return true;
     }
-    if (header.method != ContainerHeader::Zlib || header.uncompressedSize > MaxContainerSize)
+    if (header.method != ContainerHeader::kZlib || header.uncompressedSize > kMaxContainerSize)
         return false;
     // Nothing of a container counts unless its check sum holds: a wrong frame might be sent to a bus.
     const std::size_t start = m_objects.size();

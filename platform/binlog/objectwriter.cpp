@@ -8,7 +8,7 @@
 namespace binlog {
 namespace {
 
-constexpr std::size_t ContainerCapacity = 128 * 1024;
+constexpr std::size_t kContainerCapacity = 128 * 1024;
 
 SystemTime later(const SystemTime& time, std::uint64_t nanoseconds)
 {
@@ -31,7 +31,7 @@ SystemTime later(const SystemTime& time, std::uint64_t nanoseconds)
 
 ObjectWriter::ObjectWriter(int descriptor) : m_descriptor(descriptor)
 {
-    m_statistics.fileSize = m_statistics.uncompressedSize = FileStatistics::Size;
+    m_statistics.fileSize = m_statistics.uncompressedSize = FileStatistics::kSize;
     writeFileHeader();
 }
 
@@ -42,7 +42,7 @@ Encoder ObjectWriter::append(std::uint32_t type, std::uint32_t size, const Objec
     ++m_statistics.objectCount;
     m_latestTimeStamp = std::max(m_latestTimeStamp, header.timeStamp);
 
-    const ObjectHeaderBase base{.headerSize = ObjectHeader::Size, .objectSize = size, .objectType = type};
+    const ObjectHeaderBase base{.headerSize = ObjectHeader::kSize, .objectSize = size, .objectType = type};
     Encoder encoder(m_objects.data() + start);
     layout(encoder, base);
     layout(encoder, header);
@@ -51,9 +51,9 @@ Encoder ObjectWriter::append(std::uint32_t type, std::uint32_t size, const Objec
 
 bool ObjectWriter::writeFullContainers()
 {
-    while (m_objects.size() >= ContainerCapacity) {
-        writeContainer(std::span(m_objects).first(ContainerCapacity));
-        m_objects.erase(m_objects.begin(), m_objects.begin() + ContainerCapacity);
+    while (m_objects.size() >= kContainerCapacity) {
+        writeContainer(std::span(m_objects).first(kContainerCapacity));
+        m_objects.erase(m_objects.begin(), m_objects.begin() + kContainerCapacity);
     }
     return !m_failed;
 }
@@ -69,19 +69,19 @@ bool ObjectWriter::finish()
 void ObjectWriter::writeContainer(std::span<const std::uint8_t> objects)
 {
     uLongf dataSize = m_level == 0 ? objects.size() : compressBound(objects.size());
-    m_container.assign(ContainerHeader::Size + dataSize, 0);
-    std::uint8_t* data = m_container.data() + ContainerHeader::Size;
+    m_container.assign(ContainerHeader::kSize + dataSize, 0);
+    std::uint8_t* data = m_container.data() + ContainerHeader::kSize;
     if (m_level == 0)
         std::ranges::copy(objects, data);
     else if (compress2(data, &dataSize, objects.data(), objects.size(), m_level) != Z_OK)
         m_failed = true;
 
-    const auto size = static_cast<std::uint32_t>(ContainerHeader::Size + dataSize);
+    const auto size = static_cast<std::uint32_t>(ContainerHeader::kSize + dataSize);
     m_container.resize(size);
     m_container.resize(size + paddingAfter(size));
     const ObjectHeaderBase base{
-        .headerSize = ObjectHeaderBase::Size, .objectSize = size, .objectType = ContainerHeader::Type};
-    const ContainerHeader header{.method = m_level == 0 ? ContainerHeader::Stored : ContainerHeader::Zlib,
+        .headerSize = ObjectHeaderBase::kSize, .objectSize = size, .objectType = ContainerHeader::kType};
+    const ContainerHeader header{.method = m_level == 0 ? ContainerHeader::kStored : ContainerHeader::kZlib,
                                  .uncompressedSize = static_cast<std::uint32_t>(objects.size())};
     Encoder encoder(m_container.data());
     layout(encoder, base);
@@ -89,12 +89,12 @@ void ObjectWriter::writeContainer(std::span<const std::uint8_t> objects)
 
     writeAt(m_statistics.fileSize, m_container);
     m_statistics.fileSize += m_container.size();
-    m_statistics.uncompressedSize += ContainerHeader::Size + objects.size();
+    m_statistics.uncompressedSize += ContainerHeader::kSize + objects.size();
 }
 
 bool ObjectWriter::writeFileHeader()
 {
-    std::array<std::uint8_t, FileStatistics::Size> bytes{};
+    std::array<std::uint8_t, FileStatistics::kSize> bytes{};
     Encoder encoder(bytes.data());
     layout(encoder, m_statistics);
     writeAt(0, bytes);

@@ -7,15 +7,15 @@
 /// The records of a BLF file. `Size` is a record's size on disk; the layout in memory is of no account.
 namespace binlog {
 
-constexpr std::uint32_t ObjectSignature = 0x4A424F4C; // "LOBJ"
-constexpr std::uint32_t TimeInNanoseconds = 2;
+constexpr std::uint32_t kObjectSignature = 0x4A424F4C; // "LOBJ"
+constexpr std::uint32_t kTimeInNanoseconds = 2;
 /// Marks an extended identifier in the `id` of a message.
-constexpr std::uint32_t ExtendedId = 0x80000000;
+constexpr std::uint32_t kExtendedId = 0x80000000;
 
 struct ObjectHeaderBase {
-    static constexpr std::uint16_t Size = 16;
+    static constexpr std::uint16_t kSize = 16;
 
-    std::uint32_t signature = ObjectSignature;
+    std::uint32_t signature = kObjectSignature;
     std::uint16_t headerSize = 0;
     std::uint16_t headerVersion = 1;
     std::uint32_t objectSize = 0;
@@ -24,19 +24,19 @@ struct ObjectHeaderBase {
 
 /// What follows the base header in every object but a container. The library fills in the base header by itself.
 struct ObjectHeader {
-    static constexpr std::uint16_t Size = 32;
+    static constexpr std::uint16_t kSize = 32;
 
-    std::uint32_t flags = TimeInNanoseconds;
+    std::uint32_t flags = kTimeInNanoseconds;
     std::uint16_t clientIndex = 0;
     std::uint16_t objectVersion = 0;
     std::uint64_t timeStamp = 0;
 };
 
 struct CanMessage {
-    static constexpr std::uint32_t Type = 1;
-    static constexpr std::uint32_t Size = 48;
-    static constexpr std::uint8_t Transmitted = 0x01;
-    static constexpr std::uint8_t Remote = 0x80;
+    static constexpr std::uint32_t kType = 1;
+    static constexpr std::uint32_t kSize = 48;
+    static constexpr std::uint8_t kTransmitted = 0x01;
+    static constexpr std::uint8_t kRemote = 0x80;
 
     ObjectHeader header;
     std::uint16_t channel = 0;
@@ -48,15 +48,15 @@ struct CanMessage {
 
 /// Its trigger times, channel and flags are always 0.
 struct AppTrigger {
-    static constexpr std::uint32_t Type = 5;
-    static constexpr std::uint32_t Size = 56;
+    static constexpr std::uint32_t kType = 5;
+    static constexpr std::uint32_t kSize = 56;
 
     ObjectHeader header;
 };
 
 struct AppText {
-    static constexpr std::uint32_t Type = 65;
-    static constexpr std::uint32_t Size = 48; ///< Without the text.
+    static constexpr std::uint32_t kType = 65;
+    static constexpr std::uint32_t kSize = 48; ///< Without the text.
 
     ObjectHeader header;
     std::uint32_t source = 0;
@@ -65,10 +65,10 @@ struct AppText {
 
 /// Its transmit count, bit timings, time offsets, bit count and CRC are always 0.
 struct CanFdMessage64 {
-    static constexpr std::uint32_t Type = 101;
-    static constexpr std::uint32_t Size = 136;
-    static constexpr std::uint32_t FdFrame = 0x1000;
-    static constexpr std::uint32_t BitRateSwitch = 0x2000;
+    static constexpr std::uint32_t kType = 101;
+    static constexpr std::uint32_t kSize = 136;
+    static constexpr std::uint32_t kFdFrame = 0x1000;
+    static constexpr std::uint32_t kBitRateSwitch = 0x2000;
 
     ObjectHeader header;
     std::uint8_t channel = 0;
@@ -103,11 +103,11 @@ struct Application {
 
 /// The file header. Sizes, count and end time are final only in a file that was closed.
 struct FileStatistics {
-    static constexpr std::uint32_t Signature = 0x47474F4C; // "LOGG"
-    static constexpr std::uint32_t Size = 144;
+    static constexpr std::uint32_t kSignature = 0x47474F4C; // "LOGG"
+    static constexpr std::uint32_t kSize = 144;
 
-    std::uint32_t signature = Signature;
-    std::uint32_t headerSize = Size;
+    std::uint32_t signature = kSignature;
+    std::uint32_t headerSize = kSize;
     Application application;
     std::array<std::uint8_t, 4> libraryVersion{1, 0, 0, 0};
     std::uint64_t fileSize = 0;

@@ -6,8 +6,8 @@
 namespace usb {
 
 namespace {
-constexpr int MaxHubDepth = 7;
-constexpr char DeviceInterfaceClass[] = "{a5dcbf10-6530-11d2-901f-00c04fb951ed}";
+constexpr int kMaxHubDepth = 7;
+constexpr char kDeviceInterfaceClass[] = "{a5dcbf10-6530-11d2-901f-00c04fb951ed}";
 } // namespace
 
 Context openContext()
@@ -24,12 +24,12 @@ std::string devicePath(libusb_device* device)
     std::snprintf(identifiers, sizeof identifiers, "VID_%04X&PID_%04X", descriptor.idVendor, descriptor.idProduct);
 
     std::string location = std::to_string(libusb_get_bus_number(device));
-    std::uint8_t ports[MaxHubDepth];
-    const int depth = libusb_get_port_numbers(device, ports, MaxHubDepth);
+    std::uint8_t ports[kMaxHubDepth];
+    const int depth = libusb_get_port_numbers(device, ports, kMaxHubDepth);
     for (int i = 0; i < depth; ++i)
         location += (i == 0 ? "-" : ".") + std::to_string(ports[i]);
 
-    return std::string(R"(\\?\USB#)") + identifiers + '#' + location + '#' + DeviceInterfaceClass;
+    return std::string(R"(\\?\USB#)") + identifiers + '#' + location + '#' + kDeviceInterfaceClass;
 }
 
 } // namespace usb

@@ -8,7 +8,7 @@ namespace usb {
 
 namespace {
 
-constexpr int Interface = 0;
+constexpr int kInterface = 0;
 
 libusb_device* findDevice(std::span<libusb_device*> devices, std::uint16_t vendor, std::uint16_t product, int index)
 {
@@ -45,7 +45,7 @@ std::unique_ptr<Device> Device::open(std::uint16_t vendor, std::uint16_t product
         return nullptr;
 
     libusb_set_auto_detach_kernel_driver(handle, 1);
-    if (libusb_claim_interface(handle, Interface) != LIBUSB_SUCCESS) {
+    if (libusb_claim_interface(handle, kInterface) != LIBUSB_SUCCESS) {
         libusb_close(handle);
         return nullptr;
     }
@@ -59,7 +59,7 @@ Device::Device(Context context, libusb_device_handle* handle, std::string path)
 
 Device::~Device()
 {
-    libusb_release_interface(m_handle, Interface);
+    libusb_release_interface(m_handle, kInterface);
     libusb_close(m_handle);
 }
 

@@ -17,20 +17,20 @@
 
 namespace {
 
-constexpr QSize buttonIconSize(18, 18);
-constexpr QSize switchSize(35, 20);
-constexpr int leftIndent = 15;
+constexpr QSize kButtonIconSize(18, 18);
+constexpr QSize kSwitchSize(35, 20);
+constexpr int kLeftIndent = 15;
 
 } // namespace
 
 ChannelToolBar::ChannelToolBar(QWidget* parent) : QToolBar(parent)
 {
-    setIconSize(buttonIconSize);
+    setIconSize(kButtonIconSize);
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     setStyleSheet("background-color:rgb(240,240,240)");
 
     auto* indent = new QLabel;
-    indent->setFixedWidth(leftIndent);
+    indent->setFixedWidth(kLeftIndent);
     addWidget(indent);
 
     connect(addButton({QT_TR_NOOP("Clear"), "Clear.png"}), &QAction::triggered, this, &ChannelToolBar::clearContent);
@@ -136,7 +136,7 @@ SwitchButton* ChannelToolBar::addSwitch(const char* text, const QString& objectN
     addWidget(label);
     auto* button = new SwitchButton;
     button->setObjectName(objectName);
-    button->setFixedSize(switchSize);
+    button->setFixedSize(kSwitchSize);
     addWidget(button);
     addSeparator();
     return button;
@@ -144,10 +144,10 @@ SwitchButton* ChannelToolBar::addSwitch(const char* text, const QString& objectN
 
 void ChannelToolBar::setChannel(uint8_t windowKind)
 {
-    if (windowKind != mergeWindowKind)
+    if (windowKind != kMergeWindowKind)
         return;
     m_channelList = new QStandardItemModel(this);
-    for (std::size_t channel = 0; channel < ChannelFeedHub::channelCount; ++channel) {
+    for (std::size_t channel = 0; channel < ChannelFeedHub::kChannelCount; ++channel) {
         auto* item = new QStandardItem;
         item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
         item->setCheckState(Qt::Checked);

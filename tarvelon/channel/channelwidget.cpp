@@ -181,7 +181,7 @@ void ChannelWidget::setTriggerSettingclose()
 
 void ChannelWidget::onDisplayChanged()
 {
-    onUpdateData(DisplayBuffer::tail);
+    onUpdateData(DisplayBuffer::kTail);
     for (const Ovix_CANFD_Data& frame : m_pipeline.tracedFrames.takeAll()) {
         Q_EMIT SendToIDTrace(frame);
         Q_EMIT SendToIDCatch(frame);
@@ -191,7 +191,7 @@ void ChannelWidget::onDisplayChanged()
 void ChannelWidget::onUpdateData(int nVal)
 {
     ChannelState& state = m_pipeline.state;
-    if (state.displayPaused && nVal == DisplayBuffer::tail)
+    if (state.displayPaused && nVal == DisplayBuffer::kTail)
         return;
     // A trigger's request becomes a pause here, with the frame that fired it on screen.
     if (state.batchStop && !state.displayPaused.exchange(true))
@@ -211,7 +211,7 @@ void ChannelWidget::setDisplayRunning(bool running)
 void ChannelWidget::onClearContent()
 {
     m_pipeline.clear();
-    m_table->refill(DisplayBuffer::tail);
+    m_table->refill(DisplayBuffer::kTail);
 }
 
 void ChannelWidget::onScrollDisplay()
@@ -227,7 +227,7 @@ void ChannelWidget::onClassiDisplay()
 void ChannelWidget::setSendFrameDisplay(int nType)
 {
     m_pipeline.display.setShowsSentFrames(nType == 1);
-    onUpdateData(DisplayBuffer::tail);
+    onUpdateData(DisplayBuffer::kTail);
 }
 
 void ChannelWidget::onMergeChannel(const QList<int>& channels)
@@ -238,7 +238,7 @@ void ChannelWidget::onMergeChannel(const QList<int>& channels)
 void ChannelWidget::onSelectiveDis()
 {
     m_table->applyColumnChoice();
-    onUpdateData(DisplayBuffer::tail);
+    onUpdateData(DisplayBuffer::kTail);
 }
 
 void ChannelWidget::onErrorFrameDisplay()
@@ -304,7 +304,7 @@ void ChannelWidget::onrunDBCSend()
 void ChannelWidget::onRunCharge()
 {
     if (FrameFeed& feed = m_pipeline.toolFeeds.chargingFeed; !feed.open)
-        m_toolWindows.show(new GBT27931Widget(isMergeWindow() ? mergeWindowKind : channelIndex(), feed));
+        m_toolWindows.show(new GBT27931Widget(isMergeWindow() ? kMergeWindowKind : channelIndex(), feed));
 }
 
 void ChannelWidget::IDCatchset(int nType)
@@ -328,7 +328,7 @@ void ChannelWidget::onRunIDCatch()
 void ChannelWidget::onRunIDTrace()
 {
     auto* window = new IDTraceWidget;
-    window->setChannel(isMergeWindow() ? mergeWindowKind : channelIndex());
+    window->setChannel(isMergeWindow() ? kMergeWindowKind : channelIndex());
     connect(window, &IDTraceWidget::slg_ID, this, &ChannelWidget::setRecvID);
     connect(window, &IDTraceWidget::slg_close, this, &ChannelWidget::clearID);
     connect(this, &ChannelWidget::SendToIDTrace, window, &IDTraceWidget::RecvDataFromChannel);

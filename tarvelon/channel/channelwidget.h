@@ -39,7 +39,7 @@ public:
 
     /// 0 in the merge window.
     quint8 channelIndex() const { return m_pipeline.channel(); }
-    bool isMergeWindow() const { return m_windowKind == mergeWindowKind; }
+    bool isMergeWindow() const { return m_windowKind == kMergeWindowKind; }
     /// Transmitted and received frames. From any thread.
     std::pair<quint32, quint32> frameCounts() const;
 

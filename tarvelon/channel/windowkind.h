@@ -3,4 +3,4 @@
 #include <cstdint>
 
 /// The window kind of the merge window, which also stands in for its channel number. Any other kind is a channel's.
-inline constexpr std::uint8_t mergeWindowKind = 255;
+inline constexpr std::uint8_t kMergeWindowKind = 255;

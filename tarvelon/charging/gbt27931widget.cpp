@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr double maxVoltage = 800;
-constexpr double maxCurrent = 1000;
+constexpr double kMaxVoltage = 800;
+constexpr double kMaxCurrent = 1000;
 
 void setUpDial(DigitalDashboardWidget* dial, const QString& title, const QString& format, double minimum,
                double maximum)
@@ -50,10 +50,10 @@ GBT27931Widget::GBT27931Widget(quint16 channel, FrameFeed& feed, QWidget* parent
 {
     m_ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setUpDial(m_ui->m_pWidgetTotalVoltage, tr("Voltage"), "%1V", 0, maxVoltage);
-    setUpDial(m_ui->m_pWidgetTotalCurrent, tr("Current"), "%1A", -maxCurrent, maxCurrent);
+    setUpDial(m_ui->m_pWidgetTotalVoltage, tr("Voltage"), "%1V", 0, kMaxVoltage);
+    setUpDial(m_ui->m_pWidgetTotalCurrent, tr("Current"), "%1A", -kMaxCurrent, kMaxCurrent);
     m_ui->m_pWidgetBatterySOC->setText("SOC");
-    if (channel < ChannelFeedHub::channelCount) // The title is the same for every channel.
+    if (channel < ChannelFeedHub::kChannelCount) // The title is the same for every channel.
         m_ui->m_pLabelChannel->setText(tr("Channel") + ' ' + QString::number(channel));
 
     m_handshake = addPane<ChargeHandshakeWidget>(tr("Charge handshake"));
@@ -123,8 +123,8 @@ void GBT27931Widget::display(const BhmInfo&)
 
 void GBT27931Widget::display(const CrmInfo& info)
 {
-    m_handshake->setRecognized(info.recognition == confirmedCode ? BusStatusLEDWidget::Green
-                                                                 : BusStatusLEDWidget::Gray);
+    m_handshake->setRecognized(info.recognition == kConfirmedCode ? BusStatusLEDWidget::Green
+                                                                  : BusStatusLEDWidget::Gray);
     m_handshake->setChargerNumber(info.chargerNumber);
     m_handshake->setAreaCode(info.areaCode);
 }

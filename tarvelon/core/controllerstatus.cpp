@@ -2,15 +2,15 @@
 
 namespace {
 
-constexpr std::uint8_t usbErrorCodeMask = 0x07;
-constexpr std::uint8_t usbErrorPassive = 0x20;
-constexpr std::uint8_t usbErrorWarning = 0x40;
-constexpr std::uint8_t usbBusOff = 0x80;
+constexpr std::uint8_t kUsbErrorCodeMask = 0x07;
+constexpr std::uint8_t kUsbErrorPassive = 0x20;
+constexpr std::uint8_t kUsbErrorWarning = 0x40;
+constexpr std::uint8_t kUsbBusOff = 0x80;
 
-constexpr std::uint8_t networkNoErrorCode = 7;
-constexpr std::uint8_t networkWarningState = 0xE2;
-constexpr std::uint8_t networkPassiveState = 0xE3;
-constexpr std::uint8_t networkBusOffState = 0xE4;
+constexpr std::uint8_t kNetworkNoErrorCode = 7;
+constexpr std::uint8_t kNetworkWarningState = 0xE2;
+constexpr std::uint8_t kNetworkPassiveState = 0xE3;
+constexpr std::uint8_t kNetworkBusOffState = 0xE4;
 
 } // namespace
 
@@ -45,11 +45,11 @@ ControllerStatus ControllerStatus::decodeUsb(std::span<const std::uint8_t> data)
     ControllerStatus status;
     status.receiveErrors = data[2];
     status.transmitErrors = data[3];
-    status.lastError = errorCodeText(state & usbErrorCodeMask);
+    status.lastError = errorCodeText(state & kUsbErrorCodeMask);
     // These two words look swapped, but existing logs hold them this way.
-    status.errorPassive = state & usbErrorPassive ? tr("Wrong activity") : tr("Negative error");
-    status.errorWarning = state & usbErrorWarning ? tr("Error warning") : tr("No warning");
-    status.busOff = state & usbBusOff ? tr("Off line") : tr("On line");
+    status.errorPassive = state & kUsbErrorPassive ? tr("Wrong activity") : tr("Negative error");
+    status.errorWarning = state & kUsbErrorWarning ? tr("Error warning") : tr("No warning");
+    status.busOff = state & kUsbBusOff ? tr("Off line") : tr("On line");
     return status;
 }
 
@@ -60,11 +60,11 @@ ControllerStatus ControllerStatus::decodeNetwork(std::span<const std::uint8_t> d
     status.layout = StatusLayout::Network;
     status.receiveErrors = data[3];
     status.transmitErrors = data[4];
-    status.lastError = data[1] == networkNoErrorCode ? tr("No error Type") : errorCodeText(data[1]);
-    if (state >= networkWarningState && state <= networkBusOffState) {
-        status.errorPassive = state == networkPassiveState ? tr("Negative error") : tr("Wrong activity");
-        status.errorWarning = state == networkWarningState ? tr("Error warning") : tr("No warning");
-        status.busOff = state == networkBusOffState ? tr("Off line") : tr("No warning");
+    status.lastError = data[1] == kNetworkNoErrorCode ? tr("No error Type") : errorCodeText(data[1]);
+    if (state >= kNetworkWarningState && state <= kNetworkBusOffState) {
+        status.errorPassive = state == kNetworkPassiveState ? tr("Negative error") : tr("Wrong activity");
+        status.errorWarning = state == kNetworkWarningState ? tr("Error warning") : tr("No warning");
+        status.busOff = state == kNetworkBusOffState ? tr("Off line") : tr("No warning");
     }
     return status;
 }

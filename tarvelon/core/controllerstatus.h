@@ -20,9 +20,9 @@ struct ControllerStatus {
     Q_DECLARE_TR_FUNCTIONS(ControllerStatus)
 
 public:
-    static constexpr std::size_t byteCount = 8;
+    static constexpr std::size_t kByteCount = 8;
 
-    /// `data` holds at least `byteCount` bytes.
+    /// `data` holds at least `kByteCount` bytes.
     static ControllerStatus decode(std::span<const std::uint8_t> data, StatusLayout layout);
 
     /// "REC:0,TEC:8;LEC:Response error;EP:Negative error;EW:Error warning;BO:On line"

@@ -9,14 +9,14 @@
 class DataHub
 {
 public:
-    static constexpr std::uint32_t defaultDisplayCapacity = 4096;
+    static constexpr std::uint32_t kDefaultDisplayCapacity = 4096;
 
     static DataHub& instance();
 
     Guarded<NameMap> nameMap;
     Guarded<IdentifierFilter> identifierFilter;
     /// The number of entries that a display buffer keeps.
-    std::atomic<std::uint32_t> displayCapacity = defaultDisplayCapacity;
+    std::atomic<std::uint32_t> displayCapacity = kDefaultDisplayCapacity;
 
     /// The frames of all channels, received and sent; open while the merge window exists.
     FrameFeed mergeFeed;

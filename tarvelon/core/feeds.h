@@ -23,25 +23,25 @@ struct FrameFeed {
 class ChannelQueue : public FrameQueue
 {
 public:
-    static constexpr std::size_t limit = 2000;
+    static constexpr std::size_t kLimit = 2000;
 
-    ChannelQueue() : FrameQueue(limit) {}
+    ChannelQueue() : FrameQueue(kLimit) {}
 };
 
 /// The latest frames of a channel whose DBC transmit window is open, for the J1939 transport sender.
 class DbcFeedQueue : public FrameQueue
 {
 public:
-    static constexpr std::size_t limit = 1000;
+    static constexpr std::size_t kLimit = 1000;
 
-    DbcFeedQueue() : FrameQueue(limit) {}
+    DbcFeedQueue() : FrameQueue(kLimit) {}
 };
 
 /// What one channel window feeds to its own tool windows: received data and remote frames that passed the filter.
 struct ToolFeeds {
-    static constexpr std::size_t dbcViewLimit = 100000;
+    static constexpr std::size_t kDbcViewLimit = 100000;
 
-    FrameFeed dbcView{.frames = FrameQueue(dbcViewLimit)};
+    FrameFeed dbcView{.frames = FrameQueue(kDbcViewLimit)};
     FrameFeed chargingFeed;
     std::atomic<bool> dbcTransmitOpen = false;
     DbcFeedQueue dbcTransmit;
@@ -51,7 +51,7 @@ struct ToolFeeds {
 class ChannelFeedHub
 {
 public:
-    static constexpr std::size_t channelCount = 8;
+    static constexpr std::size_t kChannelCount = 8;
 
     static ChannelFeedHub& instance();
 
@@ -63,5 +63,5 @@ public:
     std::atomic<bool> composerOpen = false;
 
 private:
-    std::array<ChannelQueue, channelCount> m_queues;
+    std::array<ChannelQueue, kChannelCount> m_queues;
 };

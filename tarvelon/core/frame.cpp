@@ -22,7 +22,7 @@ Ovix_CANFD_Data Ovix_CANFD_Data::fromReceived(const Ovix_CANFD_Receive_Data& rec
         frame.idWord = record.id;
         frame.flags = record.flags;
     }
-    frame.setBytes({record.data, std::min<std::size_t>(record.length, maxLength)});
+    frame.setBytes({record.data, std::min<std::size_t>(record.length, kMaxLength)});
     frame.timeStamp = record.timestamp;
     return frame;
 }
@@ -33,28 +33,28 @@ Ovix_CANFD_Data Ovix_CANFD_Data::fromTransmitted(const Ovix_CANFD_Transmit_Data&
     frame.idWord = record.id;
     frame.channel = record.channel;
     frame.flags = record.flags;
-    frame.setBytes({record.data, std::min<std::size_t>(record.length, maxLength)});
+    frame.setBytes({record.data, std::min<std::size_t>(record.length, kMaxLength)});
     return frame;
 }
 
 std::uint64_t microsecondsOf(const Ovix_CANFD_Data& frame)
 {
-    if (frame.receiveTime.seconds != ReceiveTime::stampIsTime)
+    if (frame.receiveTime.seconds != ReceiveTime::kStampIsTime)
         return frame.timeStamp;
-    constexpr std::int64_t day = 24 * 60 * 60 * 1000;
-    return (static_cast<std::int64_t>(frame.timeStamp) % day + day) % day * 1000;
+    constexpr std::int64_t kDay = 24 * 60 * 60 * 1000;
+    return (static_cast<std::int64_t>(frame.timeStamp) % kDay + kDay) % kDay * 1000;
 }
 
 double millisecondsBetween(const Ovix_CANFD_Data& earlier, const Ovix_CANFD_Data& later)
 {
     const auto stampGap = static_cast<double>(static_cast<std::int64_t>(later.timeStamp - earlier.timeStamp));
-    const bool stampIsTime = later.receiveTime.seconds == ReceiveTime::stampIsTime;
-    if (stampIsTime != (earlier.receiveTime.seconds == ReceiveTime::stampIsTime))
+    const bool stampIsTime = later.receiveTime.seconds == ReceiveTime::kStampIsTime;
+    if (stampIsTime != (earlier.receiveTime.seconds == ReceiveTime::kStampIsTime))
         return 0;
     if (stampIsTime)
         return stampGap;
     // The adapter stamps only what it receives.
-    if (later.isSent() && later.receiveTime.seconds != ReceiveTime::noTime)
+    if (later.isSent() && later.receiveTime.seconds != ReceiveTime::kNoTime)
         return static_cast<double>(later.receiveTime.epochMilliseconds() - earlier.receiveTime.epochMilliseconds());
     return stampGap / 1000.0;
 }

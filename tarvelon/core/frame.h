@@ -24,9 +24,9 @@ constexpr int protocolIndexOf(ovix::FrameKind kind)
 /// The host's wall-clock time at which a frame was handled.
 struct ReceiveTime {
     /// `seconds` of a replayed frame whose device time stamp holds signed milliseconds since 1970.
-    static constexpr std::int64_t stampIsTime = 1001;
+    static constexpr std::int64_t kStampIsTime = 1001;
     /// `seconds` of a replayed frame that has no time.
-    static constexpr std::int64_t noTime = 1002;
+    static constexpr std::int64_t kNoTime = 1002;
 
     std::int64_t seconds = 0;
     std::uint16_t milliseconds = 0;
@@ -48,14 +48,14 @@ struct ReceiveTime {
 
 /// One frame as it is received, sent, replayed, shown and recorded. Data bytes beyond `length` are zero.
 struct Ovix_CANFD_Data {
-    static constexpr std::size_t maxLength = ovix::FdDataSize;
+    static constexpr std::size_t kMaxLength = ovix::FdDataSize;
 
     std::uint32_t idWord = 0;
     std::uint8_t length = 0;
     std::uint8_t errorMarker = 0;
     std::uint8_t channel = 0;
     std::uint8_t flags = 0;
-    std::array<std::uint8_t, maxLength> data{};
+    std::array<std::uint8_t, kMaxLength> data{};
     std::uint64_t timeStamp = 0; ///< The adapter's clock, in microseconds.
     std::uint32_t index = 0;     ///< Running number among the frames that the channel received.
     ReceiveTime receiveTime;
@@ -73,12 +73,12 @@ struct Ovix_CANFD_Data {
     bool isSent() const { return flags & ovix::SentFlag; }
     ovix::FrameKind kind() const { return static_cast<ovix::FrameKind>(flags & ovix::KindMask); }
 
-    std::span<const std::uint8_t> bytes() const { return {data.data(), std::min<std::size_t>(length, maxLength)}; }
+    std::span<const std::uint8_t> bytes() const { return {data.data(), std::min<std::size_t>(length, kMaxLength)}; }
 
     /// Sets data and length, keeping at most 64 bytes.
     void setBytes(std::span<const std::uint8_t> source)
     {
-        length = static_cast<std::uint8_t>(std::min(source.size(), maxLength));
+        length = static_cast<std::uint8_t>(std::min(source.size(), kMaxLength));
         std::fill(std::copy_n(source.begin(), length, data.begin()), data.end(), 0);
     }
 
@@ -92,9 +92,9 @@ using FrameSpan = std::span<const Ovix_CANFD_Data>;
 /// The nominal number of bits that a frame takes on the bus.
 constexpr std::uint32_t busBits(std::uint32_t idWord, std::uint32_t length)
 {
-    constexpr std::uint32_t standardOverhead = 57;
-    constexpr std::uint32_t extendedOverhead = 75;
-    return 8 * length + (idWord & ovix::ExtendedBit ? extendedOverhead : standardOverhead);
+    constexpr std::uint32_t kStandardOverhead = 57;
+    constexpr std::uint32_t kExtendedOverhead = 75;
+    return 8 * length + (idWord & ovix::ExtendedBit ? kExtendedOverhead : kStandardOverhead);
 }
 
 /// The stamp in microseconds, for a time axis. A frame replayed with a time gives that time within its day.

@@ -12,7 +12,7 @@ IdentifierLabel IdentifierLabel::fromMapValue(const QString& value)
     const int separator = value.lastIndexOf(QLatin1Char(':'));
     if (separator < 0)
         return {value};
-    return {value.left(separator), value.midRef(separator + 1).toUInt(nullptr, 16) | black};
+    return {value.left(separator), value.midRef(separator + 1).toUInt(nullptr, 16) | kBlack};
 }
 
 QString IdentifierLabel::toMapValue() const
@@ -22,5 +22,5 @@ QString IdentifierLabel::toMapValue() const
 
 QString IdentifierLabel::colourText() const
 {
-    return QString::number(argb | black, 16);
+    return QString::number(argb | kBlack, 16);
 }

@@ -8,10 +8,10 @@ using NameMap = QMap<uint, QString>;
 
 /// What the user has given an identifier.
 struct IdentifierLabel {
-    static constexpr quint32 black = 0xFF000000;
+    static constexpr quint32 kBlack = 0xFF000000;
 
     QString name;
-    quint32 argb = black;
+    quint32 argb = kBlack;
 
     /// The label of an identifier; without an entry, no name and black.
     static IdentifierLabel find(const NameMap& names, uint id);

@@ -5,7 +5,7 @@
 namespace j1939 {
 
 namespace {
-constexpr quint8 Padding = 0xFF;
+constexpr quint8 kPadding = 0xFF;
 }
 
 Transfer::Transfer(const Ovix_CANFD_Transmit_Data& message, QByteArray payload)
@@ -21,7 +21,7 @@ int Transfer::packetCount() const
 Ovix_CANFD_Transmit_Data Transfer::announcement() const
 {
     const quint32 pgn = identifier().pgn();
-    Ovix_CANFD_Transmit_Data frame = paddedFrame(TransportControlFormat, ovix::ClassicDataSize);
+    Ovix_CANFD_Transmit_Data frame = paddedFrame(kTransportControlFormat, ovix::ClassicDataSize);
     frame.data[0] = identifier().isBroadcast() ? BroadcastAnnounce : RequestToSend;
     frame.data[1] = quint8(m_payload.size());
     frame.data[2] = quint8(m_payload.size() >> 8);
@@ -34,7 +34,7 @@ Ovix_CANFD_Transmit_Data Transfer::announcement() const
 
 Ovix_CANFD_Transmit_Data Transfer::packet(int number) const
 {
-    Ovix_CANFD_Transmit_Data frame = paddedFrame(TransportDataFormat, packetSize() + 1);
+    Ovix_CANFD_Transmit_Data frame = paddedFrame(kTransportDataFormat, packetSize() + 1);
     frame.data[0] = quint8(number);
     std::ranges::copy(m_payload.mid((number - 1) * packetSize(), packetSize()), frame.data + 1);
     return frame;
@@ -53,7 +53,7 @@ Ovix_CANFD_Transmit_Data Transfer::paddedFrame(quint8 pduFormat, int length) con
                                    .channel = m_message.channel,
                                    .flags = m_message.flags,
                                    .sendType = m_message.sendType};
-    std::fill_n(frame.data, length, Padding);
+    std::fill_n(frame.data, length, kPadding);
     return frame;
 }
 

@@ -8,11 +8,11 @@
 
 namespace j1939 {
 
-inline constexpr quint8 TransportDataFormat = 0xEB;    ///< the PDU format of TP.DT
-inline constexpr quint8 TransportControlFormat = 0xEC; ///< the PDU format of TP.CM
-inline constexpr quint8 FirstPdu2Format = 240;
-inline constexpr quint8 GlobalAddress = 0xFF;
-inline constexpr int MaxPackets = 255;
+inline constexpr quint8 kTransportDataFormat = 0xEB;    ///< the PDU format of TP.DT
+inline constexpr quint8 kTransportControlFormat = 0xEC; ///< the PDU format of TP.CM
+inline constexpr quint8 kFirstPdu2Format = 240;
+inline constexpr quint8 kGlobalAddress = 0xFF;
+inline constexpr int kMaxPackets = 255;
 
 /// Byte 0 of a TP.CM frame.
 enum Control : quint8 {
@@ -45,11 +45,11 @@ struct Identifier {
                quint32(pduSpecific) << 8 | source;
     }
 
-    constexpr bool isPdu2() const { return pduFormat >= FirstPdu2Format; }
-    constexpr bool isTransportControl() const { return pduFormat == TransportControlFormat; }
-    constexpr bool isTransportData() const { return pduFormat == TransportDataFormat; }
-    constexpr quint8 destination() const { return isPdu2() ? GlobalAddress : pduSpecific; }
-    constexpr bool isBroadcast() const { return destination() == GlobalAddress; }
+    constexpr bool isPdu2() const { return pduFormat >= kFirstPdu2Format; }
+    constexpr bool isTransportControl() const { return pduFormat == kTransportControlFormat; }
+    constexpr bool isTransportData() const { return pduFormat == kTransportDataFormat; }
+    constexpr quint8 destination() const { return isPdu2() ? kGlobalAddress : pduSpecific; }
+    constexpr bool isBroadcast() const { return destination() == kGlobalAddress; }
 
     /// Whether this is a TP.CM from the message's destination back to its source.
     constexpr bool answers(const Identifier& message) const
@@ -87,7 +87,7 @@ constexpr int bytesPerPacket(bool canFd)
 /// 1785 bytes on classic CAN, 16065 on CAN FD.
 constexpr int maxPayloadSize(bool canFd)
 {
-    return MaxPackets * bytesPerPacket(canFd);
+    return kMaxPackets * bytesPerPacket(canFd);
 }
 
 /// The frames that carry one long message: a BAM for a broadcast identifier, else an RTS, then the data packets.
@@ -101,7 +101,7 @@ public:
     Identifier identifier() const { return Identifier::fromWord(m_message.id); }
     int packetCount() const;
     /// False when the packets cannot be counted in one byte; such a transfer must not be sent.
-    bool fits() const { return packetCount() <= MaxPackets; }
+    bool fits() const { return packetCount() <= kMaxPackets; }
 
     Ovix_CANFD_Transmit_Data announcement() const;
     /// `number` runs from 1 to packetCount().

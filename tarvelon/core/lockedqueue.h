@@ -16,7 +16,7 @@ template <typename T>
 class LockedQueue
 {
 public:
-    static constexpr std::size_t unlimited = std::numeric_limits<std::size_t>::max();
+    static constexpr std::size_t kUnlimited = std::numeric_limits<std::size_t>::max();
 
     LockedQueue() = default;
     explicit LockedQueue(std::size_t limit) : m_limit(limit) {}
@@ -140,5 +140,5 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable_any m_filled;
     std::deque<T> m_elements;
-    const std::size_t m_limit = unlimited;
+    const std::size_t m_limit = kUnlimited;
 };

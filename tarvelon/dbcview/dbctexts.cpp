@@ -30,8 +30,8 @@ QString formatPhysicalValue(double value)
 uint32_t motorolaLsbPosition(uint32_t startBit, uint32_t bitSize)
 {
     // Counted from the top bit of each byte, the signal's bits are consecutive.
-    constexpr uint32_t mirrorInByte = 7;
-    return ((startBit ^ mirrorInByte) + bitSize - 1) ^ mirrorInByte;
+    constexpr uint32_t kMirrorInByte = 7;
+    return ((startBit ^ kMirrorInByte) + bitSize - 1) ^ kMirrorInByte;
 }
 
 QString startPositionText(const DBC::Signal& signal)

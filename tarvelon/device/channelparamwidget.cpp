@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int defaultArbitrationIndex = 6; // 100K
-constexpr int defaultDataIndex = 1;        // 125K
+constexpr int kDefaultArbitrationIndex = 6; // 100K
+constexpr int kDefaultDataIndex = 1;        // 125K
 
 } // namespace
 
@@ -28,10 +28,10 @@ ChannelParamWidget::ChannelParamWidget(uint8_t channel, QWidget* parent)
     connect(ui->checkBox, &QCheckBox::stateChanged, this, &ChannelParamWidget::Oncontrol);
     connect(ui->checkBox, &QCheckBox::stateChanged, this, &ChannelParamWidget::channgePro);
 
-    rateselector::fill(ui->m_comboBoxABaudRate, bittiming::arbitrationPresets, tr("Customize"));
-    rateselector::fill(ui->m_comboBoxDBaudRate, bittiming::dataPresets, tr("Customize"));
-    setArbitrationIndex(defaultArbitrationIndex);
-    setDataIndex(defaultDataIndex);
+    rateselector::fill(ui->m_comboBoxABaudRate, bittiming::kArbitrationPresets, tr("Customize"));
+    rateselector::fill(ui->m_comboBoxDBaudRate, bittiming::kDataPresets, tr("Customize"));
+    setArbitrationIndex(kDefaultArbitrationIndex);
+    setDataIndex(kDefaultDataIndex);
     onComBoxProtocolIndexChanged(getProtocolIndex());
     ui->label_3->hide();
     ui->checkBox->hide();
@@ -159,8 +159,8 @@ void ChannelParamWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
-        ui->m_comboBoxABaudRate->setItemText(customArbitrationIndex, tr("Customize"));
-        ui->m_comboBoxDBaudRate->setItemText(customDataIndex, tr("Customize"));
+        ui->m_comboBoxABaudRate->setItemText(kCustomArbitrationIndex, tr("Customize"));
+        ui->m_comboBoxDBaudRate->setItemText(kCustomDataIndex, tr("Customize"));
     }
     QWidget::changeEvent(event);
 }
@@ -173,12 +173,12 @@ void ChannelParamWidget::onComBoxProtocolIndexChanged(int nIndex)
 
 void ChannelParamWidget::onComBoxABaudRate(int nIndex)
 {
-    rateselector::follow(ui->m_pLineEditAVal, bittiming::arbitrationPresets, nIndex);
+    rateselector::follow(ui->m_pLineEditAVal, bittiming::kArbitrationPresets, nIndex);
 }
 
 void ChannelParamWidget::onComBoxDBaudRateIndexChanged(int nIndex)
 {
-    rateselector::follow(ui->m_pLineEditDVal, bittiming::dataPresets, nIndex);
+    rateselector::follow(ui->m_pLineEditDVal, bittiming::kDataPresets, nIndex);
 }
 
 void ChannelParamWidget::onPushButtonFilterClicked()

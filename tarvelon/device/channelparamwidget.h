@@ -21,8 +21,8 @@ class ChannelParamWidget : public QWidget
 
 public:
     // The positions of "Customize", behind the presets.
-    static constexpr int customArbitrationIndex = bittiming::arbitrationPresets.size();
-    static constexpr int customDataIndex = bittiming::dataPresets.size();
+    static constexpr int kCustomArbitrationIndex = bittiming::kArbitrationPresets.size();
+    static constexpr int kCustomDataIndex = bittiming::kDataPresets.size();
 
     explicit ChannelParamWidget(uint8_t channel, QWidget* parent = nullptr);
     ~ChannelParamWidget() override;

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int labelWidth = 140;
+constexpr int kLabelWidth = 140;
 
 // A text that fills its field has no terminator.
 template <size_t Size>
@@ -42,5 +42,5 @@ DeviceInfoDialog::DeviceInfoDialog(QWidget* parent)
     ui.m_pLineEditSD->setText(canFdSupport.value(info.canFd));
 
     for (QLabel* label : findChildren<QLabel*>())
-        label->setFixedWidth(labelWidth);
+        label->setFixedWidth(kLabelWidth);
 }

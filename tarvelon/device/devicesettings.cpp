@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr char capacityKey[] = "OpenDevice/BuffSize";
-constexpr int defaultCapacity = 50000;
-constexpr int maxCapacity = 1000000;
-constexpr int standardColumnCount = 12;
+constexpr char kCapacityKey[] = "OpenDevice/BuffSize";
+constexpr int kDefaultCapacity = 50000;
+constexpr int kMaxCapacity = 1000000;
+constexpr int kStandardColumnCount = 12;
 
 QString channelGroup(int channel)
 {
@@ -26,10 +26,10 @@ void loadChannel(const QSettings& settings, int channel, ChannelParamWidget& pag
     page.setProtocolIndex(settings.value(group + "Protocol").toInt());
     page.setWorkModeIndex(settings.value(group + "WorkMode").toInt());
     page.setArbitrationIndex(settings.value(group + "ABTR").toInt());
-    if (page.getArbitrationIndex() == ChannelParamWidget::customArbitrationIndex)
+    if (page.getArbitrationIndex() == ChannelParamWidget::kCustomArbitrationIndex)
         page.setArbitrationText(settings.value(group + "ABTR_Value").toString());
     page.setDataIndex(settings.value(group + "DBTR").toInt());
-    if (page.getDataIndex() == ChannelParamWidget::customDataIndex)
+    if (page.getDataIndex() == ChannelParamWidget::kCustomDataIndex)
         page.setDataText(settings.value(group + "DBTR_Value").toString());
 }
 
@@ -50,10 +50,10 @@ void saveChannel(QSettings& settings, int channel, const ChannelParamWidget& pag
     settings.setValue(group + "CANFDExp", 0);
     settings.setValue(group + "WorkMode", page.getWorkModeIndex());
     settings.setValue(group + "ABTR", page.getArbitrationIndex());
-    if (page.getArbitrationIndex() == ChannelParamWidget::customArbitrationIndex)
+    if (page.getArbitrationIndex() == ChannelParamWidget::kCustomArbitrationIndex)
         settings.setValue(group + "ABTR_Value", page.getArbitrationText());
     settings.setValue(group + "DBTR", page.getDataIndex());
-    if (page.getDataIndex() == ChannelParamWidget::customDataIndex)
+    if (page.getDataIndex() == ChannelParamWidget::kCustomDataIndex)
         settings.setValue(group + "DBTR_Value", page.getDataText());
 }
 
@@ -69,13 +69,13 @@ void saveChannel(QSettings& settings, int channel, const ChannelParamWidgetNet& 
 
 void loadDisplayCapacity(const QSettings& settings)
 {
-    const qint64 stored = settings.value(capacityKey).toLongLong();
-    DataHub::instance().displayCapacity = stored >= 1 && stored <= maxCapacity ? stored : defaultCapacity;
+    const qint64 stored = settings.value(kCapacityKey).toLongLong();
+    DataHub::instance().displayCapacity = stored >= 1 && stored <= kMaxCapacity ? stored : kDefaultCapacity;
 }
 
 void saveDisplayCapacity(QSettings& settings)
 {
-    settings.setValue(capacityKey, DataHub::instance().displayCapacity.load());
+    settings.setValue(kCapacityKey, DataHub::instance().displayCapacity.load());
 }
 
 void ensureColumnSelection(QSettings& settings)
@@ -83,7 +83,7 @@ void ensureColumnSelection(QSettings& settings)
     settings.beginGroup("SelectiveDisplay");
     const auto isShown = [&](const QString& key) { return settings.value(key).toInt() != 0; };
     if (std::ranges::none_of(settings.childKeys(), isShown)) {
-        for (int column = 0; column < standardColumnCount; ++column)
+        for (int column = 0; column < kStandardColumnCount; ++column)
             settings.setValue(QString("data%1").arg(column), 1);
     }
     settings.endGroup();

@@ -61,7 +61,7 @@ FilterBlock FilterDialog::defaultFilterData()
 
 void FilterDialog::emptyChannelFiles()
 {
-    for (int channel = 0; channel < OvixCANFDInterface::maxChannels; ++channel)
+    for (int channel = 0; channel < OvixCANFDInterface::kMaxChannels; ++channel)
         QFile(filterfile::channelPath(channel)).open(QIODevice::WriteOnly | QIODevice::Truncate);
 }
 

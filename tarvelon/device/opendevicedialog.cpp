@@ -18,11 +18,11 @@ struct Port {
     int modelCount;
 };
 
-constexpr std::array<Port, 6> ports{
+constexpr std::array<Port, 6> kPorts{
     {{"USB", 0, 4}, {"NET", 4, 4}, {"WIFI", 8, 2}, {"PCle", 0, 4}, {"MiniPCle", 0, 4}, {"M.2", 0, 4}}};
-constexpr int wifiPort = 2;
-constexpr int deviceIndexCount = 13;
-constexpr QSize dialogSize(470, 350);
+constexpr int kWifiPort = 2;
+constexpr int kDeviceIndexCount = 13;
+constexpr QSize kDialogSize(470, 350);
 
 constexpr int channelCountOf(int model)
 {
@@ -43,9 +43,9 @@ OpenDeviceDialog::OpenDeviceDialog(QWidget* parent) : FancyDialog(parent), ui(st
     setWindowIcon(QIcon(":/Tarvelon/Resources/app.ico"));
     setWindowTitle(tr("Open device"));
     ui->setupUi(getCenterWidget());
-    setFixedSize(dialogSize);
+    setFixedSize(kDialogSize);
 
-    for (uint8_t channel = 0; channel < OvixCANFDInterface::maxChannels; ++channel) {
+    for (uint8_t channel = 0; channel < OvixCANFDInterface::kMaxChannels; ++channel) {
         m_pChannelParamWidget[channel] = new ChannelParamWidget(channel, this);
         m_pChannelParamWidget[channel]->hide();
         // Only the first network page is ever shown; the others carry their stored groups through.
@@ -60,9 +60,9 @@ OpenDeviceDialog::OpenDeviceDialog(QWidget* parent) : FancyDialog(parent), ui(st
     connect(m_pChannelParamWidget[0], &ChannelParamWidget::showSig, this, &OpenDeviceDialog::ParameterState);
     connect(m_pChannelParamWidget[0], &ChannelParamWidget::channgeP, this, &OpenDeviceDialog::channgeP);
 
-    for (int index = 0; index < deviceIndexCount; ++index)
+    for (int index = 0; index < kDeviceIndexCount; ++index)
         ui->m_pComboBoxDeviceIndex->addItem(QString::number(index));
-    for (const Port& port : ports)
+    for (const Port& port : kPorts)
         ui->m_pComboBoxDevicePort->addItem(port.name);
 }
 
@@ -77,7 +77,7 @@ void OpenDeviceDialog::loadSettings()
     m_pChannelParamWidget[0]->setUnifiedChecked(settings.value("OpenDevice/ShowState").toUInt() != 0);
     loadDisplayCapacity(settings);
 
-    const int groups = std::min(settings.value("OpenDevice/ChannelCount").toInt(), OvixCANFDInterface::maxChannels);
+    const int groups = std::min(settings.value("OpenDevice/ChannelCount").toInt(), OvixCANFDInterface::kMaxChannels);
     for (int channel = 0; channel < groups; ++channel) {
         if (isUsbDevice())
             loadChannel(settings, channel, *m_pChannelParamWidget[channel]);
@@ -166,15 +166,15 @@ void OpenDeviceDialog::setDeviceTypeItemData(int port)
     QComboBox* models = ui->m_pComboBoxDeviceType;
     const int previousModel = models->currentIndex();
     models->clear();
-    for (int model = 0; model < ports.at(port).modelCount; ++model)
+    for (int model = 0; model < kPorts.at(port).modelCount; ++model)
         models->addItem(QString("FD-%1CH").arg(channelCountOf(model)));
-    if (port != wifiPort)
+    if (port != kWifiPort)
         selectIfListed(models, previousModel);
 }
 
 void OpenDeviceDialog::setDeviceType(int port)
 {
-    if (ovix::isUsbDeviceType(m_arrDriverType[ports.at(port).firstCode]))
+    if (ovix::isUsbDeviceType(m_arrDriverType[kPorts.at(port).firstCode]))
         onSetChannelWidget();
     else
         onSetNetWidget();
@@ -213,7 +213,7 @@ void OpenDeviceDialog::channgeP(int protocolIndex)
 int OpenDeviceDialog::deviceTypeCode() const
 {
     const int model = ui->m_pComboBoxDeviceType->currentIndex();
-    return model < 0 ? 0 : ports.at(m_nDevicePort).firstCode + model;
+    return model < 0 ? 0 : kPorts.at(m_nDevicePort).firstCode + model;
 }
 
 int OpenDeviceDialog::sourcePage(int channel) const

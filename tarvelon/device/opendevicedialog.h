@@ -62,8 +62,8 @@ private:
     static constexpr std::array<uint16_t, 10> m_arrDriverType{1, 2, 11, 12, 3, 4, 13, 14, 7, 8};
 
     std::unique_ptr<Ui::OpenDeviceDialog> ui;
-    std::array<ChannelParamWidget*, OvixCANFDInterface::maxChannels> m_pChannelParamWidget{};
-    std::array<ChannelParamWidgetNet*, OvixCANFDInterface::maxChannels> m_pChannelParamWidgetNet{};
+    std::array<ChannelParamWidget*, OvixCANFDInterface::kMaxChannels> m_pChannelParamWidget{};
+    std::array<ChannelParamWidgetNet*, OvixCANFDInterface::kMaxChannels> m_pChannelParamWidgetNet{};
     int m_nShowState = Qt::Unchecked; // of the "Unified channel" box
     uint8_t m_nChannelCount = 1;
     uint8_t m_nDevicePort = 0;

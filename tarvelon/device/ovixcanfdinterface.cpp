@@ -22,7 +22,7 @@ struct OvixCANFDInterface::Binding {
 
     Ovix_ChannelHandle handleOf(int channel) const
     {
-        return channel >= 0 && channel < maxChannels ? channels[channel].load() : nullptr;
+        return channel >= 0 && channel < kMaxChannels ? channels[channel].load() : nullptr;
     }
 
     os::Library library;
@@ -41,7 +41,7 @@ struct OvixCANFDInterface::Binding {
     decltype(&::Ovix_Get_Value) Ovix_Get_Value = nullptr;
 
     Ovix_DeviceHandle device = nullptr;
-    std::array<std::atomic<Ovix_ChannelHandle>, maxChannels> channels{};
+    std::array<std::atomic<Ovix_ChannelHandle>, kMaxChannels> channels{};
 };
 
 OvixCANFDInterface::OvixCANFDInterface() = default;

@@ -16,7 +16,7 @@
 class OvixCANFDInterface
 {
 public:
-    static constexpr int maxChannels = 8;
+    static constexpr int kMaxChannels = 8;
     enum DriverFamily { UsbFamily = 0, LanFamily = 1, WifiFamily = 2 };
 
     static std::shared_ptr<OvixCANFDInterface> getInstance();

@@ -11,8 +11,8 @@ enum class LogFormat { Csv, Asc, Blf };
 std::optional<LogFormat> logFormatOf(const QString& path);
 
 /// The last line of an ASC log.
-constexpr std::string_view ascEndOfBlock = "End Triggerblock";
+constexpr std::string_view kAscEndOfBlock = "End Triggerblock";
 /// The identifier heading of a CSV log whose device stamps are hexadecimal; with any other they are decimal.
-constexpr std::string_view csvHexStampsHeading = "ID(HEX)";
+constexpr std::string_view kCsvHexStampsHeading = "ID(HEX)";
 /// The Direction of an error row in a CSV log.
-constexpr unsigned csvErrorDirection = 2;
+constexpr unsigned kCsvErrorDirection = 2;

@@ -7,8 +7,8 @@ using namespace std::chrono_literals;
 std::chrono::microseconds timeTextDifference(const LogTime& from, const LogTime& to)
 {
     // Only a damaged time gives more, and this much can still be stretched a hundredfold and counted in nanoseconds.
-    constexpr std::chrono::microseconds longest = std::chrono::years(1);
-    return from.clock == to.clock ? std::clamp(to.value - from.value, 0us, longest) : 0us;
+    constexpr std::chrono::microseconds kLongest = std::chrono::years(1);
+    return from.clock == to.clock ? std::clamp(to.value - from.value, 0us, kLongest) : 0us;
 }
 
 std::chrono::microseconds GapTimer::gapBefore(const std::optional<LogTime>& time)

@@ -6,7 +6,7 @@
 namespace {
 
 /// A full file ends behind the batch that fills it.
-constexpr std::size_t batchSize = 32;
+constexpr std::size_t kBatchSize = 32;
 
 /// The files of one recording: "name.csv", "name-1.csv", "name-2.csv" and so on.
 class FileSeries
@@ -19,10 +19,10 @@ public:
 
     bool openNext()
     {
-        constexpr int endingSize = 4;
+        constexpr int kEndingSize = 4;
         QString name = m_path;
         if (m_count > 0)
-            name.insert(name.size() - endingSize, QStringLiteral("-%1").arg(m_count));
+            name.insert(name.size() - kEndingSize, QStringLiteral("-%1").arg(m_count));
         ++m_count;
 
         m_file.setFileName(name);
@@ -35,7 +35,7 @@ public:
     bool write(FrameSpan frames, bool deviceStamps)
     {
         while (!frames.empty()) {
-            const FrameSpan batch = frames.first(std::min(batchSize, frames.size()));
+            const FrameSpan batch = frames.first(std::min(kBatchSize, frames.size()));
             frames = frames.subspan(batch.size());
             m_writer->setDeviceStamps(deviceStamps);
             if (!m_writer->write(batch) || (m_writer->isFull() && !(finish() && openNext())))

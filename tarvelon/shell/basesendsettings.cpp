@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::pair<const char*, quint8 BaseSendParam::*> byteFields[] = {
+constexpr std::pair<const char*, quint8 BaseSendParam::*> kByteFields[] = {
     {"FrameType", &BaseSendParam::FrameType},
     {"FrameFormat", &BaseSendParam::FrameFormat},
     {"SendType", &BaseSendParam::SendType},
@@ -16,7 +16,7 @@ constexpr std::pair<const char*, quint8 BaseSendParam::*> byteFields[] = {
     {"DataIncrease", &BaseSendParam::DataIncrease},
 };
 
-constexpr std::pair<const char*, quint32 BaseSendParam::*> wordFields[] = {
+constexpr std::pair<const char*, quint32 BaseSendParam::*> kWordFields[] = {
     {"Interval", &BaseSendParam::Interval},
     {"Times", &BaseSendParam::Times},
     {"ID", &BaseSendParam::ID},
@@ -42,9 +42,9 @@ bool hasBaseSendParam(const QSettings& settings, int channel)
 BaseSendParam loadBaseSendParam(const QSettings& settings, int channel)
 {
     BaseSendParam param;
-    for (const auto& [name, field] : byteFields)
+    for (const auto& [name, field] : kByteFields)
         param.*field = static_cast<quint8>(settings.value(key(channel, name)).toInt());
-    for (const auto& [name, field] : wordFields)
+    for (const auto& [name, field] : kWordFields)
         param.*field = settings.value(key(channel, name)).toUInt();
     param.Data = settings.value(key(channel, "Data")).toString();
     param.Times = std::max(param.Times, 1u);
@@ -53,9 +53,9 @@ BaseSendParam loadBaseSendParam(const QSettings& settings, int channel)
 
 void saveBaseSendParam(QSettings& settings, int channel, const BaseSendParam& param)
 {
-    for (const auto& [name, field] : byteFields)
+    for (const auto& [name, field] : kByteFields)
         settings.setValue(key(channel, name), int{param.*field});
-    for (const auto& [name, field] : wordFields)
+    for (const auto& [name, field] : kWordFields)
         settings.setValue(key(channel, name), param.*field);
     settings.setValue(key(channel, "Data"), param.Data);
 }

@@ -9,9 +9,9 @@
 namespace {
 
 // A narrower frame would not show the identifier and type columns.
-constexpr int minimumTileWidth = 520;
+constexpr int kMinimumTileWidth = 520;
 // Where the frames do not fit anyway, each gets room for a useful number of table rows.
-constexpr int scrolledTileHeight = 450;
+constexpr int kScrolledTileHeight = 450;
 
 /// Goes only with the device, whatever key or menu asks for it.
 class ChannelFrame : public QMdiSubWindow
@@ -51,7 +51,7 @@ void ChannelArea::tile()
     const QList<QMdiSubWindow*> frames = subWindowList();
     if (frames.isEmpty())
         return;
-    QSize smallest(minimumTileWidth, 1);
+    QSize smallest(kMinimumTileWidth, 1);
     for (QMdiSubWindow* frame : frames) {
         if (frame->isMaximized() || frame->isMinimized())
             frame->showNormal();
@@ -63,7 +63,7 @@ void ChannelArea::tile()
     const int columns = std::clamp(room.width() / smallest.width(), 1, squareColumns);
     const int rows = (frames.size() + columns - 1) / columns;
     const bool mustScroll = rows * smallest.height() > room.height();
-    const int height = mustScroll ? scrolledTileHeight : room.height() / rows;
+    const int height = mustScroll ? kScrolledTileHeight : room.height() / rows;
     const QSize size = QSize(room.width() / columns, height).expandedTo(smallest);
 
     // Placing a frame can show a scroll bar, which resizes the area and would start this again midway.

@@ -5,13 +5,13 @@
 
 ConnectionStatus::ConnectionStatus(QStatusBar& bar) : m_pLed(new QLabel), m_pText(new QLabel)
 {
-    constexpr int textStretch = 9;
+    constexpr int kTextStretch = 9;
     m_pLed->setObjectName("statusLed");
     m_pText->setObjectName("statusText");
     m_pText->setStyleSheet("color:white;");
     bar.setStyleSheet("QStatusBar::item{border:0px};");
     bar.addWidget(m_pLed);
-    bar.addWidget(m_pText, textStretch);
+    bar.addWidget(m_pText, kTextStretch);
     show(false, {});
 }
 

@@ -15,9 +15,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto frameCountPeriod = 10ms;
-constexpr auto connectionPeriod = 100ms;
-constexpr uint8_t tcpServerWindowKind = 1;
+constexpr auto kFrameCountPeriod = 10ms;
+constexpr auto kConnectionPeriod = 100ms;
+constexpr uint8_t kTcpServerWindowKind = 1;
 
 OvixCANFDInterface& driver()
 {
@@ -68,9 +68,9 @@ void DeviceSession::openDevice()
         m_status.show(true, tr("UDP Connect"));
     } else {
         m_status.setText({});
-        m_connectionTimer.start(connectionPeriod);
+        m_connectionTimer.start(kConnectionPeriod);
     }
-    m_frameCountTimer.start(frameCountPeriod);
+    m_frameCountTimer.start(kFrameCountPeriod);
     m_toolWindows.deviceOpened();
     dialog.saveSettings();
 }
@@ -80,7 +80,7 @@ void DeviceSession::setUpChannels(const OpenDeviceDialog& dialog)
     m_workArea.setDeviceIndex(dialog.getDeviceIndex());
     m_workArea.setDeviceName(dialog.getDeviceName());
     m_workArea.createChannelWindows(dialog.getChannelCount(),
-                                    m_state.tcpServer ? tcpServerWindowKind : m_state.edition);
+                                    m_state.tcpServer ? kTcpServerWindowKind : m_state.edition);
     for (uint8_t index = 0; index < dialog.getChannelCount(); ++index) {
         if (dialog.isUsbDevice()) {
             m_workArea.channel(index)->setProtocol(dialog.getProtocolCode(index));

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds retryPeriod{50};
+constexpr std::chrono::milliseconds kRetryPeriod{50};
 
 // A dialog that has just been hidden still runs its event loop for a moment.
 bool isInsideDialogOrMenu()
@@ -20,7 +20,7 @@ bool isInsideDialogOrMenu()
 void afterDialogs(QObject* context, const std::function<void()>& work)
 {
     if (isInsideDialogOrMenu())
-        QTimer::singleShot(retryPeriod, context, [context, work] { afterDialogs(context, work); });
+        QTimer::singleShot(kRetryPeriod, context, [context, work] { afterDialogs(context, work); });
     else
         work();
 }

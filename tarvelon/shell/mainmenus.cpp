@@ -19,10 +19,10 @@ struct Tab {
     const char* icon;
 };
 
-constexpr Tab openTab{Device, QT_TRANSLATE_NOOP("MainMenus", "Open device"), "Open device", "Open.png"};
-constexpr Tab closeTab{Device, QT_TRANSLATE_NOOP("MainMenus", "Close device"), "Close device", "Close.png"};
-constexpr Tab tabs[] = {
-    openTab,
+constexpr Tab kOpenTab{Device, QT_TRANSLATE_NOOP("MainMenus", "Open device"), "Open device", "Open.png"};
+constexpr Tab kCloseTab{Device, QT_TRANSLATE_NOOP("MainMenus", "Close device"), "Close device", "Close.png"};
+constexpr Tab kTabs[] = {
+    kOpenTab,
     {BusStatus, QT_TRANSLATE_NOOP("MainMenus", "Bus status"),
      QT_TRANSLATE_NOOP("MainMenus", "Operating status of each channel"), "BusStatus.png"},
     {WindowMenu, QT_TRANSLATE_NOOP("MainMenus", "Window"), "Window", "Windows.png"},
@@ -42,7 +42,7 @@ struct Entry {
 };
 
 // The language entries are never translated, so that everyone finds them.
-constexpr Entry entries[] = {
+constexpr Entry kEntries[] = {
     {MainMenu, LanguageMenu, "Language", "language.png"},
     {LanguageMenu, English, "English"},
     {LanguageMenu, Chinese, "简体中文"},
@@ -85,9 +85,9 @@ constexpr Entry entries[] = {
     {AdvancedMenu, Obd, "OBD-II", "trigger.png", WithAdvancedDevice},
 };
 
-constexpr int tabWidth = 75;
-constexpr QSize tabIconSize(51, 40);
-constexpr int menuGap = 2;
+constexpr int kTabWidth = 75;
+constexpr QSize kTabIconSize(51, 40);
+constexpr int kMenuGap = 2;
 
 QString resource(const char* name)
 {
@@ -131,22 +131,22 @@ MainMenus::MainMenus(FancyBar& titleBar, FancyTabBar& tabBar, QWidget* window)
 void MainMenus::setDeviceState(const DeviceState& state)
 {
     m_deviceOpen = state.open;
-    action(Device)->setIcon(QIcon(resource((state.open ? closeTab : openTab).icon)));
+    action(Device)->setIcon(QIcon(resource((state.open ? kCloseTab : kOpenTab).icon)));
     action(BusStatus)->setEnabled(state.open);
-    for (const Entry& entry : entries)
+    for (const Entry& entry : kEntries)
         action(entry.command)->setEnabled(isAvailable(entry.availability, state));
     retranslate();
 }
 
 void MainMenus::retranslate()
 {
-    for (const Tab& row : tabs) {
-        const Tab& tab = row.command == Device && m_deviceOpen ? closeTab : row;
+    for (const Tab& row : kTabs) {
+        const Tab& tab = row.command == Device && m_deviceOpen ? kCloseTab : row;
         action(tab.command)->setToolTip(tr(tab.toolTip));
         m_tabBar.setActionText(action(tab.command), tr(tab.text));
     }
     action(MainMenu)->setText(tr("Help"));
-    for (const Entry& entry : entries)
+    for (const Entry& entry : kEntries)
         action(entry.command)->setText(tr(entry.text));
     // The one text whose English form is not its source text.
     if (action(English)->isChecked())
@@ -161,13 +161,13 @@ void MainMenus::buildTabBar()
     m_tabBar.setAutoFillBackground(true);
     m_tabBar.setDirection(0);
 
-    for (const Tab& tab : tabs) {
+    for (const Tab& tab : kTabs) {
         QAction* button = m_actions[tab.command] = new QAction(QIcon(resource(tab.icon)), {}, &m_tabBar);
         m_tabBar.addAction(button, 0);
         m_tabBar.setActionStyle(button, Qt::ToolButtonTextUnderIcon);
-        m_tabBar.setActionWidth(button, tabWidth);
+        m_tabBar.setActionWidth(button, kTabWidth);
     }
-    m_tabBar.setTabIconSize(tabIconSize);
+    m_tabBar.setTabIconSize(kTabIconSize);
     m_tabBar.setAppIcon(resource("Tarvel.png"));
 
     for (const Command tab : {WindowMenu, SettingMenu, ToolsMenu, AdvancedMenu}) {
@@ -185,7 +185,7 @@ void MainMenus::buildMainMenu(FancyBar& titleBar)
 
 void MainMenus::buildEntries()
 {
-    for (const Entry& entry : entries) {
+    for (const Entry& entry : kEntries) {
         m_actions[entry.command] = new QAction(entry.icon ? QIcon(resource(entry.icon)) : QIcon(), {}, this);
         menuOf(entry.menu)->addAction(action(entry.command));
     }
@@ -207,5 +207,5 @@ QMenu* MainMenus::menuOf(Command command)
 void MainMenus::popUp(Command tab)
 {
     const int x = m_tabBar.tabButton(action(tab))->x();
-    menuOf(tab)->popup(m_tabBar.mapToGlobal({x, m_tabBar.height() + menuGap}));
+    menuOf(tab)->popup(m_tabBar.mapToGlobal({x, m_tabBar.height() + kMenuGap}));
 }

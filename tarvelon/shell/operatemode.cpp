@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr char displayFormatKey[] = "DisplayFormat/Value";
-constexpr QSize mergeWindowSize(1000, 600);
+constexpr char kDisplayFormatKey[] = "DisplayFormat/Value";
+constexpr QSize kMergeWindowSize(1000, 600);
 
 } // namespace
 
@@ -93,7 +93,7 @@ QVector<ChannelWidget*> OperateMode::allWindows() const
 
 bool OperateMode::storedAsSubWindows()
 {
-    return static_cast<uint8_t>(ConfigFile().value(displayFormatKey).toInt()) != 0;
+    return static_cast<uint8_t>(ConfigFile().value(kDisplayFormatKey).toInt()) != 0;
 }
 
 void OperateMode::setWindowsTile()
@@ -115,12 +115,12 @@ void OperateMode::setWindowsMerge()
 {
     if (m_pMergeWindow)
         return;
-    m_pMergeWindow = new ChannelWidget(mergeWindowKind);
+    m_pMergeWindow = new ChannelWidget(kMergeWindowKind);
     m_pMergeWindow->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint |
                                    Qt::WindowCloseButtonHint);
     m_pMergeWindow->setAttribute(Qt::WA_DeleteOnClose);
     m_pMergeWindow->setWindowIcon(QIcon(":/Tarvelon/Resources/app.ico"));
-    m_pMergeWindow->resize(mergeWindowSize);
+    m_pMergeWindow->resize(kMergeWindowSize);
     m_pMergeWindow->onSelectiveDis();
     retitleWindows();
     m_pMergeWindow->show();
@@ -147,5 +147,5 @@ void OperateMode::onSubWindowActivated(QMdiSubWindow* pSub)
 
 void OperateMode::saveDisplayFormat(int value)
 {
-    ConfigFile().setValue(displayFormatKey, value);
+    ConfigFile().setValue(kDisplayFormatKey, value);
 }

@@ -21,7 +21,7 @@ SignalWindow* create()
     return new Window;
 }
 
-constexpr std::pair<Command, SignalWindow* (*)()> windowKinds[] = {
+constexpr std::pair<Command, SignalWindow* (*)()> kWindowKinds[] = {
     {Command::Graph, create<DataGraph>},         {Command::DashBoard, create<DataDashBoard>},
     {Command::Percent, create<DataPercent>},     {Command::Thermo, create<DataThermo>},
     {Command::Switching, create<DataSwitching>}, {Command::DataShow, create<DataNumShow>},
@@ -31,7 +31,7 @@ constexpr std::pair<Command, SignalWindow* (*)()> windowKinds[] = {
 
 SignalWindowHost::SignalWindowHost(OperateMode& workArea, const MainMenus& menus) : m_workArea(workArea)
 {
-    for (const auto& [command, createWindow] : windowKinds)
+    for (const auto& [command, createWindow] : kWindowKinds)
         connect(menus.action(command), &QAction::triggered, this,
                 [this, make = createWindow] { onAtionGraph(make()); });
 }

@@ -25,13 +25,13 @@
 
 namespace {
 
-constexpr int chinese = static_cast<int>(os::Language::Chinese);
-constexpr int english = static_cast<int>(os::Language::English);
+constexpr int kChinese = static_cast<int>(os::Language::Chinese);
+constexpr int kEnglish = static_cast<int>(os::Language::English);
 
-constexpr int workAreaPage = 0;
-constexpr QSize minimumSizeAt96Dpi(1100, 650);
+constexpr int kWorkAreaPage = 0;
+constexpr QSize kMinimumSizeAt96Dpi(1100, 650);
 
-constexpr std::pair<Command, const char*> companionPrograms[] = {
+constexpr std::pair<Command, const char*> kCompanionPrograms[] = {
     {Command::Detect, "Detect.exe"},          {Command::Calculator, "Kessin.exe"},
     {Command::CanFdBootLoader, "Brisko.exe"}, {Command::Programmer, "BootLoader.exe"},
     {Command::Tembor, "Tembor.exe"},          {Command::Hollin, "Hollin.exe"},
@@ -50,7 +50,7 @@ Tarvelon::Tarvelon(QWidget* parent)
     connectCommands();
     connect(m_device.get(), &DeviceSession::stateChanged, this, [this](const DeviceState& state) {
         m_pMenus->setDeviceState(state);
-        m_pTabWidget->setTabContentVisible(workAreaPage, state.open);
+        m_pTabWidget->setTabContentVisible(kWorkAreaPage, state.open);
     });
 
     m_pMenus->action(OperateMode::storedAsSubWindows() ? Command::Independent : Command::Tiled)->setChecked(true);
@@ -68,13 +68,13 @@ void Tarvelon::setUpFrame()
     fancyBar()->showMenuBar(false);
     fancyBar()->showQuickAccess(false);
     const double scale = QGuiApplication::primaryScreen()->logicalDotsPerInch() / 96.0;
-    setMinimumSize(int(minimumSizeAt96Dpi.width() * scale), int(minimumSizeAt96Dpi.height() * scale));
+    setMinimumSize(int(kMinimumSizeAt96Dpi.width() * scale), int(kMinimumSizeAt96Dpi.height() * scale));
 
     setCentralWidget(m_pTabWidget);
     m_pTabWidget->setTabPosition(0);
     ModeManager(m_pTabWidget).objectAdded(m_workArea.get());
-    m_pTabWidget->setTabContentVisible(workAreaPage, false);
-    m_pTabWidget->setTabButtonVisible(workAreaPage, false);
+    m_pTabWidget->setTabContentVisible(kWorkAreaPage, false);
+    m_pTabWidget->setTabButtonVisible(kWorkAreaPage, false);
 }
 
 void Tarvelon::applyBarColours()
@@ -93,8 +93,8 @@ void Tarvelon::connectCommands()
     };
     on(Command::Device, this, &Tarvelon::onActionOpenDevice);
     on(Command::BusStatus, this, &Tarvelon::onActionBusStatus);
-    on(Command::English, this, [this] { onLanguageSelect(english); });
-    on(Command::Chinese, this, [this] { onLanguageSelect(chinese); });
+    on(Command::English, this, [this] { onLanguageSelect(kEnglish); });
+    on(Command::Chinese, this, [this] { onLanguageSelect(kChinese); });
     on(Command::DeviceInformation, this, &Tarvelon::onDevInfo);
     on(Command::About, this, &Tarvelon::onAbout);
     on(Command::Help, this, &Tarvelon::openManual);
@@ -105,16 +105,16 @@ void Tarvelon::connectCommands()
     on(Command::IdNames, this, onIDNameSetting);
     on(Command::IdFilter, this, onIDFilterSetting);
     on(Command::DisplayBufferSize, this, onDisplayBuffSize);
-    for (const auto& [command, file] : companionPrograms)
+    for (const auto& [command, file] : kCompanionPrograms)
         on(command, this, [program = file] { os::startProgram(program); });
 }
 
 void Tarvelon::applyLanguage(int language)
 {
     m_language = language;
-    if (language == chinese || language == english)
-        m_pMenus->action(language == chinese ? Command::Chinese : Command::English)->setChecked(true);
-    os::setLanguage(language == chinese ? os::Language::Chinese : os::Language::English);
+    if (language == kChinese || language == kEnglish)
+        m_pMenus->action(language == kChinese ? Command::Chinese : Command::English)->setChecked(true);
+    os::setLanguage(language == kChinese ? os::Language::Chinese : os::Language::English);
     retranslate();
 }
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds feedPeriod{2};
+constexpr std::chrono::milliseconds kFeedPeriod{2};
 
 void bringToFront(QWidget& window)
 {
@@ -111,7 +111,7 @@ void ToolWindowManager::onActiondisplay()
 void ToolWindowManager::updateFeedTimer()
 {
     if ((m_pDrawServer || m_signalWindows.hasWindows()) && m_workArea.channelCount() > 0)
-        m_feedTimer.start(feedPeriod);
+        m_feedTimer.start(kFeedPeriod);
     else
         m_feedTimer.stop();
 }

@@ -14,11 +14,11 @@ namespace {
 Q_LOGGING_CATEGORY(feedLog, "tarvel.feed", QtInfoMsg)
 
 // A client that has stopped reading must not use up the analyser's memory.
-constexpr qint64 maxUnsentBytes = 64 * 1024 * 1024;
+constexpr qint64 kMaxUnsentBytes = 64 * 1024 * 1024;
 
 void appendPacket(QByteArray& stream, const Ovix_CANFD_Data& frame)
 {
-    std::array<uint8_t, feed::maxPacketSize> packet;
+    std::array<uint8_t, feed::kMaxPacketSize> packet;
     const size_t size = feed::encode({.timeStamp = microsecondsOf(frame),
                                       .idWord = frame.idWord,
                                       .canFd = frame.kind() != ovix::KindClassic,
@@ -46,7 +46,7 @@ DrawServer::~DrawServer()
 void DrawServer::listen()
 {
     if (!m_server->isListening())
-        m_server->listen(QHostAddress::LocalHost, feed::defaultPort);
+        m_server->listen(QHostAddress::LocalHost, feed::kDefaultPort);
     ensurePortFile();
 }
 
@@ -70,7 +70,7 @@ void DrawServer::recvDataFromCanFDData(FrameSpan frames)
 
     if (!m_client || m_client->state() != QAbstractSocket::ConnectedState)
         qCDebug(feedLog) << "TCP socket is not connected.";
-    else if (m_client->bytesToWrite() > maxUnsentBytes || m_client->write(packets) < 0)
+    else if (m_client->bytesToWrite() > kMaxUnsentBytes || m_client->write(packets) < 0)
         qCDebug(feedLog) << "Failed to write data: " << m_client->errorString();
     else if (!m_client->flush())
         qCDebug(feedLog) << "Failed to flush data: " << m_client->errorString();
@@ -78,9 +78,9 @@ void DrawServer::recvDataFromCanFDData(FrameSpan frames)
 
 void DrawServer::ensurePortFile()
 {
-    const QString path = os::programFile(feed::portFileName);
+    const QString path = os::programFile(feed::kPortFileName);
     if (!QFile::exists(path))
-        QSettings(path, QSettings::IniFormat).setValue(feed::portKey, int{feed::defaultPort});
+        QSettings(path, QSettings::IniFormat).setValue(feed::kPortKey, int{feed::kDefaultPort});
 }
 
 void DrawServer::acceptClients()

@@ -9,18 +9,18 @@ namespace {
 
 using Stage = ChargingScript::Stage;
 
-constexpr std::uint8_t ChargerAddress = 0x56;
-constexpr std::uint8_t BatteryAddress = 0xF4;
-constexpr std::uint8_t Yes = 0xAA;
-constexpr std::uint32_t ChargerNumber = 20417;
-constexpr int CellCount = 96;
-constexpr int CellsPerGroup = 12;
-constexpr int SensorCount = 16;
-constexpr int FirstSoc = 35;
-constexpr int InterruptedSoc = 50;
-constexpr int LastSoc = 80;
-constexpr int BeatsPerStep = 4;
-constexpr int RestBeats = 20;
+constexpr std::uint8_t kChargerAddress = 0x56;
+constexpr std::uint8_t kBatteryAddress = 0xF4;
+constexpr std::uint8_t kYes = 0xAA;
+constexpr std::uint32_t kChargerNumber = 20417;
+constexpr int kCellCount = 96;
+constexpr int kCellsPerGroup = 12;
+constexpr int kSensorCount = 16;
+constexpr int kFirstSoc = 35;
+constexpr int kInterruptedSoc = 50;
+constexpr int kLastSoc = 80;
+constexpr int kBeatsPerStep = 4;
+constexpr int kRestBeats = 20;
 
 // clang-format off
 enum Pgn : std::uint16_t {
@@ -79,22 +79,22 @@ Frame frame(std::uint16_t pgn, std::uint8_t source, std::uint8_t destination, co
 
 Frames message(std::uint16_t pgn, std::uint8_t sender, std::uint8_t receiver, Bytes data)
 {
-    constexpr int PacketSize = 7;
+    constexpr int kPacketSize = 7;
     const int size = static_cast<int>(data.size());
     if (size <= 8)
         return {frame(pgn, sender, receiver, data)};
 
-    const auto packets = static_cast<std::uint8_t>((size + PacketSize - 1) / PacketSize);
+    const auto packets = static_cast<std::uint8_t>((size + kPacketSize - 1) / kPacketSize);
     const Bytes summary = join({number(size, 2), {packets, 0xFF}, number(pgn, 3)});
     Frames frames = {
         frame(TransportControl, sender, receiver, join({{RequestToSend}, summary})),
         frame(TransportControl, receiver, sender, join({{ClearToSend, packets, 1, 0xFF, 0xFF}, number(pgn, 3)})),
     };
-    data.resize(packets * PacketSize, 0xFF);
+    data.resize(packets * kPacketSize, 0xFF);
     for (int i = 0; i < packets; ++i) {
-        const auto first = data.begin() + i * PacketSize;
+        const auto first = data.begin() + i * kPacketSize;
         frames.push_back(
-            frame(TransportData, sender, receiver, join({number(i + 1), Bytes(first, first + PacketSize)})));
+            frame(TransportData, sender, receiver, join({number(i + 1), Bytes(first, first + kPacketSize)})));
     }
     frames.push_back(frame(TransportControl, receiver, sender, join({{EndOfMessage}, summary})));
     return frames;
@@ -105,7 +105,7 @@ Stage steps(std::initializer_list<Frames> list)
 {
     Stage stage;
     for (const Frames& step : list)
-        stage.insert(stage.end(), BeatsPerStep, step);
+        stage.insert(stage.end(), kBeatsPerStep, step);
     return stage;
 }
 
@@ -117,7 +117,7 @@ int cellVoltage(int soc)
 
 double packVoltage(int soc)
 {
-    return CellCount * (cellVoltage(soc) - 1) / 100.0;
+    return kCellCount * (cellVoltage(soc) - 1) / 100.0;
 }
 
 int highestTemperature(int soc)
@@ -127,7 +127,7 @@ int highestTemperature(int soc)
 
 Frames chargerRecognition(std::uint8_t result)
 {
-    return fromCharger(Crm, join({{result}, number(ChargerNumber, 4), ascii("SZX")}));
+    return fromCharger(Crm, join({{result}, number(kChargerNumber, 4), ascii("SZX")}));
 }
 
 Frames batteryRecognition()
@@ -150,16 +150,16 @@ Stage configure(int soc)
     const Bytes limits = join({tenths(750), tenths(200), chargingCurrent(250), chargingCurrent(2.5)});
     return steps({fromBattery(Bcp, parameters), join({fromCharger(Cts, clock), fromCharger(Cml, limits)}),
                   join({fromBattery(Bro, {0}), fromCharger(Cro, {0})}),
-                  join({fromBattery(Bro, {Yes}), fromCharger(Cro, {Yes})})});
+                  join({fromBattery(Bro, {kYes}), fromCharger(Cro, {kYes})})});
 }
 
 Frames cellDetails(int soc)
 {
     Bytes voltages;
-    for (int cell = 0; cell < CellCount; ++cell)
-        voltages = join({voltages, number((cell / CellsPerGroup + 1) << 12 | (cellVoltage(soc) - cell % 3), 2)});
+    for (int cell = 0; cell < kCellCount; ++cell)
+        voltages = join({voltages, number((cell / kCellsPerGroup + 1) << 12 | (cellVoltage(soc) - cell % 3), 2)});
     Bytes temperatures;
-    for (int sensor = 0; sensor < SensorCount; ++sensor)
+    for (int sensor = 0; sensor < kSensorCount; ++sensor)
         temperatures = join({temperatures, temperature(highestTemperature(soc) - sensor % 4)});
     return join({fromBattery(Bmv, voltages), fromBattery(Bmt, temperatures)});
 }
@@ -167,17 +167,17 @@ Frames cellDetails(int soc)
 /// One per cent a minute, at a current that falls as the battery fills.
 Frames chargingState(int soc)
 {
-    constexpr std::uint8_t ConstantCurrent = 2;
-    constexpr std::uint8_t ChargerAllows = 0xFD;
+    constexpr std::uint8_t kConstantCurrent = 2;
+    constexpr std::uint8_t kChargerAllows = 0xFD;
     const Bytes allNormalAndAllowed = {0x00, 0xD0};
     const double demand = 200 - 1.5 * soc;
     const Bytes current = chargingCurrent(demand - 0.4);
     const int hottest = highestTemperature(soc);
     return join({
-        fromBattery(Bcl, join({tenths(403.2), chargingCurrent(demand), {ConstantCurrent}})),
+        fromBattery(Bcl, join({tenths(403.2), chargingCurrent(demand), {kConstantCurrent}})),
         fromBattery(Bcs, join({tenths(packVoltage(soc)), current, number(1 << 12 | cellVoltage(soc), 2), number(soc),
-                               number(LastSoc - soc, 2)})),
-        fromCharger(Ccs, join({tenths(packVoltage(soc) + 0.6), current, number(soc - FirstSoc, 2), {ChargerAllows}})),
+                               number(kLastSoc - soc, 2)})),
+        fromCharger(Ccs, join({tenths(packVoltage(soc) + 0.6), current, number(soc - kFirstSoc, 2), {kChargerAllows}})),
         fromBattery(Bsm, join({number(6), temperature(hottest), number(4), temperature(hottest - 3), number(11),
                                allNormalAndAllowed})),
     });
@@ -197,35 +197,35 @@ Stage charge(int fromSoc, int toSoc)
 
 Frames fromCharger(std::uint16_t pgn, const Bytes& data)
 {
-    return message(pgn, ChargerAddress, BatteryAddress, data);
+    return message(pgn, kChargerAddress, kBatteryAddress, data);
 }
 
 Frames fromBattery(std::uint16_t pgn, const Bytes& data)
 {
-    return message(pgn, BatteryAddress, ChargerAddress, data);
+    return message(pgn, kBatteryAddress, kChargerAddress, data);
 }
 
 ChargingScript::ChargingScript()
 {
     const Frames chargerHello = fromCharger(Chm, {1, 1, 0});
     handshake = steps({chargerHello, join({chargerHello, fromBattery(Bhm, tenths(403.2))})});
-    recognition = steps({chargerRecognition(0), batteryRecognition(), chargerRecognition(Yes)});
-    configuration = configure(FirstSoc);
-    firstCharge = charge(FirstSoc, InterruptedSoc);
+    recognition = steps({chargerRecognition(0), batteryRecognition(), chargerRecognition(kYes)});
+    configuration = configure(kFirstSoc);
+    firstCharge = charge(kFirstSoc, kInterruptedSoc);
 
     const Bytes missedChargerState = {0xF0, 0xF0, 0xF1, 0xFC};
     const Bytes missedRequirement = {0xFC, 0xF0, 0xC4, 0xFC};
     timeOut = steps({join({fromBattery(Bem, missedChargerState), fromCharger(Cem, missedRequirement)})});
-    secondCharge = join({recognition, configure(InterruptedSoc), charge(InterruptedSoc, LastSoc)});
+    secondCharge = join({recognition, configure(kInterruptedSoc), charge(kInterruptedSoc, kLastSoc)});
 
     const Bytes targetSocReached = {0x01, 0x00, 0x00, 0xF0};
     const Bytes stoppedByBattery = {0x40, 0x00, 0xF0, 0xF0};
     stop = steps({join({fromBattery(Bst, targetSocReached), fromCharger(Cst, stoppedByBattery)})});
 
-    const int hottest = highestTemperature(LastSoc);
-    const Bytes battery = join({number(LastSoc), number(cellVoltage(LastSoc) - 2, 2), number(cellVoltage(LastSoc), 2),
-                                temperature(hottest - 3), temperature(hottest)});
-    const Bytes charger = join({number(LastSoc - FirstSoc, 2), tenths(24.6), number(ChargerNumber, 4)});
+    const int hottest = highestTemperature(kLastSoc);
+    const Bytes battery = join({number(kLastSoc), number(cellVoltage(kLastSoc) - 2, 2),
+                                number(cellVoltage(kLastSoc), 2), temperature(hottest - 3), temperature(hottest)});
+    const Bytes charger = join({number(kLastSoc - kFirstSoc, 2), tenths(24.6), number(kChargerNumber, 4)});
     statistics = steps({join({fromBattery(Bsd, battery), fromCharger(Csd, charger)})});
 }
 
@@ -233,7 +233,7 @@ ChargingSession::ChargingSession(Clock::duration beat) : m_beat(beat)
 {
     const ChargingScript script;
     m_beats = join({script.handshake, script.recognition, script.configuration, script.firstCharge, script.timeOut,
-                    script.secondCharge, script.stop, script.statistics, Stage(RestBeats)});
+                    script.secondCharge, script.stop, script.statistics, Stage(kRestBeats)});
 }
 
 void ChargingSession::onStart()

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int SignalExitBase = 128;
+constexpr int kSignalExitBase = 128;
 
 /// Blocks the signals that end the run, in every later thread too, so that sigwait gets them.
 sigset_t takeOverSignals()
@@ -53,7 +53,7 @@ int run(char** command, const sigset_t& handled)
         if (const int number = waitForSignal(handled); number != SIGCHLD)
             kill(program, number);
     }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : SignalExitBase + WTERMSIG(status);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : kSignalExitBase + WTERMSIG(status);
 }
 
 } // namespace

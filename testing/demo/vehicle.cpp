@@ -12,12 +12,12 @@ namespace {
 using namespace std::chrono_literals;
 using Values = std::map<std::string, double>;
 
-constexpr std::uint32_t ExtendedMark = 1u << 31;
-constexpr double LapSeconds = 60;
-constexpr double TopSpeed = 130; // km/h
-constexpr double SpeedPerGear = 22;
+constexpr std::uint32_t kExtendedMark = 1u << 31;
+constexpr double kLapSeconds = 60;
+constexpr double kTopSpeed = 130; // km/h
+constexpr double kSpeedPerGear = 22;
 
-const std::pair<const char*, Clock::duration> CycleTimes[] = {
+const std::pair<const char*, Clock::duration> kCycleTimes[] = {
     {"EngineStatus", 10ms}, {"GearboxStatus", 20ms}, {"VehicleMotion", 20ms}, {"BodyStatus", 100ms},
     {"TyreStatus", 250ms},  {"WheelSpeeds", 20ms},   {"Distance", 1000ms},    {"BatteryStatus", 100ms},
 };
@@ -28,12 +28,12 @@ Values signalValues(double seconds, std::uint32_t counter)
     const auto wave = [seconds](double period) { return std::sin(2 * std::numbers::pi * seconds / period); };
     const auto flag = [](bool condition) { return condition ? 1.0 : 0.0; };
 
-    const double phase = 2 * std::numbers::pi * seconds / LapSeconds;
-    const double speed = TopSpeed / 2 * (1 - std::cos(phase));
-    const double distance = TopSpeed / 2 * (seconds - std::sin(phase) * LapSeconds / (2 * std::numbers::pi)) / 3600;
-    const double effort = wave(LapSeconds); // 1 is full throttle, -1 hard braking
+    const double phase = 2 * std::numbers::pi * seconds / kLapSeconds;
+    const double speed = kTopSpeed / 2 * (1 - std::cos(phase));
+    const double distance = kTopSpeed / 2 * (seconds - std::sin(phase) * kLapSeconds / (2 * std::numbers::pi)) / 3600;
+    const double effort = wave(kLapSeconds); // 1 is full throttle, -1 hard braking
     const double braking = std::max(-effort, 0.0);
-    const double withinGear = std::fmod(speed, SpeedPerGear) / SpeedPerGear;
+    const double withinGear = std::fmod(speed, kSpeedPerGear) / kSpeedPerGear;
     const double curve = wave(17);
     const double warmth = 1 - std::exp(-seconds / 40);
     const double packVoltage = 48 - 2 * effort;
@@ -46,9 +46,9 @@ Values signalValues(double seconds, std::uint32_t counter)
         {"CoolantTemperature", 35 + 55 * warmth + 3 * effort},
         {"OilPressure", 180 + 250 * withinGear},
         {"EngineCounter", counter % 16},
-        {"Gear", speed < 1 ? 0 : 1 + std::floor(speed / SpeedPerGear)},
+        {"Gear", speed < 1 ? 0 : 1 + std::floor(speed / kSpeedPerGear)},
         {"Selector", 3},
-        {"ShiftActive", flag(speed > SpeedPerGear && withinGear < 0.1)},
+        {"ShiftActive", flag(speed > kSpeedPerGear && withinGear < 0.1)},
         {"GearboxTemperature", 30 + 50 * warmth},
         {"OutputShaftSpeed", 28 * speed},
         {"VehicleSpeed", speed},
@@ -101,7 +101,7 @@ Vehicle::Vehicle()
 void Vehicle::onStart()
 {
     for (const auto& entry : m_database.messages) {
-        for (const auto& [name, cycleTime] : CycleTimes) {
+        for (const auto& [name, cycleTime] : kCycleTimes) {
             if (entry.second.name == name)
                 every(cycleTime, [this, &entry, counter = 0u]() mutable { sendMessage(entry.second, counter++); });
         }
@@ -121,9 +121,9 @@ void Vehicle::sendMessage(const DBC::Message& message, std::uint32_t counter)
             signal.encode(room, std::llround(signal.physicalToRawValue(value->second)));
     }
 
-    const std::uint32_t id = message.id & ~ExtendedMark;
+    const std::uint32_t id = message.id & ~kExtendedMark;
     Frame frame = payload.size() > 8 ? Frame::fdBrs(id, payload) : Frame::classic(id, payload);
-    frame.extended = message.id & ExtendedMark;
+    frame.extended = message.id & kExtendedMark;
     send(frame);
 }
 

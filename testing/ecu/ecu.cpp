@@ -4,19 +4,19 @@ namespace sim {
 
 namespace {
 
-constexpr std::uint32_t FunctionalId = 0x7DF;
-constexpr std::uint32_t PhysicalId = 0x7E0;
-constexpr std::uint32_t AnswerId = 0x7E8;
-constexpr std::size_t FrameLength = 8;
-constexpr std::uint8_t Padding = 0xAA;
-constexpr std::uint8_t ContinueToSend = 0x30;
+constexpr std::uint32_t kFunctionalId = 0x7DF;
+constexpr std::uint32_t kPhysicalId = 0x7E0;
+constexpr std::uint32_t kAnswerId = 0x7E8;
+constexpr std::size_t kFrameLength = 8;
+constexpr std::uint8_t kPadding = 0xAA;
+constexpr std::uint8_t kContinueToSend = 0x30;
 
 struct Reading {
     std::vector<std::uint8_t> pids;
     Bytes data;
 };
 
-const Reading Readings[] = {
+const Reading kReadings[] = {
     {{0x00, 0x20}, {0xFF, 0xFF, 0xFF, 0xFF}},                                     // supported PIDs
     {{0x40}, {0xFF, 0xFF, 0xFF, 0xFE}},                                           // ... which end with 5F
     {{0x01}, {0x83, 0x07, 0x65, 0x00}},                                           // lamp on, three codes
@@ -54,16 +54,16 @@ const Reading Readings[] = {
 /// The header, followed by as many bytes from `next` on as fit.
 Frame takeFrame(Bytes header, Bytes::const_iterator& next, Bytes::const_iterator end)
 {
-    while (header.size() < FrameLength)
-        header.push_back(next != end ? *next++ : Padding);
-    return Frame::classic(AnswerId, header);
+    while (header.size() < kFrameLength)
+        header.push_back(next != end ? *next++ : kPadding);
+    return Frame::classic(kAnswerId, header);
 }
 
 } // namespace
 
 Ecu::Ecu()
 {
-    for (const Reading& reading : Readings) {
+    for (const Reading& reading : kReadings) {
         for (const std::uint8_t pid : reading.pids)
             currentData[pid] = reading.data;
     }
@@ -71,13 +71,13 @@ Ecu::Ecu()
 
 void Ecu::onFrame(const Frame& frame)
 {
-    if ((frame.id != FunctionalId && frame.id != PhysicalId) || frame.extended || frame.length != FrameLength)
+    if ((frame.id != kFunctionalId && frame.id != kPhysicalId) || frame.extended || frame.length != kFrameLength)
         return;
     const std::uint8_t header = frame.data[0];
-    if (header == ContinueToSend && frame.id == PhysicalId) {
+    if (header == kContinueToSend && frame.id == kPhysicalId) {
         for (; !m_heldBack.empty(); m_heldBack.pop_front())
             send(m_heldBack.front());
-    } else if (header < FrameLength) {
+    } else if (header < kFrameLength) {
         if (const Bytes answer = answerTo({&frame.data[1], &frame.data[1] + header}); !answer.empty())
             sendAnswer(answer);
     }
@@ -111,7 +111,7 @@ void Ecu::sendAnswer(const Bytes& answer)
     m_heldBack.clear();
     auto next = answer.begin();
     const auto lengthLow = static_cast<std::uint8_t>(answer.size());
-    if (answer.size() < FrameLength) {
+    if (answer.size() < kFrameLength) {
         send(takeFrame({lengthLow}, next, answer.end()));
         return;
     }

@@ -7,21 +7,21 @@
 namespace testkit {
 namespace {
 
-constexpr std::uint32_t distanceId = 0x18FF1017;
-constexpr std::uint64_t stepsPerKilometre = 200;
+constexpr std::uint32_t kDistanceId = 0x18FF1017;
+constexpr std::uint64_t kStepsPerKilometre = 200;
 
 } // namespace
 
 sim::Frame odometerFrame(std::uint64_t number)
 {
-    sim::Frame frame = sim::Frame::classic(distanceId, sim::Bytes(8));
-    qToLittleEndian(static_cast<quint32>(number * stepsPerKilometre), frame.data.data());
+    sim::Frame frame = sim::Frame::classic(kDistanceId, sim::Bytes(8));
+    qToLittleEndian(static_cast<quint32>(number * kStepsPerKilometre), frame.data.data());
     return frame;
 }
 
 std::uint64_t odometerNumber(const void* data)
 {
-    return qFromLittleEndian<quint32>(data) / stepsPerKilometre;
+    return qFromLittleEndian<quint32>(data) / kStepsPerKilometre;
 }
 
 LogTally tallyRecording(const QString& file)
@@ -31,7 +31,7 @@ LogTally tallyRecording(const QString& file)
     if (reader->open() != OpenStatus::Opened)
         return tally;
     for (LogEntry entry; reader->next(entry) == ReadStatus::Frame; ++tally.frames) {
-        if (entry.frame.id() != distanceId)
+        if (entry.frame.id() != kDistanceId)
             continue;
         if (tally.inSequence == tally.odometerFrames && odometerNumber(entry.frame.data.data()) == tally.inSequence)
             ++tally.inSequence;

@@ -14,8 +14,8 @@ namespace testkit {
 namespace {
 
 /// Twice the usual: a whole program under the sanitizers is slow to start and to end.
-constexpr std::chrono::milliseconds programPatience = 2 * kPatience;
-constexpr std::chrono::milliseconds lookingPause{20};
+constexpr std::chrono::milliseconds kProgramPatience = 2 * kPatience;
+constexpr std::chrono::milliseconds kLookingPause{20};
 
 /// Sets up what every program inherits, also one that another program starts, and gives the place where they report.
 QTcpServer* prepareForPrograms()
@@ -23,7 +23,7 @@ QTcpServer* prepareForPrograms()
     auto* server = new QTcpServer(qApp);
     if (!server->listen(QHostAddress::LocalHost))
         throw std::runtime_error(server->errorString().toStdString());
-    qputenv(remote::portVariable, QByteArray::number(server->serverPort()));
+    qputenv(remote::kPortVariable, QByteArray::number(server->serverPort()));
     qputenv("QT_PLUGIN_PATH", (buildDirectory() / "testing/plugins").c_str());
     qputenv("QT_QPA_GENERIC_PLUGINS", "remotecontrol");
     // Detached programs become this process's children, which gives it their exit codes.
@@ -37,7 +37,7 @@ template <typename Message>
 bool receive(QTcpSocket& link, Message& message)
 {
     while (!remote::take(link, message)) {
-        if (!link.waitForReadyRead(programPatience.count()))
+        if (!link.waitForReadyRead(kProgramPatience.count()))
             return false;
     }
     return true;
@@ -50,10 +50,10 @@ bool watchFor(const std::function<bool()>& condition)
         [&] {
             const bool holds = condition();
             if (!holds)
-                std::this_thread::sleep_for(lookingPause);
+                std::this_thread::sleep_for(kLookingPause);
             return holds;
         },
-        programPatience);
+        kProgramPatience);
 }
 
 QString describeEnd(int status)
@@ -71,7 +71,7 @@ Program::Program(const QString& name, const std::function<void()>& start) : m_na
     static QTcpServer* const server = prepareForPrograms();
     installProgram(name.toStdString());
     start();
-    if (server->waitForNewConnection(programPatience.count()))
+    if (server->waitForNewConnection(kProgramPatience.count()))
         m_link.reset(server->nextPendingConnection());
     if (!m_link || !receive(*m_link, m_processId))
         fail("did not start");

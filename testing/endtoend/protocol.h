@@ -9,7 +9,7 @@
 namespace remote {
 
 /// The environment variable that holds the test's port.
-inline constexpr char portVariable[] = "SUITE_REMOTE_PORT";
+inline constexpr char kPortVariable[] = "SUITE_REMOTE_PORT";
 
 enum class Verb : qint32 { Read, Reach, Click, Type, Select, OpenFirstRow, Choose, Close };
 

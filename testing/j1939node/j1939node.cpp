@@ -8,19 +8,19 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::uint8_t Everyone = 0xFF;
-constexpr std::uint8_t PacketFormat = 0xEB;
-constexpr std::uint8_t ControlFormat = 0xEC;
-constexpr std::uint8_t RequestToSend = 16;
-constexpr std::uint8_t ClearToSend = 17;
-constexpr std::uint8_t EndOfMessage = 19;
-constexpr std::uint8_t Announce = 32;
-constexpr std::size_t BytesPerPacket = 7;
-constexpr std::size_t KeptMessages = 100;
+constexpr std::uint8_t kEveryone = 0xFF;
+constexpr std::uint8_t kPacketFormat = 0xEB;
+constexpr std::uint8_t kControlFormat = 0xEC;
+constexpr std::uint8_t kRequestToSend = 16;
+constexpr std::uint8_t kClearToSend = 17;
+constexpr std::uint8_t kEndOfMessage = 19;
+constexpr std::uint8_t kAnnounce = 32;
+constexpr std::size_t kBytesPerPacket = 7;
+constexpr std::size_t kKeptMessages = 100;
 
-constexpr std::uint32_t EngineControllerId = 0x0CF00400;
-constexpr std::uint32_t EngineTemperatureId = 0x18FEEE00;
-constexpr std::uint32_t ActiveFaultsPgn = 0xFECA;
+constexpr std::uint32_t kEngineControllerId = 0x0CF00400;
+constexpr std::uint32_t kEngineTemperatureId = 0x18FEEE00;
+constexpr std::uint32_t kActiveFaultsPgn = 0xFECA;
 
 std::uint8_t byteOf(std::size_t value, int index)
 {
@@ -42,15 +42,15 @@ std::uint16_t addressesOf(const Frame& frame)
 std::vector<Frame> J1939Node::broadcastFrames(const Message& message)
 {
     const std::size_t size = message.data.size();
-    const std::size_t packets = (size + BytesPerPacket - 1) / BytesPerPacket;
-    std::vector frames{Frame::classic(transportId(ControlFormat, Everyone, message.source),
-                                      {Announce, byteOf(size, 0), byteOf(size, 1), byteOf(packets, 0), 0xFF,
+    const std::size_t packets = (size + kBytesPerPacket - 1) / kBytesPerPacket;
+    std::vector frames{Frame::classic(transportId(kControlFormat, kEveryone, message.source),
+                                      {kAnnounce, byteOf(size, 0), byteOf(size, 1), byteOf(packets, 0), 0xFF,
                                        byteOf(message.pgn, 0), byteOf(message.pgn, 1), byteOf(message.pgn, 2)})};
-    for (std::size_t offset = 0; offset < size; offset += BytesPerPacket) {
-        Bytes packet(1 + BytesPerPacket, 0xFF);
+    for (std::size_t offset = 0; offset < size; offset += kBytesPerPacket) {
+        Bytes packet(1 + kBytesPerPacket, 0xFF);
         packet[0] = byteOf(frames.size(), 0);
-        std::copy_n(message.data.begin() + offset, std::min(BytesPerPacket, size - offset), packet.begin() + 1);
-        frames.push_back(Frame::classic(transportId(PacketFormat, Everyone, message.source), packet));
+        std::copy_n(message.data.begin() + offset, std::min(kBytesPerPacket, size - offset), packet.begin() + 1);
+        frames.push_back(Frame::classic(transportId(kPacketFormat, kEveryone, message.source), packet));
     }
     return frames;
 }
@@ -64,15 +64,15 @@ std::vector<J1939Node::Message> J1939Node::received() const
 void J1939Node::onFrame(const Frame& frame)
 {
     const std::uint8_t destination = byteOf(frame.id, 1);
-    if (!frame.extended || frame.length < 8 || (destination != m_address && destination != Everyone))
+    if (!frame.extended || frame.length < 8 || (destination != m_address && destination != kEveryone))
         return;
     const std::uint8_t format = byteOf(frame.id, 2);
-    const std::uint8_t opening = destination == Everyone ? Announce : RequestToSend;
-    if (format == PacketFormat) {
+    const std::uint8_t opening = destination == kEveryone ? kAnnounce : kRequestToSend;
+    if (format == kPacketFormat) {
         onPacket(frame);
-    } else if (format == ControlFormat && frame.data[0] == opening) {
+    } else if (format == kControlFormat && frame.data[0] == opening) {
         m_transfers[addressesOf(frame)] = {frame};
-        answer(frame, {ClearToSend, frame.data[3], 1, 0xFF, 0xFF});
+        answer(frame, {kClearToSend, frame.data[3], 1, 0xFF, 0xFF});
     }
 }
 
@@ -91,21 +91,21 @@ void J1939Node::onPacket(const Frame& frame)
     const std::uint32_t pgn = announced[5] | announced[6] << 8 | announced[7] << 16;
     {
         const std::scoped_lock lock(m_mutex);
-        if (m_received.size() == KeptMessages)
+        if (m_received.size() == kKeptMessages)
             m_received.erase(m_received.begin());
         m_received.push_back({pgn, byteOf(frame.id, 0), transfer.data});
     }
-    answer(transfer.announcement, {EndOfMessage, announced[1], announced[2], announced[3], 0xFF});
+    answer(transfer.announcement, {kEndOfMessage, announced[1], announced[2], announced[3], 0xFF});
     m_transfers.erase(position);
 }
 
 // An answer ends with the parameter group of its request. A broadcast gets none.
 void J1939Node::answer(const Frame& request, const Bytes& head)
 {
-    if (request.data[0] != RequestToSend)
+    if (request.data[0] != kRequestToSend)
         return;
     Frame frame = request;
-    frame.id = transportId(ControlFormat, byteOf(request.id, 0), m_address);
+    frame.id = transportId(kControlFormat, byteOf(request.id, 0), m_address);
     frame.timestamp = 0;
     std::ranges::copy(head, frame.data.begin());
     send(frame);
@@ -115,16 +115,16 @@ void J1939Engine::onStart()
 {
     every(100ms, [this, tick = 0u]() mutable {
         const unsigned eighthsOfRpm = 8 * (800 + 5 * (tick++ % 300));
-        send(Frame::classic(EngineControllerId | address(),
+        send(Frame::classic(kEngineControllerId | address(),
                             {0xF0, 0x7D, 0x96, byteOf(eighthsOfRpm, 0), byteOf(eighthsOfRpm, 1), 0xFF, 0xFF, 0xFF}));
     });
     every(1s, [this] {
-        send(Frame::classic(EngineTemperatureId | address(), {0x7D, 0x50, 0x20, 0x2E, 0xFF, 0xFF, 0xFF, 0xFF}));
+        send(Frame::classic(kEngineTemperatureId | address(), {0x7D, 0x50, 0x20, 0x2E, 0xFF, 0xFF, 0xFF, 0xFF}));
 
         // The amber lamp and three faults: oil pressure low, coolant hot, battery low.
         const Bytes faults{0x04, 0xFF, 0x64, 0x00, 0x01, 0x02, 0x6E, 0x00, 0x00, 0x01, 0xA8, 0x00, 0x12, 0x05};
         auto delay = 0ms;
-        for (const Frame& frame : broadcastFrames({ActiveFaultsPgn, address(), faults}))
+        for (const Frame& frame : broadcastFrames({kActiveFaultsPgn, address(), faults}))
             after(delay += 50ms, [this, frame] { send(frame); });
     });
 }

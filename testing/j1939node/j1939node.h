@@ -16,9 +16,9 @@ public:
         bool operator==(const Message&) const = default;
     };
 
-    static constexpr std::uint8_t DefaultAddress = 0x21;
+    static constexpr std::uint8_t kDefaultAddress = 0x21;
 
-    explicit J1939Node(std::uint8_t address = DefaultAddress) : m_address(address) {}
+    explicit J1939Node(std::uint8_t address = kDefaultAddress) : m_address(address) {}
 
     /// The frames of a broadcast transfer on classic CAN: the BAM, then the packets.
     static std::vector<Frame> broadcastFrames(const Message& message);

@@ -6,7 +6,7 @@ namespace testkit {
 
 std::string Mutator::mutate(std::string_view input)
 {
-    constexpr char extremes[] = {'\x00', '\x7F', '\x80', '\xFF'};
+    constexpr char kExtremes[] = {'\x00', '\x7F', '\x80', '\xFF'};
     std::string bytes(input);
     for (std::size_t faults = 1 + below(4); faults > 0 && !bytes.empty(); --faults) {
         const std::size_t at = below(bytes.size());
@@ -26,7 +26,7 @@ std::string Mutator::mutate(std::string_view input)
             break;
         case 4:
         case 5:
-            std::fill_n(bytes.begin() + at, std::min<std::size_t>(length, 1 + below(4)), extremes[below(4)]);
+            std::fill_n(bytes.begin() + at, std::min<std::size_t>(length, 1 + below(4)), kExtremes[below(4)]);
             break;
         default:
             bytes[at] ^= char(1 << below(8));

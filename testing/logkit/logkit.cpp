@@ -13,7 +13,7 @@ namespace testkit {
 
 std::vector<Ovix_CANFD_Data> mixedFrames(std::size_t count)
 {
-    constexpr std::array<std::uint8_t, 16> lengths{0, 1, 2, 3, 4, 5, 6, 7, 8, 12, 16, 20, 24, 32, 48, 64};
+    constexpr std::array<std::uint8_t, 16> kLengths{0, 1, 2, 3, 4, 5, 6, 7, 8, 12, 16, 20, 24, 32, 48, 64};
     const std::int64_t noon = QDateTime(QDate(2026, 12, 15), QTime(12, 0)).toMSecsSinceEpoch();
     std::mt19937 random(1);
     std::int64_t elapsed = 0;
@@ -23,7 +23,7 @@ std::vector<Ovix_CANFD_Data> mixedFrames(std::size_t count)
         const bool classic = random() % 2;
         frame.idWord = random() % 2 ? random() % 0x800 : (random() & ovix::IdMask) | ovix::ExtendedBit;
         frame.flags = classic ? ovix::KindClassic : random() % 2 ? ovix::KindFd : ovix::KindFdBrs;
-        frame.length = lengths[random() % (classic ? ovix::ClassicDataSize + 1 : lengths.size())];
+        frame.length = kLengths[random() % (classic ? ovix::ClassicDataSize + 1 : kLengths.size())];
         if (classic && random() % 10 == 0)
             frame.idWord |= ovix::RemoteBit;
         else

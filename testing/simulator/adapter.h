@@ -12,7 +12,7 @@ namespace sim {
 class Bus;
 
 /// How long the waiting functions wait before they give up.
-inline constexpr std::chrono::seconds Patience{30};
+inline constexpr std::chrono::seconds kPatience{30};
 
 /// What an adapter says about itself.
 struct Identity {
@@ -84,7 +84,7 @@ public:
     /// Only the frames of transmitted().
     std::vector<Frame> transmittedFrames() const;
     /// Waits until there are at least `count`, and returns all. Fewer mean that the time ran out.
-    std::vector<Transmission> waitForTransmitted(std::size_t count, Clock::duration limit = Patience) const;
+    std::vector<Transmission> waitForTransmitted(std::size_t count, Clock::duration limit = kPatience) const;
     std::size_t transmittedCount() const;
     /// The number of frames in each packet from the PC.
     std::vector<int> packetSizes() const;
@@ -100,7 +100,7 @@ public:
     void answerCommand(std::uint8_t code, Bytes reply, Occasion occasion = {});
 
 protected:
-    static constexpr int FramePackets = -1; // a key of the fault plans beside the command codes
+    static constexpr int kFramePackets = -1; // a key of the fault plans beside the command codes
 
     Adapter(Bus& bus, int channelCount, bool running);
 

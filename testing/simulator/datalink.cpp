@@ -5,7 +5,7 @@
 namespace sim {
 
 namespace {
-constexpr std::chrono::milliseconds Pause{20};
+constexpr std::chrono::milliseconds kPause{20};
 }
 
 void DataLink::start(Role role, const Endpoint& local, std::vector<Endpoint> targets)
@@ -46,7 +46,7 @@ void DataLink::stop()
 
 void DataLink::dial(const Endpoint& target, const std::string& localIp, std::stop_token stop)
 {
-    for (; !stop.stop_requested(); std::this_thread::sleep_for(Pause)) {
+    for (; !stop.stop_requested(); std::this_thread::sleep_for(kPause)) {
         const auto socket = std::make_shared<const Socket>(Socket::connectTcp(target, localIp));
         const std::stop_callback hangUp(stop, [&] { socket->shutdown(); });
         if (*socket)
@@ -64,7 +64,7 @@ void DataLink::serveConnection(const SharedSocket& socket)
     std::uint8_t room[4096];
     while (const std::size_t size = socket->receive(room)) {
         while (m_stalled && !socket->hasEnded())
-            std::this_thread::sleep_for(Pause);
+            std::this_thread::sleep_for(kPause);
         received.insert(received.end(), room, room + size);
         m_consumer(received);
     }

@@ -15,7 +15,7 @@ enum class Fault {
     ForeignSender,  // network only: the right reply, from another address
 };
 
-inline constexpr int Always = std::numeric_limits<int>::max();
+inline constexpr int kAlways = std::numeric_limits<int>::max();
 
 struct Occasion {
     int after = 0; // requests that still succeed first

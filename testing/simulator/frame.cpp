@@ -8,13 +8,13 @@ namespace sim {
 
 namespace {
 
-constexpr std::uint32_t MaxStandardId = 0x7FF;
+constexpr std::uint32_t kMaxStandardId = 0x7FF;
 
 Frame dataFrame(std::uint32_t id, const Bytes& data, std::size_t capacity)
 {
     if (data.size() > capacity)
         throw std::length_error("too many bytes for this kind of frame");
-    Frame frame{.id = id, .extended = id > MaxStandardId, .length = static_cast<std::uint8_t>(data.size())};
+    Frame frame{.id = id, .extended = id > kMaxStandardId, .length = static_cast<std::uint8_t>(data.size())};
     std::ranges::copy(data, frame.data.begin());
     return frame;
 }

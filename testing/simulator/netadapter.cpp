@@ -26,15 +26,15 @@ enum Code : std::uint8_t {
     Restart = 0xA0,
 };
 
-constexpr std::uint16_t ConfigPort = 8800;
-constexpr std::size_t PayloadStart = 8;
-constexpr std::size_t MaxRequestSize = 800;
-constexpr std::size_t MaxClassicEntries = 50;
-constexpr std::size_t MaxFdEntries = 16;
+constexpr std::uint16_t kConfigPort = 8800;
+constexpr std::size_t kPayloadStart = 8;
+constexpr std::size_t kMaxRequestSize = 800;
+constexpr std::size_t kMaxClassicEntries = 50;
+constexpr std::size_t kMaxFdEntries = 16;
 
 // 500 kbit/s and 2 Mbit/s at the 40 MHz of a network adapter's CAN clock.
-constexpr std::uint32_t FactoryArbitrationTiming = 0x00070601;
-constexpr std::uint32_t FactoryDataTiming = 0x00040100;
+constexpr std::uint32_t kFactoryArbitrationTiming = 0x00070601;
+constexpr std::uint32_t kFactoryDataTiming = 0x00040100;
 
 /// The acknowledgement of a CAN configuration names the channel before its status.
 Bytes acknowledgement(ByteView request, bool accepted)
@@ -114,8 +114,8 @@ void NetAdapter::restoreDefaults()
 {
     setNetSettings(NetSettings::factory(m_options));
     for (int channel = 0; channel < channelCount(); ++channel)
-        setSettings(channel, {.arbitrationTiming = FactoryArbitrationTiming,
-                              .dataTiming = FactoryDataTiming,
+        setSettings(channel, {.arbitrationTiming = kFactoryArbitrationTiming,
+                              .dataTiming = kFactoryDataTiming,
                               .standardFilters = {{Filter::Range, 0, 0x7FF}},
                               .extendedFilters = {{Filter::Range, 0, 0x1FFFFFFF}}});
 }
@@ -128,7 +128,7 @@ void NetAdapter::switchOn()
     startLink();
     // A socket hears only the address that it is bound to.
     for (const std::string& ip : {address(), std::string("255.255.255.255"), std::string("127.255.255.255")}) {
-        m_configSessions.emplace_back(Socket::udp({ip, ConfigPort}), [this](const SharedSocket& socket) {
+        m_configSessions.emplace_back(Socket::udp({ip, kConfigPort}), [this](const SharedSocket& socket) {
             while (const std::optional<Datagram> request = socket->receiveFrom())
                 answer(*request);
         });
@@ -173,7 +173,7 @@ void NetAdapter::deliver(int channel, std::span<const Frame> frames)
 {
     std::vector<Bytes> packets;
     while (!frames.empty()) {
-        const std::span<const Frame> batch = nextPacket(frames, MaxClassicEntries, MaxFdEntries);
+        const std::span<const Frame> batch = nextPacket(frames, kMaxClassicEntries, kMaxFdEntries);
         packets.push_back(dataPacket(channel, batch));
         frames = frames.subspan(batch.size());
     }
@@ -219,7 +219,7 @@ void NetAdapter::sendFaultyReply(const Datagram& request, const PlannedFault& pl
         reply.back() ^= 0xFF;
         break;
     case Fault::ForeignSender:
-        Socket::udp({StrangerAddress}).sendTo(reply, request.sender);
+        Socket::udp({kStrangerAddress}).sendTo(reply, request.sender);
         return;
     }
     m_configSocket->sendTo(reply, request.sender);
@@ -227,10 +227,10 @@ void NetAdapter::sendFaultyReply(const Datagram& request, const PlannedFault& pl
 
 std::optional<Bytes> NetAdapter::execute(Bytes request)
 {
-    request.resize(MaxRequestSize);
+    request.resize(kMaxRequestSize);
     NetSettings settings = netSettings();
     const auto store = [&](Bytes& block) {
-        std::copy_n(request.begin() + PayloadStart, block.size(), block.begin());
+        std::copy_n(request.begin() + kPayloadStart, block.size(), block.begin());
         setNetSettings(settings);
         return acknowledgement(request, true);
     };
@@ -314,7 +314,7 @@ Bytes NetAdapter::describe() const
     writeBytes(packet, 28, 3, identity.firmwareVersion);
     writeBytes(packet, 33, 20, identity.name);
     writeBytes(packet, 53, 20, identity.serialNumber);
-    return {packet.begin() + PayloadStart, packet.end()};
+    return {packet.begin() + kPayloadStart, packet.end()};
 }
 
 } // namespace sim

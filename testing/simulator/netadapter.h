@@ -10,7 +10,7 @@ namespace sim {
 class NetAdapter : public Adapter
 {
 public:
-    static constexpr char StrangerAddress[] = "127.0.0.250"; // of Fault::ForeignSender
+    static constexpr char kStrangerAddress[] = "127.0.0.250"; // of Fault::ForeignSender
 
     explicit NetAdapter(Bus& bus, NetOptions options = {});
     ~NetAdapter() override;
@@ -25,7 +25,7 @@ public:
 
     std::size_t connectionCount() const { return m_link.connectionCount(); }
     /// Frames that are injected before a TCP connection stands reach nobody.
-    bool waitUntilConnected(Clock::duration limit = Patience) const;
+    bool waitUntilConnected(Clock::duration limit = kPatience) const;
     void dropConnections() { m_link.dropConnections(); }
     /// A stalled adapter stops reading from its TCP connections.
     void setStalled(bool stalled) { m_link.setStalled(stalled); }

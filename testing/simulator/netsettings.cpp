@@ -10,31 +10,31 @@ using namespace wire;
 
 namespace {
 
-constexpr std::size_t LanSize = 139;
-constexpr std::size_t LanPort = 4;
-constexpr std::size_t LanRole = 28;
-constexpr std::size_t LanTargets = 42;
-constexpr std::size_t MaxLanTargets = 16;
-constexpr std::size_t WifiSize = 246;
-constexpr std::size_t TargetSize = 6;
+constexpr std::size_t kLanSize = 139;
+constexpr std::size_t kLanPort = 4;
+constexpr std::size_t kLanRole = 28;
+constexpr std::size_t kLanTargets = 42;
+constexpr std::size_t kMaxLanTargets = 16;
+constexpr std::size_t kWifiSize = 246;
+constexpr std::size_t kTargetSize = 6;
 
-constexpr std::uint8_t MaxPackages = 20;
-constexpr std::uint16_t TimeoutMilliseconds = 1;
+constexpr std::uint8_t kMaxPackages = 20;
+constexpr std::uint16_t kTimeoutMilliseconds = 1;
 
 Bytes factoryLan(const NetOptions& options)
 {
-    Bytes lan(LanSize);
+    Bytes lan(kLanSize);
     writeBytes(lan, 0, 4, addressBytes(options.address));
-    writeNumber(lan, LanPort, 2, options.port);
+    writeNumber(lan, kLanPort, 2, options.port);
     writeBytes(lan, 6, 6, macAddress(options.address));
     writeBytes(lan, 12, 4, addressBytes("255.0.0.0"));
     writeBytes(lan, 16, 4, addressBytes("127.0.0.1"));
-    lan[LanRole] = static_cast<std::uint8_t>(options.role);
-    lan[32] = MaxPackages;
-    writeNumber(lan, 33, 2, TimeoutMilliseconds);
-    lan[LanTargets] = std::min(options.targets.size(), MaxLanTargets);
-    for (std::size_t i = 0; i < lan[LanTargets]; ++i) {
-        const std::size_t at = LanTargets + 1 + i * TargetSize;
+    lan[kLanRole] = static_cast<std::uint8_t>(options.role);
+    lan[32] = kMaxPackages;
+    writeNumber(lan, 33, 2, kTimeoutMilliseconds);
+    lan[kLanTargets] = std::min(options.targets.size(), kMaxLanTargets);
+    for (std::size_t i = 0; i < lan[kLanTargets]; ++i) {
+        const std::size_t at = kLanTargets + 1 + i * kTargetSize;
         writeNumber(lan, at, 2, options.targets[i].port);
         writeBytes(lan, at + 2, 4, addressBytes(options.targets[i].ip));
     }
@@ -43,7 +43,7 @@ Bytes factoryLan(const NetOptions& options)
 
 Bytes factoryWifi(const NetOptions& options)
 {
-    Bytes wifi(WifiSize);
+    Bytes wifi(kWifiSize);
     const auto writeNetwork = [&](std::size_t at, std::string_view name, const char* ip, const char* gateway) {
         writeBytes(wifi, at, 33, name);
         writeBytes(wifi, at + 33, 33, std::string_view("simulated"));
@@ -58,8 +58,8 @@ Bytes factoryWifi(const NetOptions& options)
     writeBytes(wifi, 169, 6, Bytes{1, 6, 6, 0, 11, 6}); // DHCP, radio channel and encryption of each
     writeNumber(wifi, 175, 2, options.port);
     wifi[177] = static_cast<std::uint8_t>(Role::TcpServer);
-    wifi[178] = MaxPackages;
-    writeNumber(wifi, 179, 2, TimeoutMilliseconds);
+    wifi[178] = kMaxPackages;
+    writeNumber(wifi, 179, 2, kTimeoutMilliseconds);
     return wifi;
 }
 
@@ -87,19 +87,19 @@ NetSettings NetSettings::factory(const NetOptions& options)
 
 Role NetSettings::role() const
 {
-    return Role{lan.at(LanRole)};
+    return Role{lan.at(kLanRole)};
 }
 
 std::uint16_t NetSettings::port() const
 {
-    return readNumber(lan, LanPort, 2);
+    return readNumber(lan, kLanPort, 2);
 }
 
 std::vector<Endpoint> NetSettings::targets() const
 {
     std::vector<Endpoint> targets;
-    for (std::size_t i = 0; i < std::min<std::size_t>(lan.at(LanTargets), MaxLanTargets); ++i) {
-        const std::size_t at = LanTargets + 1 + i * TargetSize;
+    for (std::size_t i = 0; i < std::min<std::size_t>(lan.at(kLanTargets), kMaxLanTargets); ++i) {
+        const std::size_t at = kLanTargets + 1 + i * kTargetSize;
         char ip[INET_ADDRSTRLEN];
         targets.push_back({inet_ntop(AF_INET, &lan[at + 2], ip, sizeof ip), std::uint16_t(readNumber(lan, at, 2))});
     }

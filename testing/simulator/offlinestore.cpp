@@ -11,26 +11,26 @@ namespace {
 enum Code : std::uint8_t { WriteChannel = 0x20, ReadChannel, WriteFrame, ReadTotal, WriteModes, ReadModes, ReadFrame };
 enum Reason : std::uint8_t { BadChannel = 1, BadFrameNumber };
 
-constexpr std::size_t PacketSize = 83;
-constexpr std::uint8_t Accepted = 0x50;
-constexpr std::uint8_t Refused = 0xD0;
-constexpr std::size_t DataStart = 19;
+constexpr std::size_t kPacketSize = 83;
+constexpr std::uint8_t kAccepted = 0x50;
+constexpr std::uint8_t kRefused = 0xD0;
+constexpr std::size_t kDataStart = 19;
 
 Bytes packet(Bytes head)
 {
-    head.resize(PacketSize);
+    head.resize(kPacketSize);
     return head;
 }
 
 OfflineFrame decodeFrame(ByteView request)
 {
     const std::uint32_t word = readNumber(request, 15, 4);
-    Frame frame{.id = word & (RemoteBit - 1),
-                .extended = (word & ExtendedBit) != 0,
-                .remote = (word & RemoteBit) != 0,
+    Frame frame{.id = word & (kRemoteBit - 1),
+                .extended = (word & kExtendedBit) != 0,
+                .remote = (word & kRemoteBit) != 0,
                 .isFd = (request[13] & 2) != 0,
                 .bitRateSwitch = (request[13] & 1) != 0};
-    readData(frame, request.subspan(DataStart - EntryHeadSize), request[14]);
+    readData(frame, request.subspan(kDataStart - kEntryHeadSize), request[14]);
     return {frame, request[12], readNumber(request, 7, 4), request[11]};
 }
 
@@ -42,8 +42,8 @@ void encodeFrame(Bytes& reply, const OfflineFrame& entry)
     reply[12] = entry.channel;
     reply[13] = frame.isFd << 1 | frame.bitRateSwitch;
     reply[14] = frame.length;
-    writeNumber(reply, 15, 4, frame.id | (frame.extended ? ExtendedBit : 0) | (frame.remote ? RemoteBit : 0));
-    writeBytes(reply, DataStart, frame.length, frame.data);
+    writeNumber(reply, 15, 4, frame.id | (frame.extended ? kExtendedBit : 0) | (frame.remote ? kRemoteBit : 0));
+    writeBytes(reply, kDataStart, frame.length, frame.data);
 }
 
 } // namespace
@@ -55,15 +55,15 @@ bool OfflineStore::serves(std::uint8_t code)
 
 Bytes OfflineStore::refusal(std::uint8_t code, std::uint8_t reason)
 {
-    return packet({0x11, code, Refused, reason});
+    return packet({0x11, code, kRefused, reason});
 }
 
 Bytes OfflineStore::answer(Bytes request)
 {
-    request.resize(PacketSize);
+    request.resize(kPacketSize);
     const std::uint8_t code = request[1];
     const std::size_t index = readNumber(request, 3, 2);
-    Bytes reply = packet({0x11, code, Accepted});
+    Bytes reply = packet({0x11, code, kAccepted});
 
     switch (code) {
     case WriteChannel:

@@ -6,8 +6,8 @@ namespace sim {
 
 namespace {
 
-constexpr std::uint64_t MaxBatch = 1024;
-constexpr std::chrono::milliseconds Tick{1};
+constexpr std::uint64_t kMaxBatch = 1024;
+constexpr std::chrono::milliseconds kTick{1};
 
 std::uint64_t framesDue(const Pace& pace, Clock::time_point start)
 {
@@ -24,14 +24,14 @@ Stream::Stream(Pace pace, FrameMaker maker, Sink sink)
           const Clock::time_point start = Clock::now();
           std::vector<Frame> batch;
           for (std::uint64_t n = 0; n < pace.count && !stop.stop_requested();) {
-              const std::uint64_t end = std::min(framesDue(pace, start), n + MaxBatch);
+              const std::uint64_t end = std::min(framesDue(pace, start), n + kMaxBatch);
               for (batch.clear(); n < end; ++n)
                   batch.push_back(maker(n));
               if (!batch.empty())
                   sink(batch);
               *sent = n;
-              if (batch.size() < MaxBatch)
-                  std::this_thread::sleep_for(Tick);
+              if (batch.size() < kMaxBatch)
+                  std::this_thread::sleep_for(kTick);
           }
       })
 {

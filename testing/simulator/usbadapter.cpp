@@ -13,20 +13,20 @@ namespace {
 
 enum Code : std::uint8_t { DeviceInformation = 0x03, ConfigureChannel, AddFilter, StartChannel, StopChannel };
 
-constexpr std::size_t ReplySize = 51;
-constexpr std::uint8_t Accepted = 0x30;
-constexpr std::uint8_t Refused = 0xB0;
+constexpr std::size_t kReplySize = 51;
+constexpr std::uint8_t kAccepted = 0x30;
+constexpr std::uint8_t kRefused = 0xB0;
 
-constexpr std::uint8_t FramePacketMark = 0x21;
-constexpr std::size_t FramePacketHeadSize = 3;
-constexpr std::size_t MaxPacketSize = 512;
-constexpr std::size_t MaxClassicEntries = 21;
-constexpr std::size_t MaxFdEntries = 6;
+constexpr std::uint8_t kFramePacketMark = 0x21;
+constexpr std::size_t kFramePacketHeadSize = 3;
+constexpr std::size_t kMaxPacketSize = 512;
+constexpr std::size_t kMaxClassicEntries = 21;
+constexpr std::size_t kMaxFdEntries = 6;
 
 Bytes verdict(std::uint8_t code, bool accepted)
 {
-    Bytes reply{0x11, code, accepted ? Accepted : Refused};
-    reply.resize(ReplySize);
+    Bytes reply{0x11, code, accepted ? kAccepted : kRefused};
+    reply.resize(kReplySize);
     return reply;
 }
 
@@ -36,16 +36,16 @@ void encodeEntry(std::span<std::uint8_t> entry, int channel, const Frame& frame)
     entry[9] = frame.isStatus << 7 | channel;
     entry[10] = frame.isFd << 1 | frame.bitRateSwitch;
     entry[11] = frame.length;
-    writeNumber(entry, 12, 4, frame.id | (frame.extended ? ExtendedBit : 0) | (frame.remote ? RemoteBit : 0));
-    writeBytes(entry, EntryHeadSize, entry.size() - EntryHeadSize, frame.data);
+    writeNumber(entry, 12, 4, frame.id | (frame.extended ? kExtendedBit : 0) | (frame.remote ? kRemoteBit : 0));
+    writeBytes(entry, kEntryHeadSize, entry.size() - kEntryHeadSize, frame.data);
 }
 
 Transmission decodeEntry(ByteView entry)
 {
     const std::uint32_t word = readNumber(entry, 12, 4);
-    Frame frame{.id = word & (RemoteBit - 1),
-                .extended = (word & ExtendedBit) != 0,
-                .remote = (word & RemoteBit) != 0,
+    Frame frame{.id = word & (kRemoteBit - 1),
+                .extended = (word & kExtendedBit) != 0,
+                .remote = (word & kRemoteBit) != 0,
                 .isFd = (entry[10] & 2) != 0,
                 .bitRateSwitch = (entry[10] & 1) != 0};
     readData(frame, entry, entry[11]);
@@ -83,7 +83,7 @@ UsbAdapter::~UsbAdapter()
 void UsbAdapter::plugIn()
 {
     const std::lock_guard lock(m_plugMutex);
-    for (int port = 1; port <= cable::PortCount && !m_server; ++port) {
+    for (int port = 1; port <= cable::kPortCount && !m_server; ++port) {
         if (Socket listener = Socket::listenLocal(cable::portName(port)))
             m_server.emplace(std::move(listener), [this](const SharedSocket& socket) { serve(socket); });
     }
@@ -128,7 +128,7 @@ void UsbAdapter::setOffline(OfflineStore store)
 
 void UsbAdapter::failTransmit(Fault fault, Occasion occasion)
 {
-    planFault(FramePackets, {fault, occasion});
+    planFault(kFramePackets, {fault, occasion});
 }
 
 void UsbAdapter::sendRaw(ByteView packet)
@@ -149,11 +149,11 @@ void UsbAdapter::deliver(int channel, std::span<const Frame> frames)
 {
     m_stream.clear();
     while (!frames.empty()) {
-        const std::span<const Frame> batch = nextPacket(frames, MaxClassicEntries, MaxFdEntries);
+        const std::span<const Frame> batch = nextPacket(frames, kMaxClassicEntries, kMaxFdEntries);
         frames = frames.subspan(batch.size());
         const bool fd = batch.front().isFd;
-        std::array<std::uint8_t, MaxPacketSize> packet{FramePacketMark, fd, static_cast<std::uint8_t>(batch.size())};
-        std::size_t size = FramePacketHeadSize;
+        std::array<std::uint8_t, kMaxPacketSize> packet{kFramePacketMark, fd, static_cast<std::uint8_t>(batch.size())};
+        std::size_t size = kFramePacketHeadSize;
         for (const Frame& frame : batch) {
             encodeEntry(std::span(packet).subspan(size, entrySize(fd)), channel, frame);
             size += entrySize(fd);
@@ -216,7 +216,7 @@ std::optional<Bytes> UsbAdapter::answerRequest(ByteView request)
 
 Bytes UsbAdapter::execute(Bytes request)
 {
-    request.resize(std::max(request.size(), ReplySize));
+    request.resize(std::max(request.size(), kReplySize));
     const std::uint8_t code = request[1];
     if (OfflineStore::serves(code)) {
         const std::lock_guard lock(m_stateMutex);
@@ -276,17 +276,17 @@ Bytes UsbAdapter::describe() const
 
 std::optional<Bytes> UsbAdapter::acknowledge(ByteView packet)
 {
-    Bytes acknowledgement{FramePacketMark, 0, 0, 0};
-    if (const std::optional<PlannedFault> planned = nextFault(FramePackets))
+    Bytes acknowledgement{kFramePacketMark, 0, 0, 0};
+    if (const std::optional<PlannedFault> planned = nextFault(kFramePackets))
         return spoil(acknowledgement, *planned);
-    if (packet.size() < FramePacketHeadSize || packet[0] != FramePacketMark)
+    if (packet.size() < kFramePacketHeadSize || packet[0] != kFramePacketMark)
         return acknowledgement;
     const std::size_t size = entrySize(packet[1] != 0);
-    if (packet.size() != FramePacketHeadSize + size * packet[2])
+    if (packet.size() != kFramePacketHeadSize + size * packet[2])
         return acknowledgement;
 
     std::vector<Transmission> frames;
-    for (std::size_t at = FramePacketHeadSize; at < packet.size(); at += size)
+    for (std::size_t at = kFramePacketHeadSize; at < packet.size(); at += size)
         frames.push_back(decodeEntry(packet.subspan(at, size)));
     transmit(std::move(frames));
     acknowledgement[3] = packet[2];

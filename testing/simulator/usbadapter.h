@@ -29,7 +29,7 @@ public:
 
     bool isOpen() const;
     bool isStarted(int channel) const { return waitUntilRunning(channel, {}); }
-    bool waitUntilStarted(int channel, Clock::duration limit = Patience) const
+    bool waitUntilStarted(int channel, Clock::duration limit = kPatience) const
     {
         return waitUntilRunning(channel, limit);
     }

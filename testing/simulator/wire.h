@@ -7,13 +7,13 @@
 
 namespace sim::wire {
 
-inline constexpr std::size_t EntryHeadSize = 16;
-inline constexpr std::uint32_t RemoteBit = 1u << 29;
-inline constexpr std::uint32_t ExtendedBit = 1u << 30;
+inline constexpr std::size_t kEntryHeadSize = 16;
+inline constexpr std::uint32_t kRemoteBit = 1u << 29;
+inline constexpr std::uint32_t kExtendedBit = 1u << 30;
 
 constexpr std::size_t entrySize(bool fdLayout)
 {
-    return EntryHeadSize + (fdLayout ? 64 : 8);
+    return kEntryHeadSize + (fdLayout ? 64 : 8);
 }
 
 inline std::uint32_t readNumber(ByteView bytes, std::size_t at, std::size_t size)
@@ -46,8 +46,8 @@ inline std::uint8_t checkByte(ByteView bytes)
 
 inline void readData(Frame& frame, ByteView entry, std::uint8_t length)
 {
-    frame.length = std::min<std::size_t>(length, entry.size() - EntryHeadSize);
-    std::copy_n(entry.begin() + EntryHeadSize, frame.length, frame.data.begin());
+    frame.length = std::min<std::size_t>(length, entry.size() - kEntryHeadSize);
+    std::copy_n(entry.begin() + kEntryHeadSize, frame.length, frame.data.begin());
 }
 
 /// The leading frames that fit one packet: all of one layout.

@@ -13,10 +13,10 @@ namespace sim {
 
 namespace {
 
-constexpr int Backlog = 32;
-constexpr std::size_t MaxDatagramSize = 4096;
+constexpr int kBacklog = 32;
+constexpr std::size_t kMaxDatagramSize = 4096;
 // A peer that has stopped reading must not hold up the bus for ever.
-constexpr timeval SendTimeout{30, 0};
+constexpr timeval kSendTimeout{30, 0};
 
 sockaddr_in inetAddress(const Endpoint& endpoint)
 {
@@ -59,7 +59,7 @@ void setOptions(int descriptor)
     const int on = 1;
     setsockopt(descriptor, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     setsockopt(descriptor, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
-    setsockopt(descriptor, SOL_SOCKET, SO_SNDTIMEO, &SendTimeout, sizeof SendTimeout);
+    setsockopt(descriptor, SOL_SOCKET, SO_SNDTIMEO, &kSendTimeout, sizeof kSendTimeout);
     setsockopt(descriptor, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
 }
 
@@ -95,7 +95,7 @@ Socket Socket::udp(const Endpoint& local)
 Socket Socket::listenTcp(const Endpoint& local)
 {
     Socket socket = create(AF_INET, SOCK_STREAM);
-    const bool listening = bindTo(socket, inetAddress(local)) && ::listen(socket.m_descriptor, Backlog) == 0;
+    const bool listening = bindTo(socket, inetAddress(local)) && ::listen(socket.m_descriptor, kBacklog) == 0;
     return listening ? std::move(socket) : Socket();
 }
 
@@ -109,7 +109,7 @@ Socket Socket::connectTcp(const Endpoint& remote, const std::string& localIp)
 Socket Socket::listenLocal(const std::string& name)
 {
     Socket socket = create(AF_UNIX, SOCK_STREAM);
-    const bool listening = bindTo(socket, localAddress(name)) && ::listen(socket.m_descriptor, Backlog) == 0;
+    const bool listening = bindTo(socket, localAddress(name)) && ::listen(socket.m_descriptor, kBacklog) == 0;
     return listening ? std::move(socket) : Socket();
 }
 
@@ -155,7 +155,7 @@ bool Socket::sendTo(ByteView bytes, const Endpoint& receiver) const
 
 std::optional<Datagram> Socket::receiveFrom() const
 {
-    Bytes bytes(MaxDatagramSize);
+    Bytes bytes(kMaxDatagramSize);
     sockaddr_in address{};
     socklen_t size = sizeof address;
     const ssize_t received = uninterrupted([&] {

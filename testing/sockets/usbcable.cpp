@@ -5,7 +5,7 @@
 namespace sim::cable {
 
 namespace {
-constexpr std::size_t LengthSize = 2;
+constexpr std::size_t kLengthSize = 2;
 }
 
 std::string portName(int port)
@@ -30,13 +30,13 @@ bool sendPacket(const Socket& socket, ByteView packet)
 std::optional<ByteView> PacketReader::take()
 {
     const ByteView waiting = ByteView(m_buffer).subspan(m_begin, m_end - m_begin);
-    if (waiting.size() < LengthSize)
+    if (waiting.size() < kLengthSize)
         return std::nullopt;
     const std::size_t length = waiting[0] << 8 | waiting[1];
-    if (waiting.size() < LengthSize + length)
+    if (waiting.size() < kLengthSize + length)
         return std::nullopt;
-    m_begin += LengthSize + length;
-    return waiting.subspan(LengthSize, length);
+    m_begin += kLengthSize + length;
+    return waiting.subspan(kLengthSize, length);
 }
 
 bool PacketReader::fill(const Socket& socket)

@@ -8,7 +8,7 @@
 
 namespace sim::cable {
 
-inline constexpr int PortCount = 8;
+inline constexpr int kPortCount = 8;
 
 enum Wire : std::uint8_t {
     Presence, // the adapter greets with its vendor and product identifiers; the connection ends when it is unplugged

@@ -55,14 +55,14 @@ struct libusb_context {
 
 namespace {
 
-constexpr int BusNumber = 1;
-constexpr int HighSpeedPacketSize = 512;
-constexpr int Forever = -1;
-constexpr int RescanMilliseconds = 50;
+constexpr int kBusNumber = 1;
+constexpr int kHighSpeedPacketSize = 512;
+constexpr int kForever = -1;
+constexpr int kRescanMilliseconds = 50;
 
 void findNewDevices(libusb_context& context)
 {
-    for (int port = 1; port <= cable::PortCount; ++port) {
+    for (int port = 1; port <= cable::kPortCount; ++port) {
         if (context.devices.contains(port))
             continue;
         auto device = std::make_unique<libusb_device>(&context, port);
@@ -119,7 +119,7 @@ libusb_transfer_status awaitTransfer(libusb_context& context, libusb_transfer& t
             return fits ? LIBUSB_TRANSFER_COMPLETED : LIBUSB_TRANSFER_OVERFLOW;
         }
         pollfd sources[] = {{link.socket.descriptor(), POLLIN, 0}, {context.wakeUp, POLLIN, 0}};
-        poll(sources, std::size(sources), Forever);
+        poll(sources, std::size(sources), kForever);
         if (sources[1].revents)
             clearWakeUp(context);
         if (sources[0].revents && !link.reader.fill(link.socket))
@@ -163,7 +163,7 @@ int libusb_get_device_descriptor(libusb_device* device, libusb_device_descriptor
 
 uint8_t libusb_get_bus_number(libusb_device*)
 {
-    return BusNumber;
+    return kBusNumber;
 }
 
 int libusb_get_port_numbers(libusb_device* device, uint8_t* ports, int)
@@ -190,7 +190,7 @@ libusb_device* libusb_get_device(libusb_device_handle* handle)
 
 int libusb_get_max_packet_size(libusb_device*, unsigned char)
 {
-    return HighSpeedPacketSize;
+    return kHighSpeedPacketSize;
 }
 
 int libusb_set_auto_detach_kernel_driver(libusb_device_handle*, int)
@@ -236,7 +236,7 @@ int libusb_bulk_transfer(libusb_device_handle* handle, unsigned char pipe, unsig
         if (const auto packet = link.reader.take())
             return copyPacket(*packet, data, length, *transferred) ? LIBUSB_SUCCESS : LIBUSB_ERROR_OVERFLOW;
         pollfd source{link.socket.descriptor(), POLLIN, 0};
-        const int ready = poll(&source, 1, timeout == 0 ? Forever : static_cast<int>(timeout));
+        const int ready = poll(&source, 1, timeout == 0 ? kForever : static_cast<int>(timeout));
         if (ready == 0)
             return LIBUSB_ERROR_TIMEOUT;
         if (ready > 0 && !link.reader.fill(link.socket))
@@ -295,7 +295,7 @@ int libusb_handle_events(libusb_context* context)
     std::vector<pollfd> sources{{context->wakeUp, POLLIN, 0}};
     for (const auto& [port, device] : context->devices)
         sources.push_back({device->presence.socket.descriptor(), POLLRDHUP, 0});
-    poll(sources.data(), sources.size(), RescanMilliseconds);
+    poll(sources.data(), sources.size(), kRescanMilliseconds);
     clearWakeUp(*context);
     reportRemovedDevices(*context);
     findNewDevices(*context);

@@ -25,8 +25,8 @@ using namespace netsetup;
 
 namespace {
 
-constexpr quint16 startPort = 8001;
-constexpr quint16 boundPort = 8800;
+constexpr quint16 kStartPort = 8001;
+constexpr quint16 kBoundPort = 8800;
 
 QIcon icon(const QString& name)
 {
@@ -57,7 +57,7 @@ Quessa::Quessa(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::Q
     createMainTool();
 
     const QVector<os::NetworkCard> cards = os::networkCards();
-    Ovix_ServerInit(startPort, cards.isEmpty() ? nullptr : qPrintable(cards.first().address));
+    Ovix_ServerInit(kStartPort, cards.isEmpty() ? nullptr : qPrintable(cards.first().address));
 
     setUpLanguage();
 }
@@ -198,7 +198,7 @@ void Quessa::slot_bindIP(const QString& entry, int index)
 {
     m_nNicIndex = index;
     Ovix_Close();
-    Ovix_ServerInit(boundPort, qPrintable(entry.section(' ', -1)));
+    Ovix_ServerInit(kBoundPort, qPrintable(entry.section(' ', -1)));
 }
 
 void Quessa::onTableWidgetDatasCustom()
@@ -228,7 +228,7 @@ void Quessa::onTablieWidgetDoubleClicked(int row)
     m_adapter.emplace(m_devices->text(row, DeviceList::AddressColumn));
     m_strDeviceName = m_devices->text(row, DeviceList::NameColumn);
     if (const std::optional<AdapterSettings> settings = waitingFor([this] { return m_adapter->read(); })) {
-        m_tree->show(*settings, adapterPages);
+        m_tree->show(*settings, kAdapterPages);
         m_bCollapsed = false;
     } else {
         reportNoAnswer();
@@ -359,7 +359,7 @@ void Quessa::onPuthButtonExport()
     }
     keepUnusedEntries(settings->lan.targets, m_tree->lanTargets());
     keepUnusedEntries(settings->wifi.targets, m_tree->wifiTargets());
-    m_tree->show(*settings, importedPages);
+    m_tree->show(*settings, kImportedPages);
     if (!m_adapter)
         m_strDeviceName = deviceType;
 }
@@ -387,7 +387,7 @@ void Quessa::changeLanguageImport()
 
 void Quessa::changeLanguageExport()
 {
-    m_tree->show(m_tree->settings(), retranslatedPages);
+    m_tree->show(m_tree->settings(), kRetranslatedPages);
 }
 
 void Quessa::onPuthButtonAbout()

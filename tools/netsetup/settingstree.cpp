@@ -14,11 +14,11 @@
 namespace netsetup {
 namespace {
 
-constexpr int editorColumn = 1;
-constexpr int timingWordDigits = 8;
-constexpr char upTo50[] = "50|[1-4]?[0-9]";
-constexpr char upTo255[] = "25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[0-9]?[0-9]";
-constexpr auto indexChanged = qOverload<int>(&QComboBox::currentIndexChanged);
+constexpr int kEditorColumn = 1;
+constexpr int kTimingWordDigits = 8;
+constexpr char kUpTo50[] = "50|[1-4]?[0-9]";
+constexpr char kUpTo255[] = "25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[0-9]?[0-9]";
+constexpr auto kIndexChanged = qOverload<int>(&QComboBox::currentIndexChanged);
 
 QCheckBox* checkEditor(Field& field)
 {
@@ -34,7 +34,7 @@ QComboBox* choiceEditor(const Row& row, Field& field, bool translate = true)
     for (const Option& option : row.options)
         box->addItem(translate ? translated(option.text) : option.text);
     box->setCurrentIndex(row.offers(field.number()) ? field.number() : -1);
-    QObject::connect(box, indexChanged, [&field](int index) { field = {QString::number(index)}; });
+    QObject::connect(box, kIndexChanged, [&field](int index) { field = {QString::number(index)}; });
     return box;
 }
 
@@ -46,7 +46,7 @@ QLineEdit* textEditor(const Row& row, Field& field)
     if (row.kind == Kind::Password)
         line->setEchoMode(QLineEdit::Password);
     if (row.kind == Kind::Packages || row.kind == Kind::Timeout) {
-        const QRegularExpression pattern(row.kind == Kind::Packages ? upTo50 : upTo255);
+        const QRegularExpression pattern(row.kind == Kind::Packages ? kUpTo50 : kUpTo255);
         line->setValidator(new QRegularExpressionValidator(pattern, line));
     }
     QObject::connect(line, &QLineEdit::textChanged, [&field, original = field](const QString& text) {
@@ -93,10 +93,10 @@ QWidget* makeEditor(const Row& row, Field& field, const PageStyle& style)
 void coupleRate(const Row& rate, QComboBox* choice, QLineEdit* word)
 {
     word->setReadOnly(rate.isPreset(choice->currentIndex()));
-    QObject::connect(choice, indexChanged, word, [&rate, word](int index) {
+    QObject::connect(choice, kIndexChanged, word, [&rate, word](int index) {
         word->setReadOnly(rate.isPreset(index));
         if (rate.isPreset(index))
-            word->setText(text::hex(rate.options[index].timingWord, timingWordDigits));
+            word->setText(text::hex(rate.options[index].timingWord, kTimingWordDigits));
     });
 }
 
@@ -143,8 +143,8 @@ void SettingsTree::onAddDeviceCanProtrol(int channel)
     const auto onComBoxCANProtrol = [dataRate = page.groups.at(Group::DataRate)](int index) {
         setEnabled(dataRate, index != ClassicCan && index != CanFd);
     };
-    QComboBox* protocol = page.choices.at(key::canProtocol);
-    connect(protocol, indexChanged, onComBoxCANProtrol);
+    QComboBox* protocol = page.choices.at(key::kCanProtocol);
+    connect(protocol, kIndexChanged, onComBoxCANProtrol);
     if (m_style.dataRateRuleAtOnce)
         onComBoxCANProtrol(protocol->currentIndex());
 
@@ -162,8 +162,8 @@ void SettingsTree::onAddDeviceIPInfo()
         return;
 
     const auto onComboxTcpModelChange = [targets](int index) { targets->setEnabled(index != TcpServerChoice); };
-    QComboBox* protocol = page.choices.at(key::tcpProtocol);
-    connect(protocol, indexChanged, onComboxTcpModelChange);
+    QComboBox* protocol = page.choices.at(key::kTcpProtocol);
+    connect(protocol, kIndexChanged, onComboxTcpModelChange);
     onComboxTcpModelChange(protocol->currentIndex());
 }
 
@@ -175,8 +175,8 @@ void SettingsTree::onAddDeviceWIFIInfo()
         setEnabled(groups.at(Group::AccessPoint), index != StationChoice);
         setEnabled(groups.at(Group::Station), index != AccessPointChoice);
     };
-    QComboBox* mode = page.choices.at(key::wifiMode);
-    connect(mode, indexChanged, onComBoxWifiModelChange);
+    QComboBox* mode = page.choices.at(key::kWifiMode);
+    connect(mode, kIndexChanged, onComBoxWifiModelChange);
     onComBoxWifiModelChange(mode->currentIndex());
 
     connect(addButton(page, QT_TRANSLATE_NOOP("Quessa", "WIFI Target Ip")), &QPushButton::clicked, this,
@@ -209,7 +209,7 @@ QPushButton* SettingsTree::addButton(const BuiltPage& page, const char* label)
 
 void SettingsTree::addRow(const BuiltPage& page, const char* label, QWidget* editor)
 {
-    m_tree->setItemWidget(new QTreeWidgetItem(page.item, {translated(label)}), editorColumn, editor);
+    m_tree->setItemWidget(new QTreeWidgetItem(page.item, {translated(label)}), kEditorColumn, editor);
     m_editors << editor;
 }
 

@@ -19,9 +19,9 @@ struct PageStyle {
     bool dataRateRuleAtOnce; ///< otherwise the data rate stays enabled until the protocol changes
     bool tcpRule;            ///< a TCP server has no use for targets
 };
-constexpr PageStyle adapterPages{false, false, true, true, true};
-constexpr PageStyle importedPages{true, true, false, false, false};
-constexpr PageStyle retranslatedPages{true, true, true, false, false};
+constexpr PageStyle kAdapterPages{false, false, true, true, true};
+constexpr PageStyle kImportedPages{true, true, false, false, false};
+constexpr PageStyle kRetranslatedPages{true, true, true, false, false};
 
 /// Shows settings as the pages of a tree, and keeps them up to date with what the user edits.
 class SettingsTree : public QObject
@@ -64,7 +64,7 @@ private:
 
     QTreeWidget* m_tree;
     AdapterSettings m_settings;
-    PageStyle m_style = adapterPages;
+    PageStyle m_style = kAdapterPages;
     QList<QWidget*> m_editors;
     bool m_bTreeLoaded = false;
 };

@@ -11,12 +11,12 @@ namespace {
 
 // The analyser's rates, but for one name and for two words that sample at 80 % here.
 constexpr auto kArbitrationRates = [] {
-    auto rates = bittiming::arbitrationPresets;
+    auto rates = bittiming::kArbitrationPresets;
     rates[13].name = "1000K";
     return rates;
 }();
 constexpr auto kDataRates = [] {
-    auto rates = bittiming::dataPresets;
+    auto rates = bittiming::kDataPresets;
     rates[8] = {"2M", 0x00010A20};
     rates[10] = {"4M", 0x00000A20};
     return rates;

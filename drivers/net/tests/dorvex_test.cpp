@@ -10,7 +10,7 @@ using testkit::eventually;
 
 namespace {
 
-const Endpoint Pc{"127.0.0.1", 4002};
+const Endpoint kPc{"127.0.0.1", 4002};
 
 std::ptrdiff_t entriesIn(const char* directory)
 {
@@ -22,7 +22,7 @@ class Dorvex : public testing::Test
 protected:
     void TearDown() override { Ovix_CloseDevice(device); }
 
-    void address(ovix::NetMode mode, const Endpoint& destination, const Endpoint& local = Pc)
+    void address(ovix::NetMode mode, const Endpoint& destination, const Endpoint& local = kPc)
     {
         IP_Info info{.workMode = mode, .localPort = local.port, .destinationPort = destination.port};
         local.ip.copy(info.localIp, sizeof info.localIp);
@@ -94,7 +94,7 @@ TEST_F(Dorvex, ExchangesFramesInEveryWorkMode)
     for (const auto& [mode, role] : {std::pair(ovix::NetUdp, Role::Udp), std::pair(ovix::NetTcpServer, Role::TcpClient),
                                      std::pair(ovix::NetTcpClient, Role::TcpServer)}) {
         SCOPED_TRACE(mode);
-        NetAdapter adapter(bus, {.channels = 8, .role = role, .targets = {Pc}});
+        NetAdapter adapter(bus, {.channels = 8, .role = role, .targets = {kPc}});
         address(mode, {adapter.address(), adapter.port()});
         const Ovix_ChannelHandle first = start(0), last = start(7);
         ASSERT_TRUE(mode == ovix::NetUdp || (adapter.waitUntilConnected() && clientsBecome(1)));
@@ -213,7 +213,7 @@ TEST_F(Dorvex, AServerServesSixteenClients)
 
     std::vector<Socket> sockets;
     for (int i = 0; i < 17; ++i)
-        sockets.push_back(Socket::connectTcp(Pc, "127.0.1." + std::to_string(i + 1)));
+        sockets.push_back(Socket::connectTcp(kPc, "127.0.1." + std::to_string(i + 1)));
     ASSERT_TRUE(eventually([&] { return sockets.back().hasEnded(); }));
     EXPECT_EQ(clients().count, 16u);
 
@@ -242,31 +242,31 @@ TEST_F(Dorvex, UdpFollowsOnlyTheSendersThatItMayAccept)
 
     address(ovix::NetUdp, {"127.0.0.2", 4001});
     Ovix_ChannelHandle channel = start(0);
-    otherPort.sendTo(packet, Pc);
-    stranger.sendTo(dataPacket(0, numberedFrames(5)), Pc);
-    otherPort.sendTo(packet, Pc);
+    otherPort.sendTo(packet, kPc);
+    stranger.sendTo(dataPacket(0, numberedFrames(5)), kPc);
+    otherPort.sendTo(packet, kPc);
     EXPECT_EQ(receive(channel, 2).size(), 2u);
     EXPECT_EQ(transmit(channel, numberedFrames(1)), 1u);
-    EXPECT_EQ(otherPort.receiveFrom()->sender, Pc);
+    EXPECT_EQ(otherPort.receiveFrom()->sender, kPc);
 
     for (const char* anyone : {"", "0.0.0.0", "127.255.255.255"}) {
         reopen();
         address(ovix::NetUdp, {anyone, 4001});
         channel = start(0);
-        stranger.sendTo(packet, Pc);
+        stranger.sendTo(packet, kPc);
         EXPECT_EQ(receive(channel, 1).size(), 1u);
         EXPECT_EQ(transmit(channel, numberedFrames(1)), 1u);
-        EXPECT_EQ(stranger.receiveFrom()->sender, Pc);
+        EXPECT_EQ(stranger.receiveFrom()->sender, kPc);
     }
 }
 
 TEST_F(Dorvex, UdpHearsAnAdaptersBroadcastsButNotItsOwn)
 {
     const Socket adapter = Socket::udp({"127.0.0.2", 5000});
-    const Endpoint everyone{"127.255.255.255", Pc.port};
+    const Endpoint everyone{"127.255.255.255", kPc.port};
     for (const char* card : {"127.0.0.1", "0.0.0.0"}) {
         reopen();
-        address(ovix::NetUdp, everyone, {card, Pc.port});
+        address(ovix::NetUdp, everyone, {card, kPc.port});
         const Ovix_ChannelHandle channel = start(0);
         EXPECT_EQ(transmit(channel, numberedFrames(3)), 3u);
         adapter.sendTo(dataPacket(0, Frames{Frame::classic(0x123)}), everyone);
@@ -283,7 +283,7 @@ TEST_F(Dorvex, FailedOpensAndClosesLeaveNothingBehind)
                                                                       {ovix::NetTcpClient, {"adapter", 4003}, {}},
                                                                       {ovix::NetTcpServer, {}, {"127.0.0.1", 4003}},
                                                                       {ovix::NetUdp, {}, {"no address", 4002}},
-                                                                      {ovix::NetMode{3}, {}, Pc}};
+                                                                      {ovix::NetMode{3}, {}, kPc}};
     for (const auto& [mode, destination, local] : failures) {
         address(mode, destination, local);
         EXPECT_EQ(Ovix_InitCAN(device, 0, nullptr), nullptr);
@@ -293,7 +293,7 @@ TEST_F(Dorvex, FailedOpensAndClosesLeaveNothingBehind)
         address(ovix::NetTcpServer, {});
         const Ovix_ChannelHandle channel = start(0);
         EXPECT_EQ(Ovix_GetReceiveNum(channel), 0);
-        const Socket client = Socket::connectTcp(Pc, "127.0.0.2");
+        const Socket client = Socket::connectTcp(kPc, "127.0.0.2");
         client.send(dataPacket(0, numberedFrames(1)));
         ASSERT_TRUE(eventually([&] { return Ovix_GetReceiveNum(channel) == 1; }));
         reopen();

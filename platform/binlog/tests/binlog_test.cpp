@@ -9,18 +9,18 @@ using namespace binlog;
 
 namespace {
 
-constexpr char path[] = "log.blf";
-constexpr SystemTime newYearsEve{2026, 12, 4, 31, 23, 59, 58, 0};
+constexpr char kPath[] = "log.blf";
+constexpr SystemTime kNewYearsEve{2026, 12, 4, 31, 23, 59, 58, 0};
 
 std::string load()
 {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(kPath, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
 void store(const std::string& bytes)
 {
-    std::ofstream(path, std::ios::binary) << bytes;
+    std::ofstream(kPath, std::ios::binary) << bytes;
 }
 
 std::uint64_t field(const std::string& bytes, std::size_t offset, int width)
@@ -33,8 +33,8 @@ std::uint64_t field(const std::string& bytes, std::size_t offset, int width)
 
 OwnedHandle create(int level)
 {
-    OwnedHandle file(BLCreateFile(path, GENERIC_WRITE));
-    EXPECT_TRUE(BLSetApplication(file.get(), 6, 1, 0, 1) && BLSetMeasurementStartTime(file.get(), newYearsEve) &&
+    OwnedHandle file(BLCreateFile(kPath, GENERIC_WRITE));
+    EXPECT_TRUE(BLSetApplication(file.get(), 6, 1, 0, 1) && BLSetMeasurementStartTime(file.get(), kNewYearsEve) &&
                 BLSetWriteOptions(file.get(), level, 0));
     return file;
 }
@@ -51,7 +51,7 @@ void writeNumbered(Handle file, std::uint32_t count)
 /// How many messages can be read; they must be numbered without a gap.
 std::uint32_t readNumbered(bool checkNumbers = true)
 {
-    const OwnedHandle file(BLCreateFile(path, GENERIC_READ));
+    const OwnedHandle file(BLCreateFile(kPath, GENERIC_READ));
     std::uint32_t count = 0;
     for (ObjectHeaderBase base; BLPeekObject(file.get(), base);) {
         CanFdMessage64 message;
@@ -76,17 +76,17 @@ TEST(Binlog, PutsEveryFieldInItsPlace)
     ASSERT_TRUE(BLCloseHandle(file.release()));
 
     const std::string bytes = load();
-    constexpr std::size_t container = 144, trigger = container + 32, classic = trigger + 56, text = classic + 48,
+    constexpr std::size_t kContainer = 144, trigger = kContainer + 32, classic = trigger + 56, text = classic + 48,
                           fd = text + 70 + 2, end = fd + 136;
     ASSERT_EQ(bytes.size(), end);
-    EXPECT_EQ(bytes.substr(0, 4) + bytes.substr(container, 4) + bytes.substr(fd, 4), "LOGGLOBJLOBJ");
+    EXPECT_EQ(bytes.substr(0, 4) + bytes.substr(kContainer, 4) + bytes.substr(fd, 4), "LOGGLOBJLOBJ");
     EXPECT_EQ(bytes.substr(text + 48, 22), "All objects written...");
     // clang-format off
     const struct { std::size_t offset; int width; std::uint64_t value; } fields[] = {
         {4, 4, 144}, {8, 4, 0x01000106}, {16, 8, end}, {24, 8, end}, {32, 4, 4}, {40, 2, 2026}, {52, 2, 58},
         {56, 2, 2027}, {58, 2, 1}, {60, 2, 5}, {62, 2, 1}, {64, 6, 0}, {70, 2, 500},
-        {container + 4, 2, 16}, {container + 8, 4, end - container}, {container + 12, 4, 10}, {container + 16, 8, 0},
-        {container + 24, 8, end - trigger},
+        {kContainer + 4, 2, 16}, {kContainer + 8, 4, end - kContainer}, {kContainer + 12, 4, 10}, {kContainer + 16, 8, 0},
+        {kContainer + 24, 8, end - trigger},
         {trigger + 4, 2, 32}, {trigger + 6, 2, 1}, {trigger + 8, 4, 56}, {trigger + 12, 4, 5}, {trigger + 16, 8, 2},
         {classic + 12, 4, 1}, {classic + 24, 8, 7}, {classic + 32, 2, 3}, {classic + 34, 1, 0x81}, {classic + 35, 1, 2},
         {classic + 36, 4, 0x80000123}, {classic + 40, 8, 0xBBAA},
@@ -114,11 +114,11 @@ TEST(Binlog, ReadsStatisticsAndTextsAndSkipsLongObjects)
         BLWriteObject(file.get(), AppText{.text = std::string(500'001, 'x')});
         BLWriteObject(file.get(), AppText{.source = 3, .text = "note"});
     }
-    const OwnedHandle file(BLCreateFile(path, GENERIC_READ));
+    const OwnedHandle file(BLCreateFile(kPath, GENERIC_READ));
     FileStatistics statistics;
     ASSERT_TRUE(BLGetFileStatisticsEx(file.get(), statistics));
     EXPECT_EQ(statistics.objectCount, 2u);
-    EXPECT_EQ(statistics.startTime, newYearsEve);
+    EXPECT_EQ(statistics.startTime, kNewYearsEve);
 
     CanMessage message;
     AppText text;
@@ -134,12 +134,12 @@ TEST(Binlog, AFileThatWasNeverClosedIsReadableToItsLastWholeContainer)
 {
     const OwnedHandle file = create(6);
     writeNumbered(file.get(), 1500);
-    constexpr std::uint32_t perContainer = 128 * 1024 / (136 + 48 + 3);
-    EXPECT_NEAR(readNumbered(), 2 * perContainer, 2);
+    constexpr std::uint32_t kPerContainer = 128 * 1024 / (136 + 48 + 3);
+    EXPECT_NEAR(readNumbered(), 2 * kPerContainer, 2);
 
     const std::string bytes = load();
     store(bytes.substr(0, bytes.size() - 10));
-    EXPECT_NEAR(readNumbered(), perContainer, 2);
+    EXPECT_NEAR(readNumbered(), kPerContainer, 2);
 }
 
 TEST(Binlog, DamageEndsTheFile)
@@ -165,9 +165,9 @@ TEST(Binlog, DamageEndsTheFile)
 TEST(Binlog, ReportsFailures)
 {
     store("not a log");
-    EXPECT_EQ(BLCreateFile(path, GENERIC_READ), InvalidHandle);
-    EXPECT_EQ(BLCreateFile("missing/log.blf", GENERIC_WRITE), InvalidHandle);
-    EXPECT_FALSE(BLSetApplication(InvalidHandle, 6, 1, 0, 1));
+    EXPECT_EQ(BLCreateFile(kPath, GENERIC_READ), kInvalidHandle);
+    EXPECT_EQ(BLCreateFile("missing/log.blf", GENERIC_WRITE), kInvalidHandle);
+    EXPECT_FALSE(BLSetApplication(kInvalidHandle, 6, 1, 0, 1));
     EXPECT_FALSE(BLSetWriteOptions(create(6).get(), 10, 0));
 
     const Handle full = BLCreateFile("/dev/full", GENERIC_WRITE);

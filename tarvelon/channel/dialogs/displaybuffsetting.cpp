@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr quint32 leastCapacity = 128;
-constexpr quint32 greatestCapacity = 1'000'000;
+constexpr quint32 kLeastCapacity = 128;
+constexpr quint32 kGreatestCapacity = 1'000'000;
 
 } // namespace
 
@@ -29,7 +29,7 @@ quint32 DisplayBuffSetting::value() const
 
 void DisplayBuffSetting::onOK()
 {
-    if (value() >= leastCapacity && value() <= greatestCapacity)
+    if (value() >= kLeastCapacity && value() <= kGreatestCapacity)
         accept();
     else
         QMessageBox::information(this, tr("Hit"), tr("Value range is error"));

@@ -25,7 +25,7 @@ ErrorFrameInfoDialog::ErrorFrameInfoDialog(std::vector<ErrorFrameRecord> records
     };
     const QStringList headers{tr("Num"), tr("Time"), tr("REC"), tr("TEC"), tr("BO"), tr("EW"), tr("EP"), tr("LEC")};
     ui.m_pTableWidgetDatas->setModel(new TextTableModel(headers, count, std::move(rowTexts), this));
-    constexpr int numberWidth = 60;
+    constexpr int kNumberWidth = 60;
     for (const int numberColumn : {0, 2, 3})
-        ui.m_pTableWidgetDatas->setColumnWidth(numberColumn, numberWidth);
+        ui.m_pTableWidgetDatas->setColumnWidth(numberColumn, kNumberWidth);
 }

@@ -15,10 +15,10 @@ namespace {
 
 enum Column { LowColumn, HighColumn };
 
-constexpr auto modeKey = "Model";
-constexpr auto rangesKey = "Datas";
-constexpr auto lowKey = "Low ID";
-constexpr auto highKey = "Hight ID";
+constexpr auto kModeKey = "Model";
+constexpr auto kRangesKey = "Datas";
+constexpr auto kLowKey = "Low ID";
+constexpr auto kHighKey = "Hight ID";
 
 // The files hold the bounds as signed 32-bit numbers.
 
@@ -26,8 +26,8 @@ QByteArray toJson(const IdentifierFilter& filter)
 {
     QJsonArray ranges;
     for (const auto& [low, high] : filter.ranges)
-        ranges.append(QJsonObject{{lowKey, static_cast<qint32>(low)}, {highKey, static_cast<qint32>(high)}});
-    return QJsonDocument(QJsonObject{{modeKey, filter.mode}, {rangesKey, ranges}}).toJson();
+        ranges.append(QJsonObject{{kLowKey, static_cast<qint32>(low)}, {kHighKey, static_cast<qint32>(high)}});
+    return QJsonDocument(QJsonObject{{kModeKey, filter.mode}, {kRangesKey, ranges}}).toJson();
 }
 
 std::optional<IdentifierFilter> fromJson(const QByteArray& text)
@@ -35,11 +35,11 @@ std::optional<IdentifierFilter> fromJson(const QByteArray& text)
     const QJsonDocument document = QJsonDocument::fromJson(text);
     if (document.isNull())
         return std::nullopt;
-    IdentifierFilter filter{.mode = document[modeKey].toInt()};
-    const QJsonArray ranges = document[rangesKey].toArray();
+    IdentifierFilter filter{.mode = document[kModeKey].toInt()};
+    const QJsonArray ranges = document[kRangesKey].toArray();
     for (const QJsonValue range : ranges)
         filter.ranges.append(
-            {static_cast<quint32>(range[lowKey].toInt()), static_cast<quint32>(range[highKey].toInt())});
+            {static_cast<quint32>(range[kLowKey].toInt()), static_cast<quint32>(range[kHighKey].toInt())});
     return filter;
 }
 

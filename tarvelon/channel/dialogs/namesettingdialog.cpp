@@ -16,7 +16,7 @@ enum Column { IdColumn, NameColumn, ColourColumn, ColumnCount };
 
 QRgb colourOfText(const QString& text)
 {
-    return text::parseHex(text).value_or(0) | IdentifierLabel::black;
+    return text::parseHex(text).value_or(0) | IdentifierLabel::kBlack;
 }
 
 /// A colour cell shows its text in the colour that it names, on that colour.

@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr std::uint32_t obdResponseId = 0x7E8;
-constexpr std::uint8_t flagsExemptFromTriggers = ovix::SentFlag | 0x20;
+constexpr std::uint32_t kObdResponseId = 0x7E8;
+constexpr std::uint8_t kFlagsExemptFromTriggers = ovix::SentFlag | 0x20;
 
 /// Calls `take` for each stretch of frames between error frames, so that nothing has to be copied.
 template <typename Take>
@@ -110,7 +110,7 @@ void ChannelPipeline::show(FrameSpan frames)
     if (FrameTrigger* trigger = armedTrigger()) {
         for (const Ovix_CANFD_Data& frame : frames) {
             insert({&frame, 1});
-            if (!frame.isError() && !(frame.flags & flagsExemptFromTriggers) && trigger->react(frame))
+            if (!frame.isError() && !(frame.flags & kFlagsExemptFromTriggers) && trigger->react(frame))
                 state.batchStop = true;
         }
     } else {
@@ -129,7 +129,7 @@ void ChannelPipeline::insert(FrameSpan frames)
     if (state.chartFeedOn)
         forEachRunWithoutErrors(frames, [this](FrameSpan run) { chartFeed.push(run); });
     for (const Ovix_CANFD_Data& frame : frames) {
-        if (frame.id() == obdResponseId && !frame.isError())
+        if (frame.id() == kObdResponseId && !frame.isError())
             Q_EMIT obdResponse(frame);
     }
 }

@@ -37,8 +37,8 @@ class ChannelPipeline : public QObject
     Q_OBJECT
 
 public:
-    static constexpr std::size_t chartFeedLimit = 20000;
-    static constexpr std::size_t signalFeedLimit = 20000;
+    static constexpr std::size_t kChartFeedLimit = 20000;
+    static constexpr std::size_t kSignalFeedLimit = 20000;
 
     explicit ChannelPipeline(std::uint8_t channel, QObject* parent = nullptr) : QObject(parent), m_channel(channel) {}
 
@@ -67,8 +67,8 @@ public:
     /// Open while the channel records.
     FrameFeed saveFeed;
     ToolFeeds toolFeeds;
-    FrameQueue chartFeed{chartFeedLimit};
-    IdentifierTap signalFeed{signalFeedLimit};
+    FrameQueue chartFeed{kChartFeedLimit};
+    IdentifierTap signalFeed{kSignalFeedLimit};
     IdentifierTap tracedFrames;
 
 Q_SIGNALS:

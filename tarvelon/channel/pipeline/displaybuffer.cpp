@@ -4,8 +4,8 @@ namespace {
 
 std::uint32_t classificationKey(const Ovix_CANFD_Data& frame)
 {
-    constexpr std::uint32_t sentBit = 1u << 31;
-    return frame.idWord | (frame.isSent() ? sentBit : 0);
+    constexpr std::uint32_t kSentBit = 1u << 31;
+    return frame.idWord | (frame.isSent() ? kSentBit : 0);
 }
 
 bool hasIdentifier(const Ovix_CANFD_Data& frame, std::uint32_t id)
@@ -100,7 +100,7 @@ DisplayBuffer::Page DisplayBuffer::page(int position, int rows) const
     std::scoped_lock lock(m_mutex);
     Page page{.total = entryCount()};
     const int lastPage = std::max(0, page.total - rows);
-    page.first = position == tail ? lastPage : std::clamp(position, 0, lastPage);
+    page.first = position == kTail ? lastPage : std::clamp(position, 0, lastPage);
     for (int i = page.first; i < std::min(page.first + rows, page.total); ++i)
         page.entries.push_back(m_mode == DisplayMode::Scroll ? ClassifiedEntry{m_frames[i]} : m_entries[i]);
     return page;

@@ -15,7 +15,7 @@ class DisplayBuffer
 {
 public:
     /// The position that asks page() for the last entries.
-    static constexpr int tail = -1;
+    static constexpr int kTail = -1;
 
     /// A screenful of the current buffer. In scroll mode an entry is just its `lastFrame`.
     struct Page {

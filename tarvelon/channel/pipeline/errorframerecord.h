@@ -6,5 +6,5 @@
 /// One entry of a channel's list of error frames.
 struct ErrorFrameRecord {
     ReceiveTime receiveTime;
-    std::array<std::uint8_t, ControllerStatus::byteCount> data{};
+    std::array<std::uint8_t, ControllerStatus::kByteCount> data{};
 };

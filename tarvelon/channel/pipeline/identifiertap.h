@@ -9,7 +9,7 @@
 class IdentifierTap
 {
 public:
-    explicit IdentifierTap(std::size_t limit = FrameQueue::unlimited) : m_frames(limit) {}
+    explicit IdentifierTap(std::size_t limit = FrameQueue::kUnlimited) : m_frames(limit) {}
 
     void addIdentifier(std::uint32_t id) { m_identifiers.set(m_identifiers.get() << id); }
 

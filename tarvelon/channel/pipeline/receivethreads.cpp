@@ -8,23 +8,23 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr std::size_t batchSize = 256;
-constexpr auto idlePause = 10ms;
-constexpr auto playbackPause = 200ms;
-constexpr auto mergeInterval = 100ms;
+constexpr std::size_t kBatchSize = 256;
+constexpr auto kIdlePause = 10ms;
+constexpr auto kPlaybackPause = 200ms;
+constexpr auto kMergeInterval = 100ms;
 
 } // namespace
 
 void receiveThread(std::stop_token stop, ChannelPipeline& pipeline)
 {
     const auto driver = OvixCANFDInterface::getInstance();
-    std::vector<Ovix_CANFD_Receive_Data> records(batchSize);
+    std::vector<Ovix_CANFD_Receive_Data> records(kBatchSize);
     while (!stop.stop_requested()) {
         const bool replaying = pipeline.state.playbackRunning;
         if (const std::size_t count = replaying ? 0 : driver->receive(pipeline.channel(), records)) {
             pipeline.receive(std::span(records).first(count));
         } else {
-            sleepFor(stop, replaying ? playbackPause : idlePause);
+            sleepFor(stop, replaying ? kPlaybackPause : kIdlePause);
             pipeline.state.receiving = false;
         }
     }
@@ -33,7 +33,7 @@ void receiveThread(std::stop_token stop, ChannelPipeline& pipeline)
 
 void mergedChannelThread(std::stop_token stop, ChannelPipeline& pipeline)
 {
-    while (sleepFor(stop, mergeInterval))
+    while (sleepFor(stop, kMergeInterval))
         pipeline.state.receiving = pipeline.receiveMerged();
     pipeline.state.receiving = false;
 }

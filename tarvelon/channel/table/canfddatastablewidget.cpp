@@ -25,8 +25,8 @@ public:
         const QString text = index.data().toString();
         if (text.isEmpty())
             return;
-        constexpr int margin = 3;
-        const QRect room = option.rect.adjusted(margin, 0, -margin, 0);
+        constexpr int kMargin = 3;
+        const QRect room = option.rect.adjusted(kMargin, 0, -kMargin, 0);
         const QFontMetrics& metrics = option.fontMetrics;
         const int baseline = room.top() + (room.height() - metrics.height()) / 2 + metrics.ascent();
         painter->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
@@ -54,8 +54,8 @@ CANFDDatasTableWidget::CANFDDatasTableWidget(QWidget* parent)
     setContextMenuPolicy(Qt::CustomContextMenu);
     setFocusPolicy(Qt::ClickFocus);
     verticalHeader()->hide();
-    verticalHeader()->setMinimumSectionSize(rowPixels);
-    verticalHeader()->setDefaultSectionSize(rowPixels);
+    verticalHeader()->setMinimumSectionSize(kRowPixels);
+    verticalHeader()->setDefaultSectionSize(kRowPixels);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(false);
     thread()->setPriority(QThread::HighPriority);
@@ -63,16 +63,16 @@ CANFDDatasTableWidget::CANFDDatasTableWidget(QWidget* parent)
 
 int CANFDDatasTableWidget::rowsThatFit(int height, double dotsPerInch)
 {
-    constexpr double enlargedDotsPerInch = 120;
-    const int rows = height / rowPixels;
-    return std::min(dotsPerInch == enlargedDotsPerInch ? rows * 3 / 4 : rows, builtRows);
+    constexpr double kEnlargedDotsPerInch = 120;
+    const int rows = height / kRowPixels;
+    return std::min(dotsPerInch == kEnlargedDotsPerInch ? rows * 3 / 4 : rows, kBuiltRows);
 }
 
 void CANFDDatasTableWidget::buildRows()
 {
     setRowCount(0);
-    setRowCount(builtRows);
-    for (int row = 0; row < builtRows; ++row) {
+    setRowCount(kBuiltRows);
+    for (int row = 0; row < kBuiltRows; ++row) {
         for (int column = 0; column < columnCount(); ++column)
             setItem(row, column, new QTableWidgetItem);
     }

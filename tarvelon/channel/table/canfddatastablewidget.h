@@ -11,16 +11,16 @@ class CANFDDatasTableWidget : public QTableWidget
     Q_OBJECT
 
 public:
-    static constexpr int builtRows = 64;
-    static constexpr int rowPixels = 25;
+    static constexpr int kBuiltRows = 64;
+    static constexpr int kRowPixels = 25;
 
     explicit CANFDDatasTableWidget(QWidget* parent = nullptr);
 
-    /// The rows that a viewport of this height shows, at most `builtRows`.
+    /// The rows that a viewport of this height shows, at most `kBuiltRows`.
     static int rowsThatFit(int height, double dotsPerInch);
     int visibleRowCount() const { return m_visibleRows; }
 
-    /// Replaces the rows by `builtRows` rows of empty items.
+    /// Replaces the rows by `kBuiltRows` rows of empty items.
     void buildRows();
     /// The row of the first selected cell; -1 without a selection.
     int selectedRow() const;

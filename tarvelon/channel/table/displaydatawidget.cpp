@@ -6,15 +6,15 @@
 
 namespace {
 
-constexpr int cellHeight = 20;
-constexpr int baseline = 18;
-constexpr int gap = 5;
+constexpr int kCellHeight = 20;
+constexpr int kBaseline = 18;
+constexpr int kGap = 5;
 
 } // namespace
 
 DisplayDataWidget::DisplayDataWidget(const int* format, QWidget* parent) : QWidget(parent), m_format(format)
 {
-    setFixedHeight(cellHeight);
+    setFixedHeight(kCellHeight);
 }
 
 void DisplayDataWidget::setData(const QByteArray& data)
@@ -40,12 +40,12 @@ void DisplayDataWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QFontMetrics metrics = fontMetrics();
-    for (int i = 0, x = gap; i < currentData.size() && x < width(); ++i) {
+    for (int i = 0, x = kGap; i < currentData.size() && x < width(); ++i) {
         const auto byte = static_cast<std::uint8_t>(currentData.at(i));
         // Unlike the scroll rows, this cell writes binary without leading zeros.
         const QString text = *m_format == BinaryFormat ? QString::number(byte, 2) : byteText(byte, *m_format);
         painter.setPen(isChanged(i) ? Qt::red : Qt::black);
-        painter.drawText(x, baseline, text);
-        x += metrics.horizontalAdvance(text) + gap;
+        painter.drawText(x, kBaseline, text);
+        x += metrics.horizontalAdvance(text) + kGap;
     }
 }

@@ -14,10 +14,10 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds clickDelay{80};
-constexpr std::array<int, column::Total> leastWidths{70, 40, 85, 50, 80, 60, 65, 70, 50, 50, 40, 160, 60};
-constexpr int cellPadding = 10;
-constexpr QColor matchColour(0, 120, 215);
+constexpr std::chrono::milliseconds kClickDelay{80};
+constexpr std::array<int, column::Total> kLeastWidths{70, 40, 85, 50, 80, 60, 65, 70, 50, 50, 40, 160, 60};
+constexpr int kCellPadding = 10;
+constexpr QColor kMatchColour(0, 120, 215);
 
 } // namespace
 
@@ -35,7 +35,7 @@ FrameTablePresenter::FrameTablePresenter(CANFDDatasTableWidget& table, QScrollBa
     retranslate();
 
     m_clickTimer.setSingleShot(true);
-    m_clickTimer.setInterval(clickDelay);
+    m_clickTimer.setInterval(kClickDelay);
     connect(&m_clickTimer, &QTimer::timeout, this, &FrameTablePresenter::selectClickedCell);
     connect(&table, &CANFDDatasTableWidget::keyPress, this, &FrameTablePresenter::onTableKeyPress);
     connect(&table, &CANFDDatasTableWidget::tableWheelEvent, this, &FrameTablePresenter::onTableWheelEvent);
@@ -105,7 +105,7 @@ void FrameTablePresenter::fillRow(int row, const ClassifiedEntry* entry)
 void FrameTablePresenter::refillInPlace()
 {
     const bool atTail = m_scrollBar.value() == m_scrollBar.maximum();
-    refill(atTail ? DisplayBuffer::tail : m_scrollBar.value());
+    refill(atTail ? DisplayBuffer::kTail : m_scrollBar.value());
 }
 
 void FrameTablePresenter::setDisplayMode(DisplayMode mode)
@@ -114,7 +114,7 @@ void FrameTablePresenter::setDisplayMode(DisplayMode mode)
     m_pipeline.display.setMode(mode);
     buildRows();
     applyColumnChoice();
-    refill(DisplayBuffer::tail);
+    refill(DisplayBuffer::kTail);
 }
 
 void FrameTablePresenter::setTimeMode(int mode)
@@ -168,7 +168,7 @@ void FrameTablePresenter::fitColumns()
         int textWidth = metrics.horizontalAdvance(m_table.horizontalHeaderItem(column)->text());
         for (const TableRow& sample : samples)
             textWidth = std::max(textWidth, metrics.horizontalAdvance(sample.texts[column]));
-        m_table.setColumnWidth(column, std::max(leastWidths[column], textWidth + cellPadding));
+        m_table.setColumnWidth(column, std::max(kLeastWidths[column], textWidth + kCellPadding));
     }
 }
 
@@ -178,7 +178,7 @@ void FrameTablePresenter::stretchDataColumn()
     int room = m_table.viewport()->width();
     for (int column = 0; column < column::Total; ++column)
         room -= column == column::Data ? 0 : m_table.columnWidth(column);
-    m_table.setColumnWidth(column::Data, std::max(leastWidths[column::Data], room));
+    m_table.setColumnWidth(column::Data, std::max(kLeastWidths[column::Data], room));
 }
 
 std::optional<Ovix_CANFD_Data> FrameTablePresenter::selectedFrame() const
@@ -208,7 +208,7 @@ std::optional<FrameTablePresenter::Match> FrameTablePresenter::find(std::uint32_
 
     // The search dialog has the focus, and the colour of an inactive selection is easily missed.
     QPalette palette = m_table.palette();
-    palette.setColor(QPalette::Highlight, matchColour);
+    palette.setColor(QPalette::Highlight, kMatchColour);
     palette.setColor(QPalette::HighlightedText, Qt::white);
     m_table.setPalette(palette);
     return Match{found + 1, total};

@@ -46,7 +46,7 @@ TableRow RowFormatter::fillClassifiedRow(const ClassifiedEntry& entry, int numbe
     row.texts[column::Count] = QString::number(entry.count);
     row.texts[column::Period] = QString::number(entry.period(), 'f', 3);
     row.texts[column::Length] = QString::number(entry.lastFrame.length);
-    row.argb = IdentifierLabel::black; // Red means a changed byte here.
+    row.argb = IdentifierLabel::kBlack; // Red means a changed byte here.
     return row;
 }
 
@@ -79,10 +79,10 @@ TableRow RowFormatter::fillErrorRow(const Ovix_CANFD_Data& frame, int number) co
 
 QString RowFormatter::timeText(const Ovix_CANFD_Data& frame) const
 {
-    const bool stampIsTime = frame.receiveTime.seconds == ReceiveTime::stampIsTime;
+    const bool stampIsTime = frame.receiveTime.seconds == ReceiveTime::kStampIsTime;
     if (timeMode != TimeOfDay)
         return stampIsTime || frame.timeStamp == 0 ? QString() : QString::number(frame.timeStamp);
-    if (frame.receiveTime.seconds == ReceiveTime::noTime)
+    if (frame.receiveTime.seconds == ReceiveTime::kNoTime)
         return QStringLiteral("0000000");
     if (stampIsTime)
         return ReceiveTime::fromEpochMilliseconds(static_cast<std::int64_t>(frame.timeStamp)).clockText();

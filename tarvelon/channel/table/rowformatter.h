@@ -10,7 +10,7 @@ enum TimeMode { TimeOfDay, DeviceTimeStamp };
 
 struct TableRow {
     std::array<QString, column::Total> texts;
-    quint32 argb = IdentifierLabel::black;
+    quint32 argb = IdentifierLabel::kBlack;
 };
 
 /// Makes the texts of the frame table's rows, in the current language.

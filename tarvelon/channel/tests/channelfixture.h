@@ -21,11 +21,11 @@ protected:
     {
         hub.nameMap.set({});
         hub.identifierFilter.set({});
-        hub.displayCapacity = DataHub::defaultDisplayCapacity;
+        hub.displayCapacity = DataHub::kDefaultDisplayCapacity;
         hub.mergeFeed.open = hub.j1939ViewReceiveOpen = ChannelFeedHub::instance().composerOpen = false;
         hub.mergeFeed.frames.clear();
         hub.j1939ReceiveFeed.clear();
-        for (std::size_t index = 0; index < ChannelFeedHub::channelCount; ++index)
+        for (std::size_t index = 0; index < ChannelFeedHub::kChannelCount; ++index)
             ChannelFeedHub::instance().queue(index)->clear();
     }
 
@@ -36,12 +36,12 @@ protected:
 class ChannelWindowTest : public HubTest
 {
 protected:
-    static constexpr int channel = 1;
+    static constexpr int kChannel = 1;
 
     void SetUp() override
     {
-        constexpr int twoChannelUsbType = 2;
-        ASSERT_TRUE(driver->loadLibrary(twoChannelUsbType) && driver->openDevice(twoChannelUsbType, 0));
+        constexpr int kTwoChannelUsbType = 2;
+        ASSERT_TRUE(driver->loadLibrary(kTwoChannelUsbType) && driver->openDevice(kTwoChannelUsbType, 0));
         for (int i = 0; i < adapter.channelCount(); ++i)
             ASSERT_TRUE(driver->initChannel(i, {.protocol = ovix::ProtocolFdBrs}) && driver->startChannel(i));
         column::Choice all;
@@ -60,7 +60,7 @@ protected:
     void openWindow()
     {
         window.reset();
-        window = std::make_unique<ChannelWidget>(channel << 8);
+        window = std::make_unique<ChannelWidget>(kChannel << 8);
         window->resize(1100, 700);
         window->show();
         QCoreApplication::processEvents();
@@ -70,7 +70,7 @@ protected:
     void receive(const std::vector<sim::Frame>& frames)
     {
         const quint32 expected = window->frameCounts().second + frames.size();
-        adapter.inject(channel, frames);
+        adapter.inject(kChannel, frames);
         ASSERT_TRUE(testkit::waitFor([&] { return window->frameCounts().second == expected; }));
         ASSERT_TRUE(testkit::waitFor([&] { return !pipeline().state.receiving; }));
         QCoreApplication::processEvents();

@@ -60,7 +60,7 @@ TEST_F(ChannelCharging, EachChannelShowsItsOwnTraffic)
     const QWidget* view = pressCharge(*window).value(0);
     const QWidget* otherView = pressCharge(otherWindow).value(0);
     ASSERT_TRUE(view && otherView);
-    adapter.inject(channel, sim::fromCharger(0x2600, {1, 1, 0}));
+    adapter.inject(kChannel, sim::fromCharger(0x2600, {1, 1, 0}));
     adapter.inject(0, sim::fromCharger(0x1D00, {1, 0, 0, 0, 7, 0, 0, 0}));
     EXPECT_TRUE(shows(*view, "ProtocolVer", "V1.1"));
     EXPECT_TRUE(shows(*otherView, "ChargeSN", "7"));

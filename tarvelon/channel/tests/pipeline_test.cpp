@@ -171,9 +171,9 @@ TEST(RowFormatter, TimesOfReplayedFrames)
     } cases[] = {
         {ReceiveTime::fromEpochMilliseconds(noon), 77, "12:00:00.050", "77"},
         {ReceiveTime::fromEpochMilliseconds(noon), 0, "12:00:00.050", ""},
-        {{ReceiveTime::stampIsTime}, static_cast<std::uint64_t>(noon), "12:00:00.050", ""},
-        {{ReceiveTime::stampIsTime}, static_cast<std::uint64_t>(noonOfALog), "12:00:00.050", ""},
-        {{ReceiveTime::noTime}, 77, "0000000", "77"},
+        {{ReceiveTime::kStampIsTime}, static_cast<std::uint64_t>(noon), "12:00:00.050", ""},
+        {{ReceiveTime::kStampIsTime}, static_cast<std::uint64_t>(noonOfALog), "12:00:00.050", ""},
+        {{ReceiveTime::kNoTime}, 77, "0000000", "77"},
     };
     for (const auto& [receiveTime, stamp, timeOfDay, deviceTime] : cases) {
         const Ovix_CANFD_Data frame{.timeStamp = stamp, .receiveTime = receiveTime};

@@ -149,7 +149,7 @@ TEST_F(SavingTest, AFailedRecordingSwitchesOffWithAMessage)
 
 TEST_F(SavingTest, TheMergeWindowRecordsEachFramesChannel)
 {
-    ChannelWidget merged(mergeWindowKind);
+    ChannelWidget merged(kMergeWindowKind);
     merged.show();
     startRecording("all.asc", &merged);
     receive({three[0]});
@@ -163,7 +163,7 @@ TEST_F(SavingTest, AMergedRecordingHoldsTheFramesOfItsLastMoment)
 {
     for (const bool bySwitch : {true, false}) {
         const QString name = bySwitch ? "switched.csv" : "closed.csv";
-        auto merged = std::make_unique<ChannelWidget>(mergeWindowKind);
+        auto merged = std::make_unique<ChannelWidget>(kMergeWindowKind);
         merged->show();
         startRecording(name, merged.get());
         hub.mergeFeed.offer(std::vector<Ovix_CANFD_Data>{{.idWord = 1}, {.idWord = 2}});

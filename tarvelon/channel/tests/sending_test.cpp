@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr quint32 anHour = 3'600'000;
+constexpr quint32 kAnHour = 3'600'000;
 
 class Sending : public ChannelWindowTest
 {
@@ -33,14 +33,14 @@ protected:
     /// Exchanges the USB adapter for one on the network.
     void connectTo(sim::NetAdapter& remote, ovix::NetMode mode)
     {
-        constexpr int twoChannelLanType = 4;
+        constexpr int kTwoChannelLanType = 4;
         window.reset();
-        ASSERT_TRUE(driver->loadLibrary(twoChannelLanType) && driver->openDevice(twoChannelLanType, 0));
+        ASSERT_TRUE(driver->loadLibrary(kTwoChannelLanType) && driver->openDevice(kTwoChannelLanType, 0));
         IP_Info addresses{
             .workMode = mode, .localIp = "127.0.0.1", .localPort = 4002, .destinationPort = remote.port()};
         remote.address().copy(addresses.destinationIp, sizeof addresses.destinationIp);
         driver->setNetworkAddresses(addresses);
-        for (int i = 0; i <= channel; ++i)
+        for (int i = 0; i <= kChannel; ++i)
             ASSERT_TRUE(driver->initChannel(i, {}) && driver->startChannel(i));
         ASSERT_TRUE(mode == ovix::NetUdp || testkit::waitFor([this] { return driver->tcpConnectionCount() > 0; }));
         openWindow();
@@ -70,7 +70,7 @@ TEST_F(Sending, ABasicSendReachesTheAdapterTheTableAndTheCounters)
 
     EXPECT_EQ(adapter.packetSizes(), (std::vector{3, 3, 3, 1}));
     EXPECT_EQ(adapter.transmitted()[2].frame, sim::Frame::classic(0, {0x11, 0x22}));
-    EXPECT_EQ(adapter.transmitted()[2].channel, channel);
+    EXPECT_EQ(adapter.transmitted()[2].channel, kChannel);
     EXPECT_EQ(window->frameCounts().first, 10u);
     EXPECT_EQ(window->totalBusBits(), 10u * (57 + 16));
     EXPECT_EQ(hub.mergeFeed.frames.size(), 10);
@@ -111,7 +111,7 @@ TEST_F(Sending, FullCallsOfEveryKindReachANetworkAdapter)
 
         ASSERT_EQ(remote.waitForTransmitted(expected.size()).size(), expected.size());
         EXPECT_EQ(remote.transmittedFrames(), expected);
-        EXPECT_EQ(remote.transmitted().back().channel, channel);
+        EXPECT_EQ(remote.transmitted().back().channel, kChannel);
         EXPECT_EQ(remote.packetSizes(), (std::vector{50, 1, 16, 1, 1, 1, 1}));
         EXPECT_EQ(dialogs.takeMessages(), QStringList{});
     }
@@ -129,7 +129,7 @@ TEST_F(Sending, BasicAndJ1939SendsReachARunningRecording)
 
         baseSend({.Frames = 2, .Times = 3, .ID = 0x100, .IDIncrease = 1, .Len = 1, .Data = "11"});
         ASSERT_TRUE(waitUntilIdle());
-        window->J939Send(1, 0, 2, channel, {.id = 0x18FEF100 | ovix::ExtendedBit, .length = 1, .data = {0x22}});
+        window->J939Send(1, 0, 2, kChannel, {.id = 0x18FEF100 | ovix::ExtendedBit, .length = 1, .data = {0x22}});
         ASSERT_TRUE(testkit::waitFor([this] { return window->frameCounts().first == 5; }));
         testkit::click(recordSwitch);
         ASSERT_TRUE(testkit::waitFor([this] { return !window->isRealTimeSaving(); }));
@@ -153,7 +153,7 @@ TEST_F(Sending, ARefusalIsReported)
 TEST_F(Sending, ATriggerAnswersBesideARunningSend)
 {
     startTrigger(TriggerSettingData::SendData);
-    baseSend({.Interval = anHour, .Times = 2, .ID = 0x121}); // a sent frame fires nothing
+    baseSend({.Interval = kAnHour, .Times = 2, .ID = 0x121}); // a sent frame fires nothing
     ASSERT_EQ(adapter.waitForTransmitted(1).size(), 1u);
     receive({sim::Frame::classic(0x223), sim::Frame::classic(0x123)});
 
@@ -164,7 +164,7 @@ TEST_F(Sending, ATriggerAnswersBesideARunningSend)
 TEST_F(Sending, ATriggerPausesTheDisplayAtItsFrame)
 {
     startTrigger(TriggerSettingData::SendAndPause);
-    adapter.inject(channel, std::vector{sim::Frame::classic(0x123), sim::Frame::classic(0x124)});
+    adapter.inject(kChannel, std::vector{sim::Frame::classic(0x123), sim::Frame::classic(0x124)});
     ASSERT_TRUE(testkit::waitFor([&] { return pipeline().state.displayPaused.load(); }));
     EXPECT_EQ(window->frameCounts(), std::pair(1u, 1u));
 }
@@ -194,10 +194,10 @@ TEST_F(Sending, ALongMessageGoesToAPeerThatAnswersOnTheBus)
 
 TEST_F(Sending, StoppingTheThreadsCutsEveryPauseShort)
 {
-    startTrigger(TriggerSettingData::SendData, anHour);
-    baseSend({.Interval = anHour, .Times = 2});
-    window->onDBCSendDATA({{.sendTimes = 1, .sendInterval = anHour}}, TimedSend);
-    adapter.inject(channel, sim::Frame::classic(0x123));
+    startTrigger(TriggerSettingData::SendData, kAnHour);
+    baseSend({.Interval = kAnHour, .Times = 2});
+    window->onDBCSendDATA({{.sendTimes = 1, .sendInterval = kAnHour}}, TimedSend);
+    adapter.inject(kChannel, sim::Frame::classic(0x123));
     ASSERT_EQ(adapter.waitForTransmitted(3).size(), 3u);
 
     window->stopAllThreads();

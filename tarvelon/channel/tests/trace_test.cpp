@@ -79,7 +79,7 @@ TEST(IdentifierTrace, KeepsTheLatestFramesWhileStopped)
         trace.add(frameAt(stamp, {1}));
     EXPECT_TRUE(trace.rows().empty());
     trace.start(1, 2000);
-    EXPECT_EQ(trace.rows().back().count, IdentifierTrace::leastBufferSize);
+    EXPECT_EQ(trace.rows().back().count, IdentifierTrace::kLeastBufferSize);
 }
 
 TEST_F(TraceWindows, CaptureKeepsChangedBytesRedUntilRefreshed)

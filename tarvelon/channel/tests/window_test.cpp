@@ -26,7 +26,7 @@ using testkit::waitFor;
 
 namespace {
 
-const Frame ackError = Frame::status({0, 0, 0, 8, 0, 0, 0, 0x43});
+const Frame kAckError = Frame::status({0, 0, 0, 8, 0, 0, 0, 0x43});
 
 /// Frame n has identifier n.
 std::vector<Frame> numberedFrames(std::uint32_t count)
@@ -85,7 +85,7 @@ TEST_F(ChannelWindow, ScrollRowsFollowTheDisplaySettings)
     hub.nameMap.set({{0x123, "Speed:ffff0000"}});
     choose("Relative time");
     receive({Frame::classic(0x123, {0x11, 0x22}).stampedAt(500), Frame::fdBrs(0x18FF0001, {0x05, 0x41}).stampedAt(600),
-             Frame::remoteRequest(7).stampedAt(700), ackError.stampedAt(800)});
+             Frame::remoteRequest(7).stampedAt(700), kAckError.stampedAt(800)});
 
     const auto row = [&](int number) { return rowTexts(*table().model(), number).join('|'); };
     EXPECT_EQ(row(0), "0|Rx|500|Speed|0x00000123|||CAN|Data frame|Standard frame|02|11 22 |");
@@ -114,7 +114,7 @@ TEST_F(ChannelWindow, ScrollRowsFollowTheDisplaySettings)
 TEST_F(ChannelWindow, ClassifiedRowShowsPeriodAndChangedBytes)
 {
     choose("Classi display");
-    receive({Frame::classic(0x123, {1, 2, 3}).stampedAt(5000), ackError,
+    receive({Frame::classic(0x123, {1, 2, 3}).stampedAt(5000), kAckError,
              Frame::classic(0x123, {1, 0xFF, 3, 4}).stampedAt(15000)});
 
     EXPECT_FALSE(table().isColumnHidden(column::Period));
@@ -179,7 +179,7 @@ TEST_F(ChannelWindow, ATriggersPauseShowsItsFrameAndTurnsTheSwitchOff)
         bool react(const Ovix_CANFD_Data& frame) override { return frame.id() == 2; }
     } trigger;
     pipeline().setTrigger(&trigger);
-    adapter.inject(channel, numberedFrames(10));
+    adapter.inject(kChannel, numberedFrames(10));
     ASSERT_TRUE(waitFor([&] { return !pauseSwitch().isChecked(); }));
     EXPECT_EQ(cell(2, column::Id), "0x00000002");
     EXPECT_EQ(window->frameCounts().second, 3u);
@@ -188,7 +188,7 @@ TEST_F(ChannelWindow, ATriggersPauseShowsItsFrameAndTurnsTheSwitchOff)
 TEST_F(ChannelWindow, SearchSelectsTheMatchingRowsAndWrapsAround)
 {
     std::vector<Frame> frames = numberedFrames(300);
-    frames[0] = ackError;
+    frames[0] = kAckError;
     frames[40] = frames[200] = Frame::classic(0x7E8);
     receive(frames);
     chooseFromRowMenu(0, "Search ID");
@@ -290,7 +290,7 @@ TEST_F(ChannelWindow, MergeWindowShowsTheCheckedChannels)
 {
     ChannelWidget channel0(0);
     {
-        ChannelWidget merge(mergeWindowKind);
+        ChannelWidget merge(kMergeWindowKind);
         merge.show();
         auto& merged = child<CANFDDatasTableWidget>(merge, "m_pTableWidgetDatas");
         EXPECT_FALSE(merged.isColumnHidden(column::Channel));
@@ -309,7 +309,7 @@ TEST_F(ChannelWindow, MergeWindowShowsTheCheckedChannels)
 
 TEST_F(ChannelWindow, ANarrowToolBarKeepsItsChannelListInReach)
 {
-    ChannelWidget merge(mergeWindowKind);
+    ChannelWidget merge(kMergeWindowKind);
     auto& bar = child<QToolBar>(merge, "m_pToolBar");
     const int fullWidth = bar.sizeHint().width();
     merge.show();

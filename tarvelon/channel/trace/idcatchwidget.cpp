@@ -10,16 +10,16 @@
 
 namespace {
 
-constexpr int byteCount = Ovix_CANFD_Data::maxLength;
-constexpr int bytesPerRow = 8;
-constexpr int leastCellWidth = 60;
-constexpr int cellHeight = 24;
-constexpr QColor numberBackground(164, 209, 255);
+constexpr int kByteCount = Ovix_CANFD_Data::kMaxLength;
+constexpr int kBytesPerRow = 8;
+constexpr int kLeastCellWidth = 60;
+constexpr int kCellHeight = 24;
+constexpr QColor kNumberBackground(164, 209, 255);
 
 /// Each row of values has a row with the bytes' numbers above it.
 constexpr int valueRow(int byte)
 {
-    return 2 * (byte / bytesPerRow) + 1;
+    return 2 * (byte / kBytesPerRow) + 1;
 }
 
 } // namespace
@@ -43,18 +43,18 @@ IDCatchWidget::~IDCatchWidget() = default;
 void IDCatchWidget::InitTableWidet()
 {
     QTableWidget* table = m_ui->tableWidget;
-    table->horizontalHeader()->setMinimumSectionSize(leastCellWidth);
+    table->horizontalHeader()->setMinimumSectionSize(kLeastCellWidth);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    table->verticalHeader()->setMinimumSectionSize(cellHeight);
-    table->verticalHeader()->setDefaultSectionSize(cellHeight);
-    for (int byte = 0; byte < byteCount; ++byte) {
+    table->verticalHeader()->setMinimumSectionSize(kCellHeight);
+    table->verticalHeader()->setDefaultSectionSize(kCellHeight);
+    for (int byte = 0; byte < kByteCount; ++byte) {
         auto* value = new QTableWidgetItem;
         value->setTextAlignment(Qt::AlignCenter);
         QTableWidgetItem* number = value->clone();
         number->setText(QString::number(byte));
-        number->setBackground(numberBackground);
-        table->setItem(valueRow(byte) - 1, byte % bytesPerRow, number);
-        table->setItem(valueRow(byte), byte % bytesPerRow, value);
+        number->setBackground(kNumberBackground);
+        table->setItem(valueRow(byte) - 1, byte % kBytesPerRow, number);
+        table->setItem(valueRow(byte), byte % kBytesPerRow, value);
     }
 }
 
@@ -97,8 +97,8 @@ void IDCatchWidget::RecvFromChannel(const Ovix_CANFD_Data& frame)
 void IDCatchWidget::onShwoData()
 {
     const int format = m_ui->m_pComboBoxFormat->currentIndex();
-    for (int byte = 0; byte < byteCount; ++byte) {
-        QTableWidgetItem* cell = m_ui->tableWidget->item(valueRow(byte), byte % bytesPerRow);
+    for (int byte = 0; byte < kByteCount; ++byte) {
+        QTableWidgetItem* cell = m_ui->tableWidget->item(valueRow(byte), byte % kBytesPerRow);
         cell->setText(byte < m_latest.length ? byteText(m_latest.data[byte], format) : QString());
         cell->setForeground(m_changed[byte] ? Qt::red : Qt::black);
     }

@@ -42,7 +42,7 @@ private:
 
     std::optional<std::uint32_t> m_capturedId; ///< Set while capturing.
     Ovix_CANFD_Data m_latest;
-    std::bitset<Ovix_CANFD_Data::maxLength> m_changed;
+    std::bitset<Ovix_CANFD_Data::kMaxLength> m_changed;
     UpdatePacer m_pacer{this};
     std::unique_ptr<Ui::IDCatchWidget> m_ui;
 };

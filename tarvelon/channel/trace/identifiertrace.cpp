@@ -4,8 +4,8 @@
 
 QString ShowData::periodText() const
 {
-    constexpr int width = 12;
-    return gap ? QString::number(*gap, 'f', 3).rightJustified(width, '0') : QStringLiteral("000000000.00");
+    constexpr int kWidth = 12;
+    return gap ? QString::number(*gap, 'f', 3).rightJustified(kWidth, '0') : QStringLiteral("000000000.00");
 }
 
 QString ShowData::lengthText() const
@@ -18,14 +18,14 @@ QString ShowData::dataText() const
     QString line;
     for (std::size_t i = 0; i < frame.bytes().size(); ++i)
         line.append(dashed[i] ? QStringLiteral("--") : text::hex(frame.data[i], 2).toLower()).append(' ');
-    return line.leftJustified(3 * Ovix_CANFD_Data::maxLength);
+    return line.leftJustified(3 * Ovix_CANFD_Data::kMaxLength);
 }
 
 void IdentifierTrace::start(std::uint32_t id, int bufferSize)
 {
     m_tracing = true;
     m_id = id;
-    m_bufferSize = std::clamp(bufferSize, leastBufferSize, greatestBufferSize);
+    m_bufferSize = std::clamp(bufferSize, kLeastBufferSize, kGreatestBufferSize);
     for (const Ovix_CANFD_Data& frame : std::exchange(m_pending, {}))
         process(frame);
 }

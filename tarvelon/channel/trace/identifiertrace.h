@@ -10,7 +10,7 @@
 struct ShowData {
     Ovix_CANFD_Data frame;
     /// The bytes that are written "--" because the row before had them too.
-    std::bitset<Ovix_CANFD_Data::maxLength> dashed;
+    std::bitset<Ovix_CANFD_Data::kMaxLength> dashed;
     /// Milliseconds between the run's last frame and the frame before it; none for the first frame of a trace.
     std::optional<double> gap;
     int count = 0;
@@ -25,8 +25,8 @@ struct ShowData {
 class IdentifierTrace
 {
 public:
-    static constexpr int leastBufferSize = 128;
-    static constexpr int greatestBufferSize = 1'000'000;
+    static constexpr int kLeastBufferSize = 128;
+    static constexpr int kGreatestBufferSize = 1'000'000;
 
     /// Works off the frames that waited. `bufferSize` is how many may wait during the next stop.
     void start(std::uint32_t id, int bufferSize);

@@ -12,16 +12,16 @@ namespace {
 
 enum Column { PeriodColumn, LengthColumn, DataColumn, CountColumn, ColumnCount };
 
-constexpr int periodWidth = 95;
-constexpr int lengthWidth = 30;
-constexpr int dataWidth = 1160;
-constexpr int countWidth = 60;
-constexpr int pixelsPerByte = 18;
+constexpr int kPeriodWidth = 95;
+constexpr int kLengthWidth = 30;
+constexpr int kDataWidth = 1160;
+constexpr int kCountWidth = 60;
+constexpr int kPixelsPerByte = 18;
 
 QString byteRuler()
 {
     QString ruler;
-    for (std::size_t i = 0; i < Ovix_CANFD_Data::maxLength; ++i)
+    for (std::size_t i = 0; i < Ovix_CANFD_Data::kMaxLength; ++i)
         ruler.append(QString::number(i).rightJustified(2, '0')).append(' ');
     return ruler;
 }
@@ -31,7 +31,7 @@ QFont byteFont(int pointSize)
 {
     QFont font("monospace", pointSize);
     font.setStyleHint(QFont::Monospace);
-    font.setWordSpacing(pixelsPerByte - QFontMetricsF(font).horizontalAdvance("00 "));
+    font.setWordSpacing(kPixelsPerByte - QFontMetricsF(font).horizontalAdvance("00 "));
     return font;
 }
 
@@ -42,7 +42,7 @@ IDTraceWidget::IDTraceWidget(QWidget* parent) : QWidget(parent), m_ui(std::make_
     m_ui->setupUi(this);
     setWindowIcon(QIcon(":/Tarvelon/Resources/List.png"));
     m_ui->lineEdit_2->setValidator(
-        new QIntValidator(IdentifierTrace::leastBufferSize, IdentifierTrace::greatestBufferSize, this));
+        new QIntValidator(IdentifierTrace::kLeastBufferSize, IdentifierTrace::kGreatestBufferSize, this));
     setUpTable();
     Translate();
 
@@ -68,11 +68,11 @@ void IDTraceWidget::setUpTable()
     table->buildRows();
     table->setTextElideMode(Qt::ElideNone);
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    table->horizontalHeader()->setMinimumSectionSize(lengthWidth);
-    table->setColumnWidth(PeriodColumn, periodWidth);
-    table->setColumnWidth(LengthColumn, lengthWidth);
-    table->setColumnWidth(DataColumn, dataWidth);
-    table->setColumnWidth(CountColumn, countWidth);
+    table->horizontalHeader()->setMinimumSectionSize(kLengthWidth);
+    table->setColumnWidth(PeriodColumn, kPeriodWidth);
+    table->setColumnWidth(LengthColumn, kLengthWidth);
+    table->setColumnWidth(DataColumn, kDataWidth);
+    table->setColumnWidth(CountColumn, kCountWidth);
 
     const QFont font = byteFont(table->font().pointSize() - 1);
     table->horizontalHeaderItem(DataColumn)->setFont(font);
@@ -91,7 +91,7 @@ void IDTraceWidget::Translate()
     m_ui->retranslateUi(this);
     m_ui->tableWidget->horizontalHeaderItem(DataColumn)->setText(byteRuler());
     m_ui->comboBox->clear();
-    m_ui->comboBox->addItem(m_channel == mergeWindowKind ? "FF" : tr("Channel") + QString::number(m_channel));
+    m_ui->comboBox->addItem(m_channel == kMergeWindowKind ? "FF" : tr("Channel") + QString::number(m_channel));
 }
 
 void IDTraceWidget::RecvDataFromChannel(const Ovix_CANFD_Data& frame)

@@ -4,18 +4,18 @@
 
 namespace {
 
-constexpr int full = 100;
-constexpr int lowLevel = 20;
-constexpr int goodLevel = 50;
-constexpr int phaseStep = 2;
-constexpr std::chrono::milliseconds frameInterval{40};
+constexpr int kFull = 100;
+constexpr int kLowLevel = 20;
+constexpr int kGoodLevel = 50;
+constexpr int kPhaseStep = 2;
+constexpr std::chrono::milliseconds kFrameInterval{40};
 
-constexpr QColor lowColor(0xFF, 0x00, 0x00);
-constexpr QColor middleColor(0xDC, 0xB0, 0x1A);
-constexpr QColor goodColor(0x41, 0xCD, 0x52);
-constexpr QColor outlineColor(117, 117, 117);
-constexpr QColor terminalColor(0xF0, 0xF0, 0xF0);
-constexpr QColor levelTextColor(0x00, 0x80, 0xFF);
+constexpr QColor kLowColor(0xFF, 0x00, 0x00);
+constexpr QColor kMiddleColor(0xDC, 0xB0, 0x1A);
+constexpr QColor kGoodColor(0x41, 0xCD, 0x52);
+constexpr QColor kOutlineColor(117, 117, 117);
+constexpr QColor kTerminalColor(0xF0, 0xF0, 0xF0);
+constexpr QColor kLevelTextColor(0x00, 0x80, 0xFF);
 
 } // namespace
 
@@ -26,7 +26,7 @@ BatteryWidget::BatteryWidget(QWidget* parent) : QWidget(parent)
 
 void BatteryWidget::setValue(double value)
 {
-    if (value < 0 || value > full || value == m_value)
+    if (value < 0 || value > kFull || value == m_value)
         return;
     m_value = value;
     Q_EMIT valueChanged(value);
@@ -39,7 +39,7 @@ void BatteryWidget::setCharging(bool on)
     if (on == isCharging())
         return;
     if (on)
-        m_timer.start(frameInterval);
+        m_timer.start(kFrameInterval);
     else
         m_timer.stop();
     update();
@@ -47,7 +47,7 @@ void BatteryWidget::setCharging(bool on)
 
 void BatteryWidget::onTimeOutCharging()
 {
-    m_phase = (m_phase + phaseStep) % full;
+    m_phase = (m_phase + kPhaseStep) % kFull;
     update();
 }
 
@@ -65,27 +65,27 @@ QRect BatteryWidget::body() const
 
 QColor BatteryWidget::barColor() const
 {
-    if (isCharging() || m_value >= goodLevel)
-        return goodColor;
-    return m_value < lowLevel ? lowColor : middleColor;
+    if (isCharging() || m_value >= kGoodLevel)
+        return kGoodColor;
+    return m_value < kLowLevel ? kLowColor : kMiddleColor;
 }
 
 void BatteryWidget::drawBody(QPainter& painter) const
 {
-    constexpr int captionLeft = 4;
-    constexpr double third = 0.33;
+    constexpr int kCaptionLeft = 4;
+    constexpr double kThird = 0.33;
     const QRectF box = body();
 
     painter.save();
     QFont captionFont("Microsoft YaHei", 11);
     captionFont.setLetterSpacing(QFont::AbsoluteSpacing, 0);
     painter.setFont(captionFont);
-    painter.drawText(captionLeft, (height() + int(QFontMetricsF(captionFont).height())) / 2, m_text);
+    painter.drawText(kCaptionLeft, (height() + int(QFontMetricsF(captionFont).height())) / 2, m_text);
 
-    painter.setPen(QPen(outlineColor, 2));
+    painter.setPen(QPen(kOutlineColor, 2));
     painter.drawRect(box);
-    painter.setBrush(terminalColor);
-    painter.drawRect(QRectF(box.right(), box.top() + third * box.height(), width() * 5 / 100, third * box.height()));
+    painter.setBrush(kTerminalColor);
+    painter.drawRect(QRectF(box.right(), box.top() + kThird * box.height(), width() * 5 / 100, kThird * box.height()));
     painter.restore();
 }
 
@@ -93,14 +93,14 @@ void BatteryWidget::drawLevel(QPainter& painter) const
 {
     const QRect box = body();
     QRectF bar = box;
-    bar.setWidth(box.width() * (isCharging() ? m_phase : m_value) / full);
+    bar.setWidth(box.width() * (isCharging() ? m_phase : m_value) / kFull);
 
     painter.save();
     painter.fillRect(bar, barColor());
     QFont levelFont = painter.font();
     levelFont.setPixelSize(std::max(1, box.height() / 2));
     painter.setFont(levelFont);
-    painter.setPen(QPen(levelTextColor, 5));
+    painter.setPen(QPen(kLevelTextColor, 5));
     painter.drawText(box, Qt::AlignCenter, QString::number(m_value, 'f', 0) + '%');
     painter.restore();
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds lampResetInterval{2000};
+constexpr std::chrono::milliseconds kLampResetInterval{2000};
 
 } // namespace
 
@@ -18,7 +18,7 @@ ChargeHandshakeWidget::ChargeHandshakeWidget(QWidget* parent)
     pane::setLEDSizes(*this);
     applyLabelWidths();
     connect(&m_timer, &QTimer::timeout, this, &ChargeHandshakeWidget::onUpdateHandshakeStatusDisabled);
-    m_timer.start(lampResetInterval);
+    m_timer.start(kLampResetInterval);
 }
 
 ChargeHandshakeWidget::~ChargeHandshakeWidget() = default;

@@ -9,7 +9,7 @@ namespace {
 
 int readinessLamp(int code)
 {
-    return code == confirmedCode ? BusStatusLEDWidget::Green : BusStatusLEDWidget::Gray;
+    return code == kConfirmedCode ? BusStatusLEDWidget::Green : BusStatusLEDWidget::Gray;
 }
 
 } // namespace

@@ -42,11 +42,11 @@ ChargingWidget::~ChargingWidget() = default;
 
 void ChargingWidget::showBCL(const BclInfo& info)
 {
-    constexpr int constantVoltage = 1;
+    constexpr int kConstantVoltage = 1;
     pane::showNumber(m_ui->m_pLineEditVoltageDemand, info.voltageDemand);
     pane::showNumber(m_ui->m_pLineEditCurrentDemand, info.currentDemand);
     pane::showText(m_ui->m_pLineEditChargeModel,
-                   info.chargeMode == constantVoltage ? tr("Constant voltage charge") : tr("Constant current charge"));
+                   info.chargeMode == kConstantVoltage ? tr("Constant voltage charge") : tr("Constant current charge"));
 }
 
 void ChargingWidget::showBCS(const BcsInfo& info)
@@ -69,7 +69,7 @@ void ChargingWidget::showCCS(const CcsInfo& info)
 
 void ChargingWidget::showBST(const StopReasonInfo& info)
 {
-    static constexpr FieldTexts reasons[] = {
+    static constexpr FieldTexts kReasons[] = {
         {QT_TR_NOOP("The required SOC target value is not met"), QT_TR_NOOP("Achieve the required SOC target values"),
          QT_TR_NOOP("SoC target values are not trusted")},
         {QT_TR_NOOP("The total voltage set value is not reached"), QT_TR_NOOP("Reach the total voltage set value"),
@@ -80,7 +80,7 @@ void ChargingWidget::showBST(const StopReasonInfo& info)
         {QT_TR_NOOP("The charger stopped normally"), QT_TR_NOOP("The charger receives a CST frame abort"),
          QT_TR_NOOP("Charger abort is not credible")},
     };
-    static constexpr FieldTexts faults[] = {
+    static constexpr FieldTexts kFaults[] = {
         {QT_TR_NOOP("Insulation is normal"), QT_TR_NOOP("insulation fault "), QT_TR_NOOP("Insulation unreliable")},
         {QT_TR_NOOP("Output connector temperature is normal"), QT_TR_NOOP("Output connector over-temperature fault"),
          QT_TR_NOOP("Output connector temperature is not trusted")},
@@ -96,26 +96,26 @@ void ChargingWidget::showBST(const StopReasonInfo& info)
          QT_TR_NOOP("The voltage at monitoring point 2 cannot be trusted")},
         {QT_TR_NOOP("Other normal"), QT_TR_NOOP("Other fault"), QT_TR_NOOP("Others are not credible")},
     };
-    static constexpr FieldTexts errors[] = {
+    static constexpr FieldTexts kErrors[] = {
         {QT_TR_NOOP("The current normal"), QT_TR_NOOP(";The current exceeds the demand value"),
          QT_TR_NOOP(";The current cannot be trusted.")},
         {QT_TR_NOOP(";The voltage is normal"), QT_TR_NOOP(";Abnormal voltage"), QT_TR_NOOP(";Voltage untrustworthy")},
     };
-    pane::showLongText(m_ui->m_pLineEditBMSStopReason, describe(info.reasons, reasons));
-    pane::showLongText(m_ui->m_pLineEditBMSStopFaultCause, describe(info.faults, faults));
-    pane::showLongText(m_ui->m_pLineEditBMSStopErrorCause, describe(info.errors, errors));
+    pane::showLongText(m_ui->m_pLineEditBMSStopReason, describe(info.reasons, kReasons));
+    pane::showLongText(m_ui->m_pLineEditBMSStopFaultCause, describe(info.faults, kFaults));
+    pane::showLongText(m_ui->m_pLineEditBMSStopErrorCause, describe(info.errors, kErrors));
 }
 
 void ChargingWidget::showCST(const StopReasonInfo& info)
 {
-    static constexpr FieldTexts reasons[] = {
+    static constexpr FieldTexts kReasons[] = {
         {QT_TR_NOOP("normal"), QT_TR_NOOP(";Stop when the set condition of the charger is reached"),
          QT_TR_NOOP(";Reaching the set condition of the charger is not credible")},
         {QT_TR_NOOP("normal"), QT_TR_NOOP(";Artificial suspension"), QT_TR_NOOP(";Artificial abort is not trusted")},
         {QT_TR_NOOP("normal"), QT_TR_NOOP(";Failure to suspend"), QT_TR_NOOP(";Failure abort is not trusted")},
         {QT_TR_NOOP("normal"), QT_TR_NOOP(";BMS suspension"), QT_TR_NOOP(";The BMS abort is not trusted")},
     };
-    static constexpr FieldTexts faults[] = {
+    static constexpr FieldTexts kFaults[] = {
         {QT_TR_NOOP("normal"), QT_TR_NOOP(";The charger is overheated"),
          QT_TR_NOOP(";The temperature of the charger is not reliable")},
         {QT_TR_NOOP("The charger is connected properly"), QT_TR_NOOP(";Charger connector malfunction"),
@@ -129,12 +129,12 @@ void ChargingWidget::showCST(const StopReasonInfo& info)
          QT_TR_NOOP(";The sudden stop of the charger is not credible")},
         {QT_TR_NOOP("normal"), QT_TR_NOOP(";Other fault"), QT_TR_NOOP(";Others are not credible")},
     };
-    static constexpr FieldTexts errors[] = {
+    static constexpr FieldTexts kErrors[] = {
         {QT_TR_NOOP("The current matching"), QT_TR_NOOP(";Current mismatch"),
          QT_TR_NOOP(";The current cannot be trusted")},
         {QT_TR_NOOP("normal"), QT_TR_NOOP(";Abnormal voltage"), QT_TR_NOOP(";Voltage untrustworthy")},
     };
-    pane::showLongText(m_ui->m_pLineEditChargerStopReason, describe(info.reasons, reasons));
-    pane::showLongText(m_ui->m_pLineEditChargerStopFaultCause, describe(info.faults, faults));
-    pane::showLongText(m_ui->m_pLineEditChargerStopErrorCause, describe(info.errors, errors));
+    pane::showLongText(m_ui->m_pLineEditChargerStopReason, describe(info.reasons, kReasons));
+    pane::showLongText(m_ui->m_pLineEditChargerStopFaultCause, describe(info.faults, kFaults));
+    pane::showLongText(m_ui->m_pLineEditChargerStopErrorCause, describe(info.errors, kErrors));
 }

@@ -13,12 +13,12 @@ MonomerVoltageWidget::~MonomerVoltageWidget() = default;
 
 void MonomerVoltageWidget::showBMV(const QVector<QPair<int, double>>& cells)
 {
-    constexpr double voltsPerStep = 0.01;
+    constexpr double kVoltsPerStep = 0.01;
     QTableWidget* table = m_ui->m_pTableWidgetVoltageList;
     if (table->rowCount() == 0) {
         for (const auto& [group, steps] : cells)
             pane::appendRow(table, group);
     }
     for (int row = 0; row < cells.size(); ++row)
-        pane::showRowValue(table, row, cells[row].second * voltsPerStep);
+        pane::showRowValue(table, row, cells[row].second * kVoltsPerStep);
 }

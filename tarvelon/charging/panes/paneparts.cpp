@@ -28,9 +28,10 @@ bool replaceText(QLineEdit* box, const QString& text)
 
 void showText(QLineEdit* box, const QString& text)
 {
-    constexpr int frameAndMargins = 10;
+    constexpr int kFrameAndMargins = 10;
     if (replaceText(box, text))
-        box->setFixedWidth(std::max(box->minimumWidth(), box->fontMetrics().horizontalAdvance(text) + frameAndMargins));
+        box->setFixedWidth(
+            std::max(box->minimumWidth(), box->fontMetrics().horizontalAdvance(text) + kFrameAndMargins));
 }
 
 void showNumber(QLineEdit* box, double value)
@@ -46,16 +47,16 @@ void showLongText(QLineEdit* box, const QString& text)
 
 void showStatus(BusStatusLEDWidget* led, int status)
 {
-    constexpr int states[] = {BusStatusLEDWidget::Green, BusStatusLEDWidget::Red, BusStatusLEDWidget::Gray};
-    if (std::size_t(status) < std::size(states))
-        led->setLEDState(states[status]);
+    constexpr int kStates[] = {BusStatusLEDWidget::Green, BusStatusLEDWidget::Red, BusStatusLEDWidget::Gray};
+    if (std::size_t(status) < std::size(kStates))
+        led->setLEDState(kStates[status]);
 }
 
 void setLEDSizes(const QWidget& pane)
 {
-    constexpr QSize size(12, 12);
+    constexpr QSize kSize(12, 12);
     for (BusStatusLEDWidget* led : pane.findChildren<BusStatusLEDWidget*>())
-        led->setLEDSize(size);
+        led->setLEDSize(kSize);
 }
 
 void appendRow(QTableWidget* table, int origin)

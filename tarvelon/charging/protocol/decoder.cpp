@@ -47,12 +47,12 @@ struct Coding {
     bool isBcd = false; ///< two digits a byte, the most significant byte first
 };
 
-constexpr Coding tenths{.divisor = 10};
-constexpr Coding hundredths{.divisor = 100};
-constexpr Coding amperes{.divisor = 10, .offset = -4000};
-constexpr Coding celsius{.offset = -50};
-constexpr Coding since1985{.offset = 1985};
-constexpr Coding bcd{.isBcd = true};
+constexpr Coding kTenths{.divisor = 10};
+constexpr Coding kHundredths{.divisor = 100};
+constexpr Coding kAmperes{.divisor = 10, .offset = -4000};
+constexpr Coding kCelsius{.offset = -50};
+constexpr Coding kSince1985{.offset = 1985};
+constexpr Coding kBcd{.isBcd = true};
 
 template <typename Record>
 struct Field {
@@ -63,24 +63,24 @@ struct Field {
     Coding coding = {};
 };
 
-constexpr Field<ChmInfo> chm[] = {
+constexpr Field<ChmInfo> kChm[] = {
     {&ChmInfo::minorVersion, byteAt(0)},
     {&ChmInfo::majorVersion, wordAt(1)},
 };
 
-constexpr Field<CrmInfo> crm[] = {
+constexpr Field<CrmInfo> kCrm[] = {
     {&CrmInfo::recognition, byteAt(0)},
     {&CrmInfo::chargerNumber, bytesAt(1, 4)},
     {&CrmInfo::areaCode, bytesAt(5, 3)},
 };
 
-constexpr Field<BrmInfo> brm[] = {
+constexpr Field<BrmInfo> kBrm[] = {
     {&BrmInfo::batteryType, byteAt(3)},
-    {&BrmInfo::ratedCapacity, wordAt(4), tenths},
-    {&BrmInfo::ratedVoltage, wordAt(6), tenths},
+    {&BrmInfo::ratedCapacity, wordAt(4), kTenths},
+    {&BrmInfo::ratedVoltage, wordAt(6), kTenths},
     {&BrmInfo::manufacturer, bytesAt(8, 4)},
     {&BrmInfo::batterySerial, bytesAt(12, 4)},
-    {&BrmInfo::productionYear, byteAt(16), since1985},
+    {&BrmInfo::productionYear, byteAt(16), kSince1985},
     {&BrmInfo::productionMonth, byteAt(17)},
     {&BrmInfo::productionDay, byteAt(18)},
     {&BrmInfo::chargeCount, bytesAt(19, 3)},
@@ -92,53 +92,53 @@ constexpr Field<BrmInfo> brm[] = {
     {&BrmInfo::softwareYear, wordAt(44)},
 };
 
-constexpr Field<BcpInfo> bcp[] = {
-    {&BcpInfo::cellMaxVoltage, wordAt(0), hundredths}, {&BcpInfo::maxCurrent, wordAt(2), amperes},
-    {&BcpInfo::nominalEnergy, wordAt(4), tenths},      {&BcpInfo::maxTotalVoltage, wordAt(6), tenths},
-    {&BcpInfo::maxTemperature, byteAt(8), celsius},    {&BcpInfo::soc, wordAt(9), tenths},
-    {&BcpInfo::totalVoltage, wordAt(11), tenths},
+constexpr Field<BcpInfo> kBcp[] = {
+    {&BcpInfo::cellMaxVoltage, wordAt(0), kHundredths}, {&BcpInfo::maxCurrent, wordAt(2), kAmperes},
+    {&BcpInfo::nominalEnergy, wordAt(4), kTenths},      {&BcpInfo::maxTotalVoltage, wordAt(6), kTenths},
+    {&BcpInfo::maxTemperature, byteAt(8), kCelsius},    {&BcpInfo::soc, wordAt(9), kTenths},
+    {&BcpInfo::totalVoltage, wordAt(11), kTenths},
 };
 
-constexpr Field<CtsTime> cts[] = {
-    {&CtsTime::second, byteAt(0), bcd}, {&CtsTime::minute, byteAt(1), bcd}, {&CtsTime::hour, byteAt(2), bcd},
-    {&CtsTime::day, byteAt(3), bcd},    {&CtsTime::month, byteAt(4), bcd},  {&CtsTime::year, bytesAt(5, 2), bcd},
+constexpr Field<CtsTime> kCts[] = {
+    {&CtsTime::second, byteAt(0), kBcd}, {&CtsTime::minute, byteAt(1), kBcd}, {&CtsTime::hour, byteAt(2), kBcd},
+    {&CtsTime::day, byteAt(3), kBcd},    {&CtsTime::month, byteAt(4), kBcd},  {&CtsTime::year, bytesAt(5, 2), kBcd},
 };
 
-constexpr Field<CmlInfo> cml[] = {
-    {&CmlInfo::maxOutputVoltage, wordAt(0), tenths},
-    {&CmlInfo::minOutputVoltage, wordAt(2), tenths},
-    {&CmlInfo::maxOutputCurrent, wordAt(4), amperes},
-    {&CmlInfo::minOutputCurrent, wordAt(6), amperes},
+constexpr Field<CmlInfo> kCml[] = {
+    {&CmlInfo::maxOutputVoltage, wordAt(0), kTenths},
+    {&CmlInfo::minOutputVoltage, wordAt(2), kTenths},
+    {&CmlInfo::maxOutputCurrent, wordAt(4), kAmperes},
+    {&CmlInfo::minOutputCurrent, wordAt(6), kAmperes},
 };
 
-constexpr Field<BroInfo> bro[] = {{&BroInfo::code, byteAt(0)}};
-constexpr Field<CroInfo> cro[] = {{&CroInfo::code, byteAt(0)}};
+constexpr Field<BroInfo> kBro[] = {{&BroInfo::code, byteAt(0)}};
+constexpr Field<CroInfo> kCro[] = {{&CroInfo::code, byteAt(0)}};
 
-constexpr Field<BclInfo> bcl[] = {
-    {&BclInfo::voltageDemand, wordAt(0), tenths},
-    {&BclInfo::currentDemand, wordAt(2), amperes},
+constexpr Field<BclInfo> kBcl[] = {
+    {&BclInfo::voltageDemand, wordAt(0), kTenths},
+    {&BclInfo::currentDemand, wordAt(2), kAmperes},
     {&BclInfo::chargeMode, byteAt(4)},
 };
 
-constexpr Field<BcsInfo> bcs[] = {
-    {&BcsInfo::measuredVoltage, wordAt(0), tenths},
-    {&BcsInfo::measuredCurrent, wordAt(2), amperes},
-    {&BcsInfo::maxCellVoltage, {.firstByte = 4, .firstBit = 0, .bitCount = 12}, hundredths},
+constexpr Field<BcsInfo> kBcs[] = {
+    {&BcsInfo::measuredVoltage, wordAt(0), kTenths},
+    {&BcsInfo::measuredCurrent, wordAt(2), kAmperes},
+    {&BcsInfo::maxCellVoltage, {.firstByte = 4, .firstBit = 0, .bitCount = 12}, kHundredths},
     {&BcsInfo::maxCellGroup, {.firstByte = 5, .firstBit = 4, .bitCount = 4}},
     {&BcsInfo::soc, byteAt(6)},
     {&BcsInfo::remainingMinutes, wordAt(7)},
 };
 
-constexpr Field<CcsInfo> ccs[] = {
-    {&CcsInfo::outputVoltage, wordAt(0), tenths},
-    {&CcsInfo::outputCurrent, wordAt(2), amperes},
+constexpr Field<CcsInfo> kCcs[] = {
+    {&CcsInfo::outputVoltage, wordAt(0), kTenths},
+    {&CcsInfo::outputCurrent, wordAt(2), kAmperes},
     {&CcsInfo::chargingMinutes, wordAt(4)},
     {&CcsInfo::chargingAllowed, statusAt(6, 0)},
 };
 
-constexpr Field<BsmInfo> bsm[] = {
-    {&BsmInfo::maxCellVoltageNumber, byteAt(0)},   {&BsmInfo::maxTemperature, byteAt(1), celsius},
-    {&BsmInfo::maxTemperaturePoint, byteAt(2)},    {&BsmInfo::minTemperature, byteAt(3), celsius},
+constexpr Field<BsmInfo> kBsm[] = {
+    {&BsmInfo::maxCellVoltageNumber, byteAt(0)},   {&BsmInfo::maxTemperature, byteAt(1), kCelsius},
+    {&BsmInfo::maxTemperaturePoint, byteAt(2)},    {&BsmInfo::minTemperature, byteAt(3), kCelsius},
     {&BsmInfo::minTemperaturePoint, byteAt(4)},    {&BsmInfo::cellVoltageStatus, statusAt(5, 0)},
     {&BsmInfo::socStatus, statusAt(5, 2)},         {&BsmInfo::currentStatus, statusAt(5, 4)},
     {&BsmInfo::temperatureStatus, statusAt(5, 6)}, {&BsmInfo::insulationStatus, statusAt(6, 0)},
@@ -146,27 +146,27 @@ constexpr Field<BsmInfo> bsm[] = {
 };
 
 template <typename Record>
-constexpr Field<Record> stop[] = {
+constexpr Field<Record> kStop[] = {
     {&Record::reasons, byteAt(0)},
     {&Record::faults, wordAt(1)},
     {&Record::errors, byteAt(3)},
 };
 
-constexpr Field<BsdInfo> bsd[] = {
+constexpr Field<BsdInfo> kBsd[] = {
     {&BsdInfo::soc, byteAt(0)},
-    {&BsdInfo::minCellVoltage, wordAt(1), hundredths},
-    {&BsdInfo::maxCellVoltage, wordAt(3), hundredths},
-    {&BsdInfo::minTemperature, byteAt(5), celsius},
-    {&BsdInfo::maxTemperature, byteAt(6), celsius},
+    {&BsdInfo::minCellVoltage, wordAt(1), kHundredths},
+    {&BsdInfo::maxCellVoltage, wordAt(3), kHundredths},
+    {&BsdInfo::minTemperature, byteAt(5), kCelsius},
+    {&BsdInfo::maxTemperature, byteAt(6), kCelsius},
 };
 
-constexpr Field<CsdInfo> csd[] = {
+constexpr Field<CsdInfo> kCsd[] = {
     {&CsdInfo::chargingMinutes, wordAt(0)},
-    {&CsdInfo::outputEnergy, wordAt(2), tenths},
+    {&CsdInfo::outputEnergy, wordAt(2), kTenths},
     {&CsdInfo::chargerNumber, bytesAt(4, 4)},
 };
 
-constexpr Field<BemInfo> bem[] = {
+constexpr Field<BemInfo> kBem[] = {
     {&BemInfo::crmUnrecognized, statusAt(0, 0)},
     {&BemInfo::crmRecognized, statusAt(0, 2)},
     {&BemInfo::ctsAndCml, statusAt(1, 0)},
@@ -176,7 +176,7 @@ constexpr Field<BemInfo> bem[] = {
     {&BemInfo::csd, statusAt(3, 0)},
 };
 
-constexpr Field<CemInfo> cem[] = {
+constexpr Field<CemInfo> kCem[] = {
     {&CemInfo::brm, statusAt(0, 0)}, {&CemInfo::bcp, statusAt(1, 0)}, {&CemInfo::bro, statusAt(1, 2)},
     {&CemInfo::bcs, statusAt(2, 0)}, {&CemInfo::bcl, statusAt(2, 2)}, {&CemInfo::bst, statusAt(2, 4)},
     {&CemInfo::bsd, statusAt(3, 0)},
@@ -238,7 +238,7 @@ BmtInfo readTemperatures(Bytes message)
 {
     BmtInfo info;
     for (const quint8 byte : message)
-        info.temperatures.append(qint16(byte + celsius.offset));
+        info.temperatures.append(qint16(byte + kCelsius.offset));
     return info;
 }
 
@@ -249,26 +249,26 @@ std::optional<Message> decode(int pgn, const QByteArray& bytes)
     const Bytes message = bytesOf(bytes);
     // clang-format off
     switch (pgn) {
-    case 0x0100: return read(crm, message);
-    case 0x0200: return read(brm, message);
-    case 0x0600: return read(bcp, message);
-    case 0x0700: return read(cts, message);
-    case 0x0800: return read(cml, message);
-    case 0x0900: return read(bro, message);
-    case 0x0A00: return read(cro, message);
-    case 0x1000: return read(bcl, message);
-    case 0x1100: return read(bcs, message);
-    case 0x1200: return read(ccs, message);
-    case 0x1300: return read(bsm, message);
+    case 0x0100: return read(kCrm, message);
+    case 0x0200: return read(kBrm, message);
+    case 0x0600: return read(kBcp, message);
+    case 0x0700: return read(kCts, message);
+    case 0x0800: return read(kCml, message);
+    case 0x0900: return read(kBro, message);
+    case 0x0A00: return read(kCro, message);
+    case 0x1000: return read(kBcl, message);
+    case 0x1100: return read(kBcs, message);
+    case 0x1200: return read(kCcs, message);
+    case 0x1300: return read(kBsm, message);
     case 0x1500: return readCellVoltages(message);
     case 0x1600: return readTemperatures(message);
-    case 0x1900: return read(stop<BstInfo>, message);
-    case 0x1A00: return read(stop<CstInfo>, message);
-    case 0x1C00: return read(bsd, message);
-    case 0x1D00: return read(csd, message);
-    case 0x1E00: return read(bem, message);
-    case 0x1F00: return read(cem, message);
-    case 0x2600: return read(chm, message);
+    case 0x1900: return read(kStop<BstInfo>, message);
+    case 0x1A00: return read(kStop<CstInfo>, message);
+    case 0x1C00: return read(kBsd, message);
+    case 0x1D00: return read(kCsd, message);
+    case 0x1E00: return read(kBem, message);
+    case 0x1F00: return read(kCem, message);
+    case 0x2600: return read(kChm, message);
     case 0x2700: return BhmInfo{};
     default: return std::nullopt;
     }

@@ -7,7 +7,7 @@
 #include <QVector>
 
 /// "Yes" in CRM, BRO and CRO.
-inline constexpr int confirmedCode = 0xAA;
+inline constexpr int kConfirmedCode = 0xAA;
 
 /// Charger handshake.
 struct ChmInfo {

@@ -7,8 +7,8 @@
 namespace charging {
 namespace {
 
-constexpr int packetSize = j1939::bytesPerPacket(false);
-constexpr int maxMessageSize = j1939::maxPayloadSize(false);
+constexpr int kPacketSize = j1939::bytesPerPacket(false);
+constexpr int kMaxMessageSize = j1939::maxPayloadSize(false);
 
 } // namespace
 
@@ -42,11 +42,11 @@ std::optional<RawMessage> TransportReassembly::onTransportControl(j1939::Identif
 void TransportReassembly::onRequestToSend(j1939::Identifier id, const j1939::ControlMessage& request)
 {
     m_transfer.reset();
-    if (request.size > maxMessageSize)
+    if (request.size > kMaxMessageSize)
         return;
-    const RawMessage message{int(request.pgn & 0xFFFF), QByteArray(request.size, 0), RawMessage::reassembledId};
+    const RawMessage message{int(request.pgn & 0xFFFF), QByteArray(request.size, 0), RawMessage::kReassembledId};
     m_transfer = Transfer{id.source, id.destination(), message, {}};
-    for (int index = 0; index * packetSize < request.size; ++index)
+    for (int index = 0; index * kPacketSize < request.size; ++index)
         m_transfer->missingPackets.set(index);
 }
 
@@ -58,11 +58,11 @@ void TransportReassembly::onTransportData(j1939::Identifier id, std::span<const 
         return;
     QByteArray& bytes = m_transfer->message.bytes;
     const int index = packet[0] - 1;
-    const int count = std::min(packetSize, bytes.size() - index * packetSize);
+    const int count = std::min(kPacketSize, bytes.size() - index * kPacketSize);
     const auto payload = packet.subspan(1);
     if (count <= 0 || std::ssize(payload) < count)
         return;
-    std::copy_n(payload.begin(), count, bytes.data() + index * packetSize);
+    std::copy_n(payload.begin(), count, bytes.data() + index * kPacketSize);
     m_transfer->missingPackets.reset(index);
 }
 

@@ -13,7 +13,7 @@ namespace charging {
 /// A whole message, not yet decoded.
 struct RawMessage {
     /// The `id` of a message that came in several frames.
-    static constexpr unsigned int reassembledId = 1111;
+    static constexpr unsigned int kReassembledId = 1111;
 
     int pgn = 0;
     QByteArray bytes;
@@ -35,7 +35,7 @@ private:
         quint8 source;
         quint8 destination;
         RawMessage message;
-        std::bitset<j1939::MaxPackets> missingPackets;
+        std::bitset<j1939::kMaxPackets> missingPackets;
     };
 
     std::optional<RawMessage> onTransportControl(j1939::Identifier id, const Ovix_CANFD_Data& frame);

@@ -16,8 +16,8 @@ class Reassembly : public testing::Test
 {
 protected:
     // Places in `transfer`.
-    static constexpr int request = 0;
-    static constexpr int firstPacket = 2;
+    static constexpr int kRequest = 0;
+    static constexpr int kFirstPacket = 2;
 
     static sim::Bytes counting(int size)
     {
@@ -57,7 +57,7 @@ TEST_F(Reassembly, GivesALongMessageOnceOnItsAcknowledgement)
 {
     const Frame acknowledgement = transfer.back();
     transfer.pop_back();
-    std::reverse(transfer.begin() + firstPacket, transfer.end());
+    std::reverse(transfer.begin() + kFirstPacket, transfer.end());
     EXPECT_EQ(take(transfer), Messages());
     EXPECT_EQ(take({acknowledgement}), whole(49));
     EXPECT_EQ(take({acknowledgement}), Messages());
@@ -72,15 +72,15 @@ TEST_F(Reassembly, TakesEverySizeUpTo1785Bytes)
 TEST_F(Reassembly, GivesNothingForAFaultyTransfer)
 {
     const std::pair<const char*, void (*)(sim::Frames&)> faults[] = {
-        {"lost packet", [](sim::Frames& frames) { frames.erase(frames.begin() + firstPacket + 6); }},
-        {"other source", [](sim::Frames& frames) { frames[firstPacket].id ^= 0x01; }},
-        {"other destination", [](sim::Frames& frames) { frames[firstPacket].id ^= 0x0100; }},
-        {"packet 0", [](sim::Frames& frames) { frames[firstPacket].data[0] = 0; }},
-        {"packet beyond the end", [](sim::Frames& frames) { frames[firstPacket].data[0] = 255; }},
-        {"packet repeated for another", [](sim::Frames& frames) { frames[firstPacket].data[0] = 2; }},
-        {"short packet", [](sim::Frames& frames) { frames[firstPacket].length = 7; }},
-        {"broadcast", [](sim::Frames& frames) { frames[request].data[0] = 32; }},
-        {"second request", [](sim::Frames& frames) { frames.insert(frames.end() - 1, Frame(frames[request])); }},
+        {"lost packet", [](sim::Frames& frames) { frames.erase(frames.begin() + kFirstPacket + 6); }},
+        {"other source", [](sim::Frames& frames) { frames[kFirstPacket].id ^= 0x01; }},
+        {"other destination", [](sim::Frames& frames) { frames[kFirstPacket].id ^= 0x0100; }},
+        {"packet 0", [](sim::Frames& frames) { frames[kFirstPacket].data[0] = 0; }},
+        {"packet beyond the end", [](sim::Frames& frames) { frames[kFirstPacket].data[0] = 255; }},
+        {"packet repeated for another", [](sim::Frames& frames) { frames[kFirstPacket].data[0] = 2; }},
+        {"short packet", [](sim::Frames& frames) { frames[kFirstPacket].length = 7; }},
+        {"broadcast", [](sim::Frames& frames) { frames[kRequest].data[0] = 32; }},
+        {"second request", [](sim::Frames& frames) { frames.insert(frames.end() - 1, Frame(frames[kRequest])); }},
         {"request for 1786 bytes",
          [](sim::Frames& frames) {
              frames.insert(frames.end() - 1, Frame::classic(0x1CEC56F4, {16, 0xFA, 0x06, 255, 255, 0, 2, 0}));

@@ -44,16 +44,16 @@ protected:
     /// Returns when the frames have gone through the reader and are shown.
     void play(const sim::ChargingScript::Stage& stage)
     {
-        constexpr unsigned int markerId = 0x123;
+        constexpr unsigned int kMarkerId = 0x123;
         bool done = false;
         const QObject listener;
         QObject::connect(window.get(), &GBT27931Widget::ProcessData, &listener,
-                         [&](int, const QByteArray&, unsigned int id) { done = id == markerId; });
+                         [&](int, const QByteArray&, unsigned int id) { done = id == kMarkerId; });
         for (const sim::Frames& frames : stage) {
             for (const sim::Frame& frame : frames)
                 feed.frames.push(received(frame));
         }
-        feed.frames.push(received(sim::Frame::classic(markerId)));
+        feed.frames.push(received(sim::Frame::classic(kMarkerId)));
         ASSERT_TRUE(testkit::waitFor([&] { return done; }));
     }
 

@@ -44,7 +44,7 @@ TEST(Frame, GapsAreReadOnTheClockThatTheFrameCarries)
     EXPECT_EQ(millisecondsBetween(later, earlier), -10.0);
     earlier.flags = later.flags = ovix::SentFlag;
     EXPECT_EQ(millisecondsBetween(earlier, later), 25.0);
-    later.receiveTime = {ReceiveTime::stampIsTime};
+    later.receiveTime = {ReceiveTime::kStampIsTime};
     EXPECT_EQ(millisecondsBetween(earlier, later), 0.0);
     EXPECT_EQ(millisecondsBetween(later, earlier), 0.0);
     earlier.receiveTime = later.receiveTime;
@@ -53,11 +53,11 @@ TEST(Frame, GapsAreReadOnTheClockThatTheFrameCarries)
 
 TEST(Frame, AReplayedTimeBecomesMicrosecondsWithinItsDay)
 {
-    constexpr std::int64_t day = 86'400'000;
-    EXPECT_EQ(microsecondsOf({.timeStamp = 3 * day + 10}), 3 * day + 10u);
-    for (const std::int64_t midnight : {20'000 * day, -25'567 * day}) {
+    constexpr std::int64_t kDay = 86'400'000;
+    EXPECT_EQ(microsecondsOf({.timeStamp = 3 * kDay + 10}), 3 * kDay + 10u);
+    for (const std::int64_t midnight : {20'000 * kDay, -25'567 * kDay}) {
         const auto stamp = static_cast<std::uint64_t>(midnight + 10);
-        EXPECT_EQ(microsecondsOf({.timeStamp = stamp, .receiveTime = {ReceiveTime::stampIsTime}}), 10'000u);
+        EXPECT_EQ(microsecondsOf({.timeStamp = stamp, .receiveTime = {ReceiveTime::kStampIsTime}}), 10'000u);
     }
 }
 
@@ -78,7 +78,7 @@ TEST(IdentifierLabel, NameMayHoldColons)
     const auto label = IdentifierLabel::find({{7, "a:b:00FF0000"}}, 7);
     EXPECT_EQ(label.name, "a:b");
     EXPECT_EQ(label.toMapValue(), "a:b:ffff0000");
-    EXPECT_EQ(IdentifierLabel::find({}, 7).argb, IdentifierLabel::black);
+    EXPECT_EQ(IdentifierLabel::find({}, 7).argb, IdentifierLabel::kBlack);
 }
 
 TEST(ControllerStatus, TextsOfBothLayouts)

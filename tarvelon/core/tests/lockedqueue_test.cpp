@@ -44,7 +44,7 @@ TEST(LockedQueue, WaitsForAMatchAndLeavesTheRest)
 TEST(ChannelFeedHub, KeepsTheLatestFramesOfEachChannel)
 {
     ChannelFeedHub hub;
-    for (std::uint32_t id = 0; id <= ChannelQueue::limit; ++id)
+    for (std::uint32_t id = 0; id <= ChannelQueue::kLimit; ++id)
         hub.push(7, Ovix_CANFD_Data{.idWord = id});
     hub.push(8, Ovix_CANFD_Data{});
     EXPECT_EQ(hub.queue(7)->size(), 2000);

@@ -21,7 +21,7 @@ Entry action(int effect)
     return {.nFlage = Entry::Action, .nAction = effect};
 }
 
-const Ovix_CANFD_Data frame{.idWord = 0x123 | ovix::ExtendedBit, .length = 2, .data = {0x0F, 0x21}};
+const Ovix_CANFD_Data kFrame{.idWord = 0x123 | ovix::ExtendedBit, .length = 2, .data = {0x0F, 0x21}};
 
 } // namespace
 
@@ -50,7 +50,7 @@ TEST(Trigger, Conditions)
         {action(Entry::PauseDisplay), false},
     };
     for (const auto& row : cases)
-        EXPECT_EQ(DisposeConditon({{row.first, action(Entry::SendData)}}, frame).has_value(), row.second)
+        EXPECT_EQ(DisposeConditon({{row.first, action(Entry::SendData)}}, kFrame).has_value(), row.second)
             << "case " << &row - cases;
 }
 
@@ -61,8 +61,8 @@ TEST(Trigger, TheFirstFiringGroupDecidesWhateverItsIndex)
         groups.append({identifier(Entry::Plain, 0x123)}); // no action
     groups.append({action(Entry::SendData)});
     groups.append({action(Entry::SendAndPause)});
-    EXPECT_EQ(DisposeConditon(groups, frame), (TriggerResult{.group = 300, .send = true, .pause = false}));
-    EXPECT_EQ(DisposeConditon({{action(Entry::PauseDisplay)}}, frame), (TriggerResult{.pause = true}));
+    EXPECT_EQ(DisposeConditon(groups, kFrame), (TriggerResult{.group = 300, .send = true, .pause = false}));
+    EXPECT_EQ(DisposeConditon({{action(Entry::PauseDisplay)}}, kFrame), (TriggerResult{.pause = true}));
 }
 
 TEST(Trigger, RowsAreSortedByChannelWithTheirSendLists)

@@ -15,7 +15,7 @@ constexpr uint32_t kPriorityBits = 0x1C000000;
 bool TransportListener::isTransportFrame(const Ovix_CANFD_Data& frame)
 {
     const uint32_t pgn = j1939::Identifier::fromWord(frame.idWord).pgnWithReservedBit();
-    return pgn == j1939::TransportControlFormat << 8 || pgn == j1939::TransportDataFormat << 8;
+    return pgn == j1939::kTransportControlFormat << 8 || pgn == j1939::kTransportDataFormat << 8;
 }
 
 std::optional<ReceivedMessage> TransportListener::handle(const Ovix_CANFD_Data& frame, const MessageTable& messages)
@@ -49,11 +49,11 @@ void TransportListener::handleAnnouncement(const Ovix_CANFD_Data& frame, const M
     const auto announcement = j1939::ControlMessage::fromData(frame.data.data());
     const uint8_t pduFormat = announcement.pgn >> 8;
     const bool broadcast = announcement.control == j1939::BroadcastAnnounce;
-    if (broadcast ? pduFormat < j1939::FirstPdu2Format : pduFormat > j1939::FirstPdu2Format)
+    if (broadcast ? pduFormat < j1939::kFirstPdu2Format : pduFormat > j1939::kFirstPdu2Format)
         return;
 
     const uint32_t pgn =
-        pduFormat < j1939::FirstPdu2Format ? (announcement.pgn & 0xFFFF00) | id.pduSpecific : announcement.pgn;
+        pduFormat < j1939::kFirstPdu2Format ? (announcement.pgn & 0xFFFF00) | id.pduSpecific : announcement.pgn;
     const DbcMessagePtr message = messages.findShown((frame.idWord & kPriorityBits) | pgn << 8 | id.source);
     if (!message || message->size() > j1939::maxPayloadSize(true))
         return;

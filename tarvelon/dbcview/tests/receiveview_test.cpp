@@ -134,18 +134,18 @@ TEST_F(ReceiveView, SignalsThatAFrameDoesNotCarryKeepTheirValue)
 
 TEST_F(ReceiveView, ScrollDisplayKeepsTheNewestRowsInSight)
 {
-    constexpr int most = MessageTreeModel::kMostScrollRows;
+    constexpr int kMost = MessageTreeModel::kMostScrollRows;
     scrollDisplay();
-    receive(std::vector(most + 5, frameOf(kPagedId, "0001")));
+    receive(std::vector(kMost + 5, frameOf(kPagedId, "0001")));
     receive({frameOf(kPagedId, "0009")});
-    const QPersistentModelIndex marked = signalCell(most - 1, 1, MessageRow::Value);
+    const QPersistentModelIndex marked = signalCell(kMost - 1, 1, MessageRow::Value);
     receive(std::vector(3, frameOf(kPagedId, "0001")));
 
-    EXPECT_EQ(model().rowCount(), most);
+    EXPECT_EQ(model().rowCount(), kMost);
     EXPECT_EQ(cell(0, MessageRow::Number), "  9");
     EXPECT_EQ(marked.data().toString(), "9");
-    EXPECT_EQ(marked.parent().row(), most - 4);
-    EXPECT_TRUE(tree().viewport()->rect().intersects(tree().visualRect(model().index(most - 1, 0))));
+    EXPECT_EQ(marked.parent().row(), kMost - 4);
+    EXPECT_TRUE(tree().viewport()->rect().intersects(tree().visualRect(model().index(kMost - 1, 0))));
 
     press(*view, "m_pButtonClear");
     receive({frameOf(kPagedId, "0001")});
@@ -283,18 +283,18 @@ TEST_F(ReplayView, RecordingsOfEveryFormatGiveTheSameValues)
 
 TEST_F(ReplayView, ALongLogLosesNoFrameAndSkipsRowsThatAreNone)
 {
-    constexpr int count = 25000;
+    constexpr int kCount = 25000;
     scrollDisplay();
     press(*view, "m_pPushButtonRunState");
     read(testkit::writeFile("long.csv", kCsvHeader + "2,99999999999,,200,0,0,0,2,00 00\n1,5\n" +
-                                            QByteArray("1,13:05:07:250,,200,0,0,0,2,00 01\n").repeated(count)));
+                                            QByteArray("1,13:05:07:250,,200,0,0,0,2,00 01\n").repeated(kCount)));
     QTest::qWait(100);
     EXPECT_EQ(model().rowCount(), 0);
 
     press(*view, "m_pPushButtonRunState");
     expectMessage(dialogs, "End of reading.");
     const int last = model().rowCount() - 1;
-    EXPECT_EQ(cell(last, MessageRow::Number).toInt(), count - 1);
+    EXPECT_EQ(cell(last, MessageRow::Number).toInt(), kCount - 1);
     EXPECT_EQ(cell(last, MessageRow::Time), "47107250");
 }
 

@@ -15,14 +15,14 @@ namespace {
 class SendDialog : public testing::Test
 {
 protected:
-    static constexpr int channel = 1;
-    static constexpr int dataColumn = 10;
+    static constexpr int kChannel = 1;
+    static constexpr int kDataColumn = 10;
 
     void SetUp() override
     {
-        constexpr int twoChannelUsbType = 2;
-        ASSERT_TRUE(driver->loadLibrary(twoChannelUsbType) && driver->openDevice(twoChannelUsbType, 0));
-        ASSERT_TRUE(driver->initChannel(channel, {.protocol = ovix::ProtocolFdBrs}) && driver->startChannel(channel));
+        constexpr int kTwoChannelUsbType = 2;
+        ASSERT_TRUE(driver->loadLibrary(kTwoChannelUsbType) && driver->openDevice(kTwoChannelUsbType, 0));
+        ASSERT_TRUE(driver->initChannel(kChannel, {.protocol = ovix::ProtocolFdBrs}) && driver->startChannel(kChannel));
     }
 
     void TearDown() override
@@ -35,7 +35,7 @@ protected:
     void open(uint32_t id, const QByteArray& data, bool remote = false, bool extended = false)
     {
         const MessageRow row({messages.findShown(id), 0, remote, extended, data}, 0, false);
-        dialog = std::make_unique<DBCSendWidget>(row, channel, nullptr);
+        dialog = std::make_unique<DBCSendWidget>(row, kChannel, nullptr);
         dialog->show();
     }
 
@@ -78,14 +78,14 @@ TEST_F(SendDialog, SendsTheEditedPayload)
     expectMessage(dialogs, "The entered value is out of range");
 
     EXPECT_EQ(temp.text(MessageRow::Value) + ' ' + temp.text(MessageRow::RawValue), "-5 0xfb");
-    EXPECT_EQ(message().text(dataColumn), "03 00 FB 00 00 00 00 AA ");
+    EXPECT_EQ(message().text(kDataColumn), "03 00 FB 00 00 00 00 AA ");
     EXPECT_EQ(message().child(3)->text(4) + ' ' + message().child(4)->text(4), "FB 11111011");
 
     send("3");
     expectMessage(dialogs, "Send successfully");
     const auto sent = adapter.waitForTransmitted(3);
     ASSERT_EQ(sent.size(), 3u);
-    EXPECT_EQ(sent[2].channel, channel);
+    EXPECT_EQ(sent[2].channel, kChannel);
     EXPECT_EQ(sent[2].frame.stampedAt(0), sim::Frame::classic(kDriveId, {3, 0, 0xFB, 0, 0, 0, 0, 0xAA}));
 }
 

@@ -20,9 +20,9 @@ uint numberOf(const QJsonValue& value)
 /// There are three frame kinds and three send modes.
 int choiceOf(const QJsonValue& value)
 {
-    constexpr uint lastChoice = 2;
+    constexpr uint kLastChoice = 2;
     const uint choice = numberOf(value);
-    return choice <= lastChoice ? static_cast<int>(choice) : 0;
+    return choice <= kLastChoice ? static_cast<int>(choice) : 0;
 }
 
 QJsonObject objectOf(const SendListRow& row)

@@ -12,7 +12,7 @@ using namespace testkit;
 
 namespace {
 
-const FilterRows acceptAll{{0, 0, "0x00", "0x7FF"}, {1, 0, "0x00", "0x1FFFFFFF"}};
+const FilterRows kAcceptAll{{0, 0, "0x00", "0x7FF"}, {1, 0, "0x00", "0x1FFFFFFF"}};
 
 FilterRows rowsIn(const QString& file)
 {
@@ -27,7 +27,7 @@ void press(FilterDialog& dialog, const char* button)
 TEST(FilterDialog, EveryChannelKeepsItsEditsUntilTheFilesAreEmptied)
 {
     FilterDialog dialog(7);
-    EXPECT_EQ(rowsIn("FilterDatas7.json"), acceptAll);
+    EXPECT_EQ(rowsIn("FilterDatas7.json"), kAcceptAll);
     dialog.show();
     type(child<QLineEdit>(dialog, "m_lineEditStartID"), "1a3");
     press(dialog, "m_pushButtonAdd");
@@ -41,7 +41,7 @@ TEST(FilterDialog, EveryChannelKeepsItsEditsUntilTheFilesAreEmptied)
     table.setCurrentCell(0, 2);
     Q_EMIT table.customContextMenuRequested({});
     press(dialog, "m_pushButtonOK");
-    EXPECT_EQ(rowsIn("FilterDatas7.json"), (FilterRows{acceptAll[1], {0, 0, "0x1a3", "0x0"}}));
+    EXPECT_EQ(rowsIn("FilterDatas7.json"), (FilterRows{kAcceptAll[1], {0, 0, "0x1a3", "0x0"}}));
     EXPECT_EQ(FilterDialog(7).filterData().standard[0].id1, 0x1A3u);
 
     FilterDialog::emptyChannelFiles();
@@ -64,7 +64,7 @@ TEST(FilterDialog, TheBlockHoldsTheRowsThatTheAdapterCanTake)
     Dialogs dialogs;
     for (const int extra : {0, 1}) {
         filterfile::save(path("FilterDatas1.json"),
-                         FilterRows(128 + extra, acceptAll[0]) + FilterRows(64 + extra, acceptAll[1]));
+                         FilterRows(128 + extra, kAcceptAll[0]) + FilterRows(64 + extra, kAcceptAll[1]));
         const FilterBlock full = FilterDialog(1).filterData();
         EXPECT_EQ(full.standardCount, 128u);
         EXPECT_EQ(full.extendedCount, 64u);
@@ -81,7 +81,7 @@ TEST(FilterDialog, ExportsAndImportsAndKeepsTheTableOnFailure)
     dialog.show();
     dialogs.chooseFile(path("exported"));
     press(dialog, "m_pPushButtonSave");
-    EXPECT_EQ(rowsIn("exported.json"), acceptAll);
+    EXPECT_EQ(rowsIn("exported.json"), kAcceptAll);
 
     for (const auto& [content, rowCount] : {std::pair{"{broken", 2}, {"[]", 0}}) {
         dialogs.chooseFile(writeFile("imported.json", content));
@@ -90,7 +90,7 @@ TEST(FilterDialog, ExportsAndImportsAndKeepsTheTableOnFailure)
     }
     press(dialog, "m_pPushButtonSave");
     EXPECT_EQ(dialogs.takeMessages(), (QStringList{"Save successfully", "Error loading file", "List is empty"}));
-    EXPECT_EQ(rowsIn("FilterDatas0.json"), acceptAll);
+    EXPECT_EQ(rowsIn("FilterDatas0.json"), kAcceptAll);
 }
 
 TEST(FilterDialog, ClosingAsksOnlyAboutChanges)

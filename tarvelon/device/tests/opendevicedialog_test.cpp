@@ -20,8 +20,8 @@ using namespace testkit;
 
 namespace {
 
-constexpr uint8_t initCommand = 0x04;
-constexpr uint8_t startCommand = 0x06;
+constexpr uint8_t kInitCommand = 0x04;
+constexpr uint8_t kStartCommand = 0x06;
 
 class OpenDevice : public testing::Test
 {
@@ -126,11 +126,11 @@ TEST_F(OpenDevice, AFailureLeavesNoChannelOnTheBusAndAllowsAnotherTry)
     sim::UsbAdapter adapter(bus);
     page(1).setArbitrationText("0007OA02");
     EXPECT_EQ(open(), QStringList{"Initialization channel failed."});
-    EXPECT_TRUE(adapter.commands(initCommand).empty());
+    EXPECT_TRUE(adapter.commands(kInitCommand).empty());
     page(1).setArbitrationIndex(0);
 
     for (const auto& [command, message] :
-         {std::pair{initCommand, "Initialization channel failed."}, {startCommand, "Start channel failed."}}) {
+         {std::pair{kInitCommand, "Initialization channel failed."}, {kStartCommand, "Start channel failed."}}) {
         adapter.failCommand(command, sim::Fault::Refuse, {.after = 1});
         EXPECT_EQ(open(), QStringList{message});
         EXPECT_FALSE(adapter.isStarted(0));

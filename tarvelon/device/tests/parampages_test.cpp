@@ -14,9 +14,9 @@ namespace {
 TEST(BitTiming, EveryPresetGivesTheRateOfItsName)
 {
     const auto named = [](QString name) { return name.replace('K', "000").replace('M', "000000").toUInt(); };
-    for (const auto& [name, word] : bittiming::arbitrationPresets)
+    for (const auto& [name, word] : bittiming::kArbitrationPresets)
         EXPECT_EQ(bittiming::arbitrationRate(word), named(name));
-    for (const auto& [name, word] : bittiming::dataPresets)
+    for (const auto& [name, word] : bittiming::kDataPresets)
         EXPECT_EQ(bittiming::dataRate(word), named(name));
 }
 
@@ -32,7 +32,7 @@ TEST(ChannelParamWidget, OnlyTheWordsThatTheProtocolUsesCount)
     EXPECT_EQ(page.getDataTiming(), 0u);
     EXPECT_EQ(page.getData().dataTiming, 0x001F0A20u);
 
-    page.setDataIndex(ChannelParamWidget::customDataIndex);
+    page.setDataIndex(ChannelParamWidget::kCustomDataIndex);
     EXPECT_EQ(page.getDataText(), "001F0A20");
     type(dataField, "1O930");
     EXPECT_TRUE(page.hasValidTiming());

@@ -65,7 +65,7 @@ void J1939Decoder::closeSessions()
 
 void J1939Decoder::addRow(const Ovix_CANFD_Data& frame, const QString& direction, const QByteArray& payload)
 {
-    if (frame.isExtended() && (m_channel == allChannels || m_channel == frame.channel))
+    if (frame.isExtended() && (m_channel == kAllChannels || m_channel == frame.channel))
         m_rows.push_back(buildRow(frame, direction, payload));
 }
 

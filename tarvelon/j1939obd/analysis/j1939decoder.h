@@ -13,13 +13,13 @@ class J1939Decoder
     Q_DECLARE_TR_FUNCTIONS(J1939Decoder)
 
 public:
-    static constexpr int allChannels = -1;
+    static constexpr int kAllChannels = -1;
 
     J1939Decoder();
     Q_DISABLE_COPY_MOVE(J1939Decoder)
 
     /// Adds the rows of `channel`, those of the sent frames first. Transfers are followed on every channel.
-    void decode(FrameSpan sent, FrameSpan received, int channel = allChannels);
+    void decode(FrameSpan sent, FrameSpan received, int channel = kAllChannels);
     /// For when frames were missed: the packets of a later transfer must not complete an earlier one.
     void closeSessions();
 
@@ -44,7 +44,7 @@ private:
     J1939DisplayItem buildRow(const Ovix_CANFD_Data& frame, const QString& direction, const QByteArray& payload) const;
 
     Texts m_texts;
-    int m_channel = allChannels;
+    int m_channel = kAllChannels;
     TransportSessions m_sendSide;
     TransportSessions m_receiveSide;
     std::vector<J1939DisplayItem> m_rows;

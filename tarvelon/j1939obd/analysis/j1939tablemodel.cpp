@@ -54,8 +54,8 @@ void J1939TableModel::appendBatch(const std::vector<J1939DisplayItem>& batch)
 {
     if (batch.empty())
         return;
-    const int added = int(std::min<std::size_t>(batch.size(), maxRows));
-    if (const int dropped = rowCount() + added - maxRows; dropped > 0) {
+    const int added = int(std::min<std::size_t>(batch.size(), kMaxRows));
+    if (const int dropped = rowCount() + added - kMaxRows; dropped > 0) {
         beginRemoveRows({}, 0, dropped - 1);
         m_rows.erase(m_rows.begin(), m_rows.begin() + dropped);
         endRemoveRows();

@@ -14,7 +14,7 @@ class J1939TableModel : public QAbstractTableModel
 
 public:
     enum Column { Number, Channel, Direction, Timestamp, Status, Description, IdArea, CanFrame, ColumnCount };
-    static constexpr int maxRows = 2000;
+    static constexpr int kMaxRows = 2000;
 
     using QAbstractTableModel::QAbstractTableModel;
 

@@ -18,11 +18,11 @@
 
 namespace {
 
-constexpr int columnWidths[] = {50, 60, 60, 100, 60, 60, 280};
-constexpr int rowPixels = 30;
-constexpr int linePadding = 2;
-constexpr std::size_t batchRows = 500;
-constexpr std::chrono::milliseconds idlePause{20};
+constexpr int kColumnWidths[] = {50, 60, 60, 100, 60, 60, 280};
+constexpr int kRowPixels = 30;
+constexpr int kLinePadding = 2;
+constexpr std::size_t kBatchRows = 500;
+constexpr std::chrono::milliseconds kIdlePause{20};
 
 /// The identifier area sets each value below its name with blanks, which needs letters of one width.
 class IdAreaDelegate : public QStyledItemDelegate
@@ -33,11 +33,11 @@ public:
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
-        constexpr int fontPixels = 11; // the longest line then fits the column
+        constexpr int kFontPixels = 11; // the longest line then fits the column
         QStyledItemDelegate::initStyleOption(option, index);
         option->font = QFont("monospace");
         option->font.setStyleHint(QFont::Monospace);
-        option->font.setPixelSize(fontPixels);
+        option->font.setPixelSize(kFontPixels);
         option->fontMetrics = QFontMetrics(option->font);
     }
 };
@@ -75,11 +75,11 @@ void J1939view::initUi()
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // The identifier area has two lines.
     table->verticalHeader()->setDefaultSectionSize(
-        std::max(rowPixels, 2 * (fontMetrics().lineSpacing() + linePadding)));
+        std::max(kRowPixels, 2 * (fontMetrics().lineSpacing() + kLinePadding)));
     connect(m_pModel, &J1939TableModel::scrollToBottomNeeded, table, &QTableView::scrollToBottom);
     connect(table, &QWidget::customContextMenuRequested, this, &J1939view::onContextMenuRequested);
 
-    for (std::size_t index = 0; index <= ChannelFeedHub::channelCount; ++index)
+    for (std::size_t index = 0; index <= ChannelFeedHub::kChannelCount; ++index)
         m_ui->comboBox->addItem({});
     connect(m_ui->comboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             [this](int index) { m_channel = index; });
@@ -96,7 +96,7 @@ void J1939view::retranslate()
     m_ui->comboBox->setItemText(0, tr("ALL"));
     for (int index = 1; index < m_ui->comboBox->count(); ++index)
         m_ui->comboBox->setItemText(index, tr("Channel") + QString::number(index - 1));
-    setColumnWidths(*m_ui->m_pTableWidgetDatas, columnWidths);
+    setColumnWidths(*m_ui->m_pTableWidgetDatas, kColumnWidths);
     showPauseState();
 }
 
@@ -127,15 +127,15 @@ void J1939view::receiveLoop(const std::stop_token& stop)
         if (paused)
             decoder.closeSessions();
         else if (!idle)
-            decoder.decode(sent, received, selection == 0 ? J1939Decoder::allChannels : selection - 1);
+            decoder.decode(sent, received, selection == 0 ? J1939Decoder::kAllChannels : selection - 1);
 
-        if (decoder.rowCount() >= (idle ? 1 : batchRows)) {
+        if (decoder.rowCount() >= (idle ? 1 : kBatchRows)) {
             QMetaObject::invokeMethod(
                 m_pModel, [model = m_pModel, rows = decoder.takeRows()] { model->appendBatch(rows); },
                 Qt::QueuedConnection);
         }
         if (idle)
-            sleepFor(stop, idlePause);
+            sleepFor(stop, kIdlePause);
     }
 }
 

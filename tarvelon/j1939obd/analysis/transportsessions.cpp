@@ -5,7 +5,7 @@
 namespace {
 
 /// Not assigned by the standard, but read as an acknowledgement as well.
-constexpr quint8 otherEndOfMessageAck = 18;
+constexpr quint8 kOtherEndOfMessageAck = 18;
 
 /// A frame that the adapter refused never was on the bus.
 bool canBeTransport(const Ovix_CANFD_Data& frame)
@@ -26,7 +26,7 @@ bool isTransportStart(const Ovix_CANFD_Data& frame)
 
 bool isTransportAck(const Ovix_CANFD_Data& frame)
 {
-    return isControlOf(frame, {j1939::ClearToSend, otherEndOfMessageAck, j1939::EndOfMessageAck});
+    return isControlOf(frame, {j1939::ClearToSend, kOtherEndOfMessageAck, j1939::EndOfMessageAck});
 }
 
 bool isTransportData(const Ovix_CANFD_Data& frame)

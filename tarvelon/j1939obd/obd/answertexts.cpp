@@ -6,10 +6,10 @@
 
 namespace {
 
-constexpr std::size_t firstDataByte = 2; // behind the service byte and the PID, or the number of fault codes
-constexpr std::size_t firstVinByte = 3;  // behind the service byte, the information type and the number of items
-constexpr std::size_t vinLength = 17;
-constexpr int widestField = 32;
+constexpr std::size_t kFirstDataByte = 2; // behind the service byte and the PID, or the number of fault codes
+constexpr std::size_t kFirstVinByte = 3;  // behind the service byte, the information type and the number of items
+constexpr std::size_t kVinLength = 17;
+constexpr int kWidestField = 32;
 
 struct Slope {
     std::uint32_t numerator;
@@ -63,11 +63,11 @@ std::optional<std::uint32_t> onGetValue(const ObdAnswer& answer, int nStartbit, 
 {
     if (len == 0)
         return 0;
-    if (nStartbit < 0 || len < 0 || len > widestField)
+    if (nStartbit < 0 || len < 0 || len > kWidestField)
         return std::nullopt;
 
     const int bit = nStartbit % 8;
-    const std::size_t first = firstDataByte + nStartbit / 8;
+    const std::size_t first = kFirstDataByte + nStartbit / 8;
     const std::size_t end = first + (len <= 8 ? 1 : (bit + len + 7) / 8);
     if (end > answer.size())
         return std::nullopt;
@@ -83,7 +83,7 @@ std::optional<std::uint32_t> onGetValue(const ObdAnswer& answer, int nStartbit, 
 QString faultCodesText(const ObdAnswer& answer)
 {
     QStringList codes;
-    for (std::size_t index = firstDataByte; index + 1 < answer.size(); index += 2)
+    for (std::size_t index = kFirstDataByte; index + 1 < answer.size(); index += 2)
         codes << QString::number(answer[index] << 8 | answer[index + 1], 16);
     return codes.join(' ');
 }
@@ -91,8 +91,8 @@ QString faultCodesText(const ObdAnswer& answer)
 QString vinText(const ObdAnswer& answer)
 {
     QByteArray vin;
-    const std::size_t end = std::min(answer.size(), firstVinByte + vinLength);
-    for (std::size_t index = firstVinByte; index < end && answer[index] != 0; ++index)
+    const std::size_t end = std::min(answer.size(), kFirstVinByte + kVinLength);
+    for (std::size_t index = kFirstVinByte; index < end && answer[index] != 0; ++index)
         vin += static_cast<char>(answer[index]);
     return text::decode(vin);
 }

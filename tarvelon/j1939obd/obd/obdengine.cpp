@@ -2,14 +2,14 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds responseTime{5000};
+constexpr std::chrono::milliseconds kResponseTime{5000};
 
-constexpr std::uint32_t functionalRequestId = 0x7DF;
-constexpr std::uint32_t engineRequestId = 0x7E0;
-constexpr std::uint8_t frameLength = 8;
-constexpr std::uint8_t positiveAnswerBit = 0x40;
+constexpr std::uint32_t kFunctionalRequestId = 0x7DF;
+constexpr std::uint32_t kEngineRequestId = 0x7E0;
+constexpr std::uint8_t kFrameLength = 8;
+constexpr std::uint8_t kPositiveAnswerBit = 0x40;
 // Continue to send, all frames, without pauses.
-constexpr std::uint8_t flowControl[] = {0x30, 0x00, 0x00};
+constexpr std::uint8_t kFlowControl[] = {0x30, 0x00, 0x00};
 
 /// The service byte, and the PID where the service has one.
 std::vector<std::uint8_t> messageOf(ObdRequest request)
@@ -23,7 +23,7 @@ std::vector<std::uint8_t> messageOf(ObdRequest request)
 bool isAnswerTo(ObdRequest request, const ObdAnswer& answer)
 {
     std::vector<std::uint8_t> echo = messageOf(request);
-    echo.front() |= positiveAnswerBit;
+    echo.front() |= kPositiveAnswerBit;
     return std::ranges::mismatch(echo, answer).in1 == echo.end();
 }
 
@@ -39,11 +39,11 @@ void ObdEngine::request(ObdRequest request)
 {
     // The wait begins first, so that no answer can be too quick for it.
     m_lastRequest = request;
-    m_responseTimer.start(responseTime);
+    m_responseTimer.start(kResponseTime);
 
     std::vector<std::uint8_t> singleFrame = messageOf(request);
     singleFrame.insert(singleFrame.begin(), static_cast<std::uint8_t>(singleFrame.size()));
-    send(functionalRequestId, singleFrame);
+    send(kFunctionalRequestId, singleFrame);
 }
 
 void ObdEngine::startRealData(const QList<int>& pids)
@@ -65,7 +65,7 @@ void ObdEngine::recvData(const Ovix_CANFD_Data& frame)
     const AnswerAssembler::Progress progress = m_assembler.add(frame.bytes());
     if (progress == AnswerAssembler::Progress::Started && m_responseTimer.isActive()) {
         // At other times the long answer is another tester's, and so is its flow control.
-        send(engineRequestId, flowControl);
+        send(kEngineRequestId, kFlowControl);
     } else if (progress == AnswerAssembler::Progress::Complete && m_lastRequest &&
                isAnswerTo(*m_lastRequest, m_assembler.answer())) {
         m_responseTimer.stop();
@@ -90,6 +90,6 @@ void ObdEngine::send(std::uint32_t id, std::span<const std::uint8_t> bytes)
 {
     Ovix_CANFD_Data frame{.idWord = id};
     frame.setBytes(bytes);
-    frame.length = frameLength;
+    frame.length = kFrameLength;
     Q_EMIT frameToSend(frame);
 }

@@ -12,7 +12,7 @@ enum class ObdService : std::uint8_t {
 };
 
 /// The information type that asks the vehicle information service for the VIN.
-inline constexpr int vinInformationType = 2;
+inline constexpr int kVinInformationType = 2;
 
 struct ObdRequest {
     ObdService service = ObdService::CurrentData;

@@ -26,10 +26,10 @@ enum GaugePid {
 
 enum FrameKindItem { StandardFrame, ExtendFrame };
 
-constexpr QSize dialSize{140, 140};
-constexpr const char* noValue = "--  ";
+constexpr QSize kDialSize{140, 140};
+constexpr const char* kNoValue = "--  ";
 
-constexpr std::pair<PidTree::Column, int> columnWidths[] = {
+constexpr std::pair<PidTree::Column, int> kColumnWidths[] = {
     {PidTree::Pid, 62}, {PidTree::Value, 66}, {PidTree::Unit, 48}, {PidTree::Status, 58}};
 
 } // namespace
@@ -50,7 +50,7 @@ OBDWidget::OBDWidget(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     QHeaderView* header = ui->treeWidget->header();
     header->setStretchLastSection(false);
     header->setSectionResizeMode(PidTree::Name, QHeaderView::Stretch);
-    for (const auto& [column, width] : columnWidths)
+    for (const auto& [column, width] : kColumnWidths)
         header->resizeSection(column, width);
 
     // Requests and answers always have standard identifiers.
@@ -74,7 +74,7 @@ OBDWidget::~OBDWidget() = default;
 void OBDWidget::addDial(int pid, int maximum, QBoxLayout* box, QLineEdit* field)
 {
     auto* dial = new DigitalDashboardWidget;
-    dial->setFixedSize(dialSize);
+    dial->setFixedSize(kDialSize);
     dial->setPrimaryColor(Qt::red);
     dial->setSecondaryColor(QColor(0, 128, 255));
     dial->setTitle(" ");
@@ -178,13 +178,13 @@ void OBDWidget::requestTypedPid()
         return;
     }
     m_typedPid = pidNumber(ui->m_pLineEditPID->text());
-    ui->m_pLabelValue->setText(noValue);
+    ui->m_pLabelValue->setText(kNoValue);
     m_engine.request({ObdService::CurrentData, *m_typedPid});
 }
 
 void OBDWidget::ReadVinCode()
 {
-    m_engine.request({ObdService::VehicleInformation, vinInformationType});
+    m_engine.request({ObdService::VehicleInformation, kVinInformationType});
 }
 
 void OBDWidget::ReadFaultCode()

@@ -56,6 +56,6 @@ std::optional<PidFile> PidFile::read()
         file.groups = readChildren(container, readGroup);
     file.definesVin =
         std::ranges::any_of(readChildren(root.firstChildElement("Nid"), readGroup),
-                            [](const PidGroup& type) { return pidNumber(type.pid) == vinInformationType; });
+                            [](const PidGroup& type) { return pidNumber(type.pid) == kVinInformationType; });
     return file;
 }

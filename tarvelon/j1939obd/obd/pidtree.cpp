@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr std::size_t pidRows = 96;
-constexpr int xmlIndentation = 4;
+constexpr std::size_t kPidRows = 96;
+constexpr int kXmlIndentation = 4;
 
 /// The groups of the file that have a row; none without a usable file.
 std::vector<PidGroup> readShownGroups()
@@ -13,7 +13,7 @@ std::vector<PidGroup> readShownGroups()
     std::optional<PidFile> file = PidFile::read();
     if (!file || !file->groups)
         return {};
-    file->groups->resize(pidRows);
+    file->groups->resize(kPidRows);
     return std::move(*file->groups);
 }
 
@@ -93,7 +93,7 @@ QByteArray PidTree::toXml() const
     QByteArray document;
     QXmlStreamWriter xml(&document);
     xml.setAutoFormatting(true);
-    xml.setAutoFormattingIndent(xmlIndentation);
+    xml.setAutoFormattingIndent(kXmlIndentation);
     xml.writeStartDocument();
     xml.writeStartElement("Data");
     for (int index = 0; index < topLevelItemCount(); ++index) {

@@ -53,17 +53,17 @@ QStringList decode(const Frames& sent, const Frames& received)
     return rows;
 }
 
-const QString nineBytes = "01 02 03 04 05 06 07 08 09";
-const auto announcement = frame(0x18ECFF00, "20 09 00 02 FF E3 FE 00");
-const auto firstPacket = frame(0x18EBFF00, "01 01 02 03 04 05 06 07");
-const auto lastPacket = frame(0x18EBFF00, "02 08 09 FF FF FF FF FF");
-const QString broadcastRow = "CAN0 Receive Success 18fee300 " + nineBytes;
+const QString kNineBytes = "01 02 03 04 05 06 07 08 09";
+const auto kAnnouncement = frame(0x18ECFF00, "20 09 00 02 FF E3 FE 00");
+const auto kFirstPacket = frame(0x18EBFF00, "01 01 02 03 04 05 06 07");
+const auto kLastPacket = frame(0x18EBFF00, "02 08 09 FF FF FF FF FF");
+const QString kBroadcastRow = "CAN0 Receive Success 18fee300 " + kNineBytes;
 
-const auto request = frame(0x18EC3D21, "10 09 00 02 FF 00 EF 00");
-const auto clearToSend = frame(0x1CEC213D, "11 02 01 FF FF 00 EF 00");
-const auto firstDirected = frame(0x18EB3D21, "01 01 02 03 04 05 06 07");
-const auto lastDirected = frame(0x18EB3D21, "02 08 09 FF FF FF FF FF");
-const auto acknowledgement = frame(0x1CEC213D, "13 09 00 02 FF 00 EF 00");
+const auto kRequest = frame(0x18EC3D21, "10 09 00 02 FF 00 EF 00");
+const auto kClearToSend = frame(0x1CEC213D, "11 02 01 FF FF 00 EF 00");
+const auto kFirstDirected = frame(0x18EB3D21, "01 01 02 03 04 05 06 07");
+const auto kLastDirected = frame(0x18EB3D21, "02 08 09 FF FF FF FF FF");
+const auto kAcknowledgement = frame(0x1CEC213D, "13 09 00 02 FF 00 EF 00");
 
 TEST(J1939Decoder, WordsItsRows)
 {
@@ -73,13 +73,13 @@ TEST(J1939Decoder, WordsItsRows)
     remote.flags = ovix::KindFdBrs;
 
     J1939Decoder decoder;
-    decoder.decode({}, Frames{standard, announcement, firstPacket, lastPacket, frame(0x0F0A0B0C, "AB", 7), remote});
+    decoder.decode({}, Frames{standard, kAnnouncement, kFirstPacket, kLastPacket, frame(0x0F0A0B0C, "AB", 7), remote});
     const auto rows = decoder.takeRows();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_TRUE(QRegularExpression(R"(^\d\d:\d\d:\d\d\.\d{3}$)").match(rows[0].timestamp).hasMatch());
     EXPECT_EQ(rows[0].description, "PDU2");
     EXPECT_EQ(rows[0].idArea, "Pri   R    DP    PF    GE    SA    PGN\n0x6  0x0  0x0  0xfe  0xe3  0x00  0xfee3");
-    EXPECT_EQ(rows[0].canFrame, "ID: 0x18fee300|Extended Frame |Data Frame |DLC: 9 |Data: " + nineBytes);
+    EXPECT_EQ(rows[0].canFrame, "ID: 0x18fee300|Extended Frame |Data Frame |DLC: 9 |Data: " + kNineBytes);
     EXPECT_EQ(rows[1].channel, "CAN7");
     EXPECT_EQ(rows[1].description, "PDU1");
     EXPECT_EQ(rows[1].idArea, "Pri   R    DP    PF    DA    SA    PGN\n0x3  0x1  0x1  0x0a  0x0b  0x0c  0x30a00");
@@ -98,29 +98,31 @@ TEST(J1939Decoder, ReassemblesTransfers)
         Frames received;
         QStringList rows;
     } cases[] = {
-        {"no announcement", {firstPacket}, {firstAlone}},
-        {"a repeat", {announcement, firstPacket, firstPacket, lastPacket}, {firstAlone, broadcastRow}},
-        {"a gap", {announcement, lastPacket, lastPacket}, {lastAlone, lastAlone}},
-        {"a new announcement", {announcement, firstPacket, announcement, firstPacket, lastPacket}, {broadcastRow}},
-        {"a short announcement", {frame(0x18ECFF00, "20 09 00 02"), firstPacket}, {firstAlone}},
-        {"size 0", {frame(0x18ECFF00, "20 00 00 02 FF E3 FE 00"), firstPacket, lastPacket}, {}},
+        {"no announcement", {kFirstPacket}, {firstAlone}},
+        {"a repeat", {kAnnouncement, kFirstPacket, kFirstPacket, kLastPacket}, {firstAlone, kBroadcastRow}},
+        {"a gap", {kAnnouncement, kLastPacket, kLastPacket}, {lastAlone, lastAlone}},
+        {"a new announcement",
+         {kAnnouncement, kFirstPacket, kAnnouncement, kFirstPacket, kLastPacket},
+         {kBroadcastRow}},
+        {"a short announcement", {frame(0x18ECFF00, "20 09 00 02"), kFirstPacket}, {firstAlone}},
+        {"size 0", {frame(0x18ECFF00, "20 00 00 02 FF E3 FE 00"), kFirstPacket, kLastPacket}, {}},
         {"an abort",
-         {announcement, firstPacket, frame(0x18ECFF00, "FF"), lastPacket},
-         {"CAN0 Receive Success 18ecff00 FF", broadcastRow}},
+         {kAnnouncement, kFirstPacket, frame(0x18ECFF00, "FF"), kLastPacket},
+         {"CAN0 Receive Success 18ecff00 FF", kBroadcastRow}},
         {"two channels",
-         {announcement, onChannel1(announcement), firstPacket, onChannel1(firstPacket), onChannel1(lastPacket),
-          lastPacket},
-         {"CAN1 Receive Success 18fee300 " + nineBytes, broadcastRow}},
+         {kAnnouncement, onChannel1(kAnnouncement), kFirstPacket, onChannel1(kFirstPacket), onChannel1(kLastPacket),
+          kLastPacket},
+         {"CAN1 Receive Success 18fee300 " + kNineBytes, kBroadcastRow}},
         {"CAN FD on data page 1",
          {frame(0x0CECFF05, "20 41 00 02 FF 01 F0 03"), frame(0x0CEBFF05, "01" + QString("11").repeated(63)),
           frame(0x0CEBFF05, "02" + QString("22").repeated(63))},
          {"CAN0 Receive Success 0df00105 " + QString("11 ").repeated(63) + "22 22"}},
         {"a connection",
-         {request, clearToSend, firstDirected, lastDirected, acknowledgement},
-         {"CAN0 Receive Success 18ef3d21 " + nineBytes}},
-        {"no CTS", {request, firstDirected, lastDirected, acknowledgement}, {}},
+         {kRequest, kClearToSend, kFirstDirected, kLastDirected, kAcknowledgement},
+         {"CAN0 Receive Success 18ef3d21 " + kNineBytes}},
+        {"no CTS", {kRequest, kFirstDirected, kLastDirected, kAcknowledgement}, {}},
         {"the acknowledgements of others",
-         {request, clearToSend, firstDirected, lastDirected, onChannel1(acknowledgement),
+         {kRequest, kClearToSend, kFirstDirected, kLastDirected, onChannel1(kAcknowledgement),
           frame(0x1CEC213E, "13 09 00 02 FF 00 EF 00")},
          {}},
     };
@@ -130,17 +132,17 @@ TEST(J1939Decoder, ReassemblesTransfers)
 
 TEST(J1939Decoder, FollowsTheComposersTransfers)
 {
-    EXPECT_EQ(decode({announcement, firstPacket, refused(lastPacket), refused(announcement)}, {}),
+    EXPECT_EQ(decode({kAnnouncement, kFirstPacket, refused(kLastPacket), refused(kAnnouncement)}, {}),
               QStringList({"CAN0 Send Failed 18ebff00 02 08 09 FF FF FF FF FF",
                            "CAN0 Send Failed 18ecff00 20 09 00 02 FF E3 FE 00"}));
 
     // Two transfers of a list within one look at the feeds; the first CTS came before the record of its RTS.
-    const Frames sent{at(1, request),  at(2, firstDirected),  at(7, lastDirected),
-                      at(12, request), at(14, firstDirected), at(19, lastDirected)};
-    const QString row = "CAN0 Send Success 18ef3d21 " + nineBytes;
-    EXPECT_EQ(decode(sent, {at(12, acknowledgement), at(13, clearToSend), at(20, acknowledgement)}),
+    const Frames sent{at(1, kRequest),  at(2, kFirstDirected),  at(7, kLastDirected),
+                      at(12, kRequest), at(14, kFirstDirected), at(19, kLastDirected)};
+    const QString row = "CAN0 Send Success 18ef3d21 " + kNineBytes;
+    EXPECT_EQ(decode(sent, {at(12, kAcknowledgement), at(13, kClearToSend), at(20, kAcknowledgement)}),
               QStringList({row, row}));
-    EXPECT_EQ(decode(sent, {at(13, clearToSend)}), QStringList{});
+    EXPECT_EQ(decode(sent, {at(13, kClearToSend)}), QStringList{});
 }
 
 TEST(J1939TableModel, KeepsTheLatestRows)
@@ -165,8 +167,8 @@ protected:
     Analysis()
     {
         // Left over from before the window opened.
-        hub.j1939SendFeed.push(firstPacket);
-        hub.j1939ReceiveFeed.push(firstPacket);
+        hub.j1939SendFeed.push(kFirstPacket);
+        hub.j1939ReceiveFeed.push(kFirstPacket);
         window.emplace().show();
     }
     ~Analysis() override { os::setLanguage(os::Language::English); }
@@ -192,7 +194,7 @@ TEST_F(Analysis, FiltersPausesAndClears)
 {
     auto& channels = testkit::child<QComboBox>(*window);
     channels.setCurrentText("Channel2");
-    receive({frame(0x18FEF100, "01", 1), frame(0x18FEF100, "02", 2), announcement, firstPacket}, 1);
+    receive({frame(0x18FEF100, "01", 1), frame(0x18FEF100, "02", 2), kAnnouncement, kFirstPacket}, 1);
     EXPECT_EQ(cell(0, J1939TableModel::Channel), "CAN2");
 
     testkit::click(button("m_pPushButtonPause"));
@@ -200,14 +202,14 @@ TEST_F(Analysis, FiltersPausesAndClears)
     ASSERT_TRUE(testkit::waitFor([&] { return button("m_pPushButtonPause").text() == "继续"; }));
     EXPECT_EQ(channels.currentText(), "通道2");
     channels.setCurrentIndex(0);
-    hub.j1939SendFeed.push(Frames(1000, firstPacket));
-    receive(Frames(1000, firstPacket), 1);
+    hub.j1939SendFeed.push(Frames(1000, kFirstPacket));
+    receive(Frames(1000, kFirstPacket), 1);
     // A frame that gives no row: once it is taken too, the worker has dealt with those before it.
     for (int pass = 0; pass < 2; ++pass)
         receive({Ovix_CANFD_Data{}}, 1);
 
     testkit::click(button("m_pPushButtonPause"));
-    receive({lastPacket}, 2);
+    receive({kLastPacket}, 2);
     EXPECT_TRUE(cell(1, J1939TableModel::CanFrame).startsWith("ID: 0x18ebff00|扩展帧"))
         << "the pause ended its transfer";
     testkit::click(button("m_pPushButtonClear"));
@@ -216,7 +218,7 @@ TEST_F(Analysis, FiltersPausesAndClears)
 
 TEST_F(Analysis, ShowsDetailsAndExports)
 {
-    receive({announcement, firstPacket, lastPacket}, 1);
+    receive({kAnnouncement, kFirstPacket, kLastPacket}, 1);
     QStringList shown;
     dialogs.onNext<DataDetailsWdiget>([&](DataDetailsWdiget& details) {
         shown << testkit::child<QLineEdit>(details, "m_pLineEditID").text() << text::hexBytes(details.getData());
@@ -229,7 +231,7 @@ TEST_F(Analysis, ShowsDetailsAndExports)
     EXPECT_EQ(shown, QStringList{});
     table.selectRow(0);
     details.trigger();
-    EXPECT_EQ(shown, QStringList({"0x18FEE300", nineBytes}));
+    EXPECT_EQ(shown, QStringList({"0x18FEE300", kNineBytes}));
 
     model().appendBatch({{.channel = " a,b\r\n"}});
     dialogs.chooseFile(testkit::path("rows.csv"));

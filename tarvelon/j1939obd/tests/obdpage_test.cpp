@@ -14,7 +14,7 @@ using namespace testkit;
 
 namespace {
 
-const QByteArray pidXml = R"(<r><Pid>
+const QByteArray kPidXml = R"(<r><Pid>
   <g pid="05" name="水温" englishName="Coolant">
     <e name="温度" englishName="T" nStartBit="0" nLen="8" slope="1" constant="-40" unit="C"/></g>
   <g pid="01"><e nLen="8" slope="1" form="bits"/><e nStartBit="8" nLen="8" unit="x"/></g>
@@ -25,7 +25,7 @@ const QByteArray pidXml = R"(<r><Pid>
 class ObdPage : public testing::Test
 {
 protected:
-    void open(const QByteArray& file = pidXml, int language = 1)
+    void open(const QByteArray& file = kPidXml, int language = 1)
     {
         writeFile("pid.xml", file);
         page.onSetCurrentLanguage(language);
@@ -113,7 +113,7 @@ TEST_F(ObdPage, OnlyPidRequestsMarkARowAndALateAnswerStillCounts)
 
     openMenuOn(row(0));
     letTimeRunOut();
-    writeFile("pid.xml", QByteArray(pidXml).replace("-40", "-30"));
+    writeFile("pid.xml", QByteArray(kPidXml).replace("-40", "-30"));
     receive("03 41 05 5A");
     EXPECT_EQ(status(0), "timeout");
     EXPECT_EQ(row(0)->foreground(PidTree::Status).color(), Qt::red);
@@ -129,7 +129,7 @@ TEST_F(ObdPage, OnlyPidRequestsMarkARowAndALateAnswerStillCounts)
 
 TEST_F(ObdPage, FlowControlIsSentOnlyWhileWaitingAndTheVinNeedsItsEntry)
 {
-    open(QByteArray(pidXml).replace("<t pid=\"2\"/>", ""));
+    open(QByteArray(kPidXml).replace("<t pid=\"2\"/>", ""));
     const auto answer = [this] {
         receive("10 08 49 02 01 41 42 43");
         receive("21 44 45");
@@ -138,7 +138,7 @@ TEST_F(ObdPage, FlowControlIsSentOnlyWhileWaitingAndTheVinNeedsItsEntry)
     answer();
     EXPECT_EQ(field("m_pLineEditReadVINcode"), "");
 
-    writeFile("pid.xml", pidXml);
+    writeFile("pid.xml", kPidXml);
     answer();
     EXPECT_EQ(field("m_pLineEditReadVINcode"), "ABCDE");
     EXPECT_EQ(sent, (QStringList{"7DF: 02 09 02 00 00 00 00 00", "7E0: 30 00 00 00 00 00 00 00"}));
@@ -178,10 +178,10 @@ TEST_F(ObdPage, TheLoopMovesOnByAnswerOrTimeoutAndStopsAtOnce)
 TEST_F(ObdPage, TheTreeHas96RowsOrNone)
 {
     const std::pair<QByteArray, int> cases[] = {
-        {pidXml, 96},
+        {kPidXml, 96},
         {"<r><Pid>" + QByteArray("<g pid='1'/>").repeated(120) + "</Pid></r>", 96},
         {"<r><Nid/><Pid><g pid='1'/></Pid></r>", 0},
-        {pidXml.chopped(3), 0}};
+        {kPidXml.chopped(3), 0}};
     for (const auto& [file, rows] : cases) {
         open(file);
         EXPECT_EQ(tree.topLevelItemCount(), rows) << file.toStdString();
@@ -194,7 +194,7 @@ TEST_F(ObdPage, TheTreeHas96RowsOrNone)
 
 TEST_F(ObdPage, ExportWritesTheTreeAndReportsAFailure)
 {
-    open(pidXml, 0);
+    open(kPidXml, 0);
     openMenuOn(row(0));
     receive("03 41 05 5A");
     press("m_pPushbuttonRealsave"); // cancelled

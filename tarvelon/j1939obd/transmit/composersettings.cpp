@@ -7,20 +7,20 @@
 
 namespace {
 
-constexpr std::pair<const char*, QString ComposerSettings::*> textKeys[] = {
+constexpr std::pair<const char*, QString ComposerSettings::*> kTextKeys[] = {
     {"LastConfig/ID", &ComposerSettings::identifier},
     {"LastConfig/DataLen", &ComposerSettings::dataLength},
     {"LastConfig/DataHex", &ComposerSettings::data},
     {"LastConfig/time", &ComposerSettings::interval},
 };
-constexpr std::pair<const char*, int ComposerSettings::*> indexKeys[] = {
+constexpr std::pair<const char*, int ComposerSettings::*> kIndexKeys[] = {
     {"LastConfig/FrameType", &ComposerSettings::frameType},
     {"LastConfig/FrameFormat", &ComposerSettings::frameFormat},
     {"LastConfig/PduMode", &ComposerSettings::pduMode},
     {"LastConfig/Protocol", &ComposerSettings::protocol},
 };
-constexpr char rowsKey[] = "TableData";
-constexpr char checkStateKey[] = "col0_state";
+constexpr char kRowsKey[] = "TableData";
+constexpr char kCheckStateKey[] = "col0_state";
 
 QString filePath()
 {
@@ -35,11 +35,12 @@ QString columnKey(int column)
 std::vector<J1939SendRow> readRows(QSettings& file)
 {
     // The count of a damaged file may be anything.
-    const int announced = file.beginReadArray(rowsKey);
+    const int announced = file.beginReadArray(kRowsKey);
     std::vector<J1939SendRow> rows(std::clamp(announced, 0, file.childGroups().size()));
     for (int index = 0; J1939SendRow & row : rows) {
         file.setArrayIndex(index++);
-        row.checkState = Qt::CheckState(std::clamp<int>(file.value(checkStateKey).toInt(), Qt::Unchecked, Qt::Checked));
+        row.checkState =
+            Qt::CheckState(std::clamp<int>(file.value(kCheckStateKey).toInt(), Qt::Unchecked, Qt::Checked));
         row.texts[J1939SendRow::SerialNumber] = QString::number(index);
         for (int column = 0; column < J1939SendRow::ColumnCount; ++column)
             row.texts[column] = file.value(columnKey(column), row.texts[column]).toString();
@@ -50,11 +51,11 @@ std::vector<J1939SendRow> readRows(QSettings& file)
 
 void writeRows(QSettings& file, const std::vector<J1939SendRow>& rows)
 {
-    file.remove(rowsKey);
-    file.beginWriteArray(rowsKey, int(rows.size()));
+    file.remove(kRowsKey);
+    file.beginWriteArray(kRowsKey, int(rows.size()));
     for (int index = 0; const J1939SendRow& row : rows) {
         file.setArrayIndex(index++);
-        file.setValue(checkStateKey, int(row.checkState));
+        file.setValue(kCheckStateKey, int(row.checkState));
         for (int column = 0; column < J1939SendRow::ColumnCount; ++column)
             file.setValue(columnKey(column), row.texts[column]);
     }
@@ -70,9 +71,9 @@ std::optional<ComposerSettings> ComposerSettings::load()
 
     QSettings file(filePath(), QSettings::IniFormat);
     ComposerSettings settings;
-    for (const auto& [key, member] : textKeys)
+    for (const auto& [key, member] : kTextKeys)
         settings.*member = file.value(key, settings.*member).toString();
-    for (const auto& [key, member] : indexKeys)
+    for (const auto& [key, member] : kIndexKeys)
         settings.*member = file.value(key, settings.*member).toInt();
     settings.rows = readRows(file);
     return settings;
@@ -81,9 +82,9 @@ std::optional<ComposerSettings> ComposerSettings::load()
 void ComposerSettings::save() const
 {
     QSettings file(filePath(), QSettings::IniFormat);
-    for (const auto& [key, member] : textKeys)
+    for (const auto& [key, member] : kTextKeys)
         file.setValue(key, this->*member);
-    for (const auto& [key, member] : indexKeys)
+    for (const auto& [key, member] : kIndexKeys)
         file.setValue(key, this->*member);
     writeRows(file, rows);
 }

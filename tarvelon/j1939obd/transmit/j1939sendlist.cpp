@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int columnWidths[] = {40, 80, 100, 130, 80, 130, 130, 50, 80};
-constexpr int editorButtonWidth = 30;
+constexpr int kColumnWidths[] = {40, 80, 100, 130, 80, 130, 130, 50, 80};
+constexpr int kEditorButtonWidth = 30;
 
 // The caret stays behind the digit that it followed.
 void pairDigits(QLineEdit& edit)
@@ -44,7 +44,7 @@ void J1939SendList::retranslate()
     setHorizontalHeaderLabels({tr("Serial Number"), tr("Send Mode"), tr("Message Description"), tr("J1939 IDArea"),
                                tr("Message Protocol"), tr("Frame Information"), tr("DATA"), tr("Number of Sends"),
                                tr("Interval(ms)")});
-    setColumnWidths(*this, columnWidths);
+    setColumnWidths(*this, kColumnWidths);
 }
 
 J1939SendRow J1939SendList::rowAt(int row) const
@@ -99,7 +99,7 @@ QWidget* J1939SendList::createDataCell(const QString& data)
     connect(edit, &QLineEdit::textEdited, edit, [edit] { pairDigits(*edit); });
 
     auto* button = new QPushButton("...");
-    button->setFixedWidth(editorButtonWidth);
+    button->setFixedWidth(kEditorButtonWidth);
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoDefault(false);
     button->setCursor(Qt::PointingHandCursor);

@@ -21,8 +21,8 @@ namespace {
 
 enum PduMode { Pdu1, Pdu2 };
 
-constexpr int maxDataLength = j1939::maxPayloadSize(false);
-constexpr int identifierDigits = 8;
+constexpr int kMaxDataLength = j1939::maxPayloadSize(false);
+constexpr int kIdentifierDigits = 8;
 
 void selectStored(QComboBox& box, int index)
 {
@@ -93,7 +93,7 @@ void J1939transmit::initWidgets()
         edit->setValidator(hexDigits);
     QLocale plainNumbers = QLocale::c();
     plainNumbers.setNumberOptions(QLocale::RejectGroupSeparator);
-    auto* lengths = new QIntValidator(0, maxDataLength, this);
+    auto* lengths = new QIntValidator(0, kMaxDataLength, this);
     lengths->setLocale(plainNumbers);
     m_ui->lineEdit_2->setValidator(lengths);
 
@@ -103,7 +103,7 @@ void J1939transmit::initWidgets()
     connect(m_ui->lineEdit, &QLineEdit::editingFinished, this, &J1939transmit::onIdLineEditFinished);
     connect(m_ui->lineEdit_2, &QLineEdit::textChanged, this, &J1939transmit::clampDataLength);
     connect(m_ui->tableWidget, &SegmentTable::identifierChanged, m_ui->lineEdit,
-            [edit = m_ui->lineEdit](quint32 value) { edit->setText(text::hex(value, identifierDigits)); });
+            [edit = m_ui->lineEdit](quint32 value) { edit->setText(text::hex(value, kIdentifierDigits)); });
     connect(m_ui->tableWidget_2, &QTableWidget::itemClicked, this, &J1939transmit::loadRowIntoComposer);
 
     const auto onClick = [this](QPushButton* button, void (J1939transmit::*slot)()) {
@@ -190,7 +190,7 @@ void J1939transmit::onIdLineEditFinished()
 void J1939transmit::selectPduMode(uint8_t pf)
 {
     const QSignalBlocker keepSegments(m_ui->comboBox);
-    m_ui->comboBox->setCurrentIndex(pf < j1939::FirstPdu2Format ? Pdu1 : Pdu2);
+    m_ui->comboBox->setCurrentIndex(pf < j1939::kFirstPdu2Format ? Pdu1 : Pdu2);
 }
 
 bool J1939transmit::checkPduMode(uint32_t identifier)
@@ -207,7 +207,7 @@ bool J1939transmit::checkPduMode(uint32_t identifier)
 void J1939transmit::clampDataLength()
 {
     const int length = m_ui->lineEdit_2->text().toInt();
-    if (const int bounded = std::clamp(length, 0, maxDataLength); bounded != length)
+    if (const int bounded = std::clamp(length, 0, kMaxDataLength); bounded != length)
         m_ui->lineEdit_2->setText(QString::number(bounded));
 }
 

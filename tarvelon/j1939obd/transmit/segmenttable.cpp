@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr int decimal = 10;
-constexpr int hexadecimal = 16;
+constexpr int kDecimal = 10;
+constexpr int kHexadecimal = 16;
 
 struct Segment {
     const char* name;
@@ -16,24 +16,24 @@ struct Segment {
     int base;
     int maximum;
 
-    QString textOf(int value) const { return base == hexadecimal ? text::hex(value, 2) : QString::number(value); }
+    QString textOf(int value) const { return base == kHexadecimal ? text::hex(value, 2) : QString::number(value); }
 };
 
 constexpr Segment segments[SegmentTable::Pgn] = {
-    {"Priority", &j1939::Identifier::priority, decimal, 7},
-    {"R", &j1939::Identifier::reserved, decimal, 0},
-    {"DP", &j1939::Identifier::dataPage, decimal, 1},
-    {"PF", &j1939::Identifier::pduFormat, hexadecimal, 0xFF},
-    {"PS(DA/GE)", &j1939::Identifier::pduSpecific, hexadecimal, 0xFF},
-    {"SA", &j1939::Identifier::source, hexadecimal, 0xFF},
+    {"Priority", &j1939::Identifier::priority, kDecimal, 7},
+    {"R", &j1939::Identifier::reserved, kDecimal, 0},
+    {"DP", &j1939::Identifier::dataPage, kDecimal, 1},
+    {"PF", &j1939::Identifier::pduFormat, kHexadecimal, 0xFF},
+    {"PS(DA/GE)", &j1939::Identifier::pduSpecific, kHexadecimal, 0xFF},
+    {"SA", &j1939::Identifier::source, kHexadecimal, 0xFF},
 };
 
-constexpr int rowPixels = 25;
-constexpr int columnWidths[] = {40, 80, 80, 80};
-constexpr Qt::ItemFlags readOnly = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-constexpr int LastValidRole = Qt::UserRole;
-constexpr QColor validColor(40, 167, 69);
-constexpr QColor invalidColor(220, 53, 69);
+constexpr int kRowPixels = 25;
+constexpr int kColumnWidths[] = {40, 80, 80, 80};
+constexpr Qt::ItemFlags kReadOnly = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+constexpr int kLastValidRole = Qt::UserRole;
+constexpr QColor kValidColor(40, 167, 69);
+constexpr QColor kInvalidColor(220, 53, 69);
 
 /// The text as the row keeps it; nothing when it breaks the row's rule.
 std::optional<QString> accepted(int row, const QString& text)
@@ -44,7 +44,7 @@ std::optional<QString> accepted(int row, const QString& text)
     const bool readable = row == SegmentTable::Reserved ? !text.isEmpty() : isNumber;
     if (!readable || value < 0 || value > segment.maximum)
         return std::nullopt;
-    return segment.base == hexadecimal ? segment.textOf(value) : text;
+    return segment.base == kHexadecimal ? segment.textOf(value) : text;
 }
 
 } // namespace
@@ -53,8 +53,8 @@ SegmentTable::SegmentTable(QWidget* parent) : QTableWidget(RowCount, ColumnCount
 {
     setFocusPolicy(Qt::StrongFocus);
     verticalHeader()->hide();
-    verticalHeader()->setMinimumSectionSize(rowPixels);
-    verticalHeader()->setDefaultSectionSize(rowPixels);
+    verticalHeader()->setMinimumSectionSize(kRowPixels);
+    verticalHeader()->setDefaultSectionSize(kRowPixels);
     horizontalHeader()->setHighlightSections(false);
 
     for (int row = 0; row < RowCount; ++row) {
@@ -62,7 +62,7 @@ SegmentTable::SegmentTable(QWidget* parent) : QTableWidget(RowCount, ColumnCount
             auto* cell = new QTableWidgetItem;
             cell->setTextAlignment(Qt::AlignCenter);
             if (column != ValueColumn || row == Pgn)
-                cell->setFlags(readOnly);
+                cell->setFlags(kReadOnly);
             setItem(row, column, cell);
         }
         item(row, NumberColumn)->setText(QString::number(row + 1));
@@ -80,9 +80,9 @@ void SegmentTable::retranslate()
     // The table is large enough never to scroll.
     QHeaderView& header = *horizontalHeader();
     header.setSectionResizeMode(ValueColumn, QHeaderView::Interactive);
-    setColumnWidths(*this, columnWidths);
+    setColumnWidths(*this, kColumnWidths);
     const int border = 2 * frameWidth();
-    setMinimumSize(header.length() + border, header.sizeHint().height() + RowCount * rowPixels + border);
+    setMinimumSize(header.length() + border, header.sizeHint().height() + RowCount * kRowPixels + border);
     header.setSectionResizeMode(ValueColumn, QHeaderView::Stretch);
 }
 
@@ -93,10 +93,10 @@ void SegmentTable::rebuild(bool pdu2)
         for (int row = 0; row < RowCount; ++row) {
             item(row, NameColumn)->setText(row == Pgn ? "PGN" : segments[row].name);
             item(row, ValueColumn)->setText("0");
-            item(row, ValueColumn)->setData(LastValidRole, "0");
+            item(row, ValueColumn)->setData(kLastValidRole, "0");
         }
     }
-    enter(PduFormat, text::hex(pdu2 ? j1939::FirstPdu2Format : 0));
+    enter(PduFormat, text::hex(pdu2 ? j1939::kFirstPdu2Format : 0));
     recompute();
 }
 
@@ -151,7 +151,7 @@ void SegmentTable::enter(int row, const QString& text)
     const QSignalBlocker blocker(this);
     QTableWidgetItem& cell = *item(row, ValueColumn);
     if (const std::optional<QString> value = accepted(row, text)) {
-        cell.setData(LastValidRole, *value);
+        cell.setData(kLastValidRole, *value);
     } else {
         cell.setText(text);
         showStatus(row, false);
@@ -159,14 +159,14 @@ void SegmentTable::enter(int row, const QString& text)
                              tr("The currently entered value does not conform to protocol specifications. The system "
                                 "will automatically restore to the last valid value."));
     }
-    cell.setText(cell.data(LastValidRole).toString());
+    cell.setText(cell.data(kLastValidRole).toString());
     showStatus(row, true);
 }
 
 void SegmentTable::showStatus(int row, bool valid)
 {
     item(row, StatusColumn)->setText(valid ? tr("Valid") : tr("Invalid"));
-    item(row, StatusColumn)->setBackground(valid ? validColor : invalidColor);
+    item(row, StatusColumn)->setBackground(valid ? kValidColor : kInvalidColor);
 }
 
 void SegmentTable::recompute()

@@ -19,11 +19,11 @@ struct NumberKey {
     int fallback;
 };
 
-constexpr TextKey textKeys[] = {
+constexpr TextKey kTextKeys[] = {
     {"type", J1939SendRow::SendMode},    {"mesdis", J1939SendRow::Description},      {"mesil", J1939SendRow::IdArea},
     {"cantype", J1939SendRow::Protocol}, {"detail", J1939SendRow::FrameInformation}, {"data", J1939SendRow::Data},
 };
-constexpr NumberKey numberKeys[] = {{"limit", J1939SendRow::Count, 1}, {"interval", J1939SendRow::Interval, 100}};
+constexpr NumberKey kNumberKeys[] = {{"limit", J1939SendRow::Count, 1}, {"interval", J1939SendRow::Interval, 100}};
 
 } // namespace
 
@@ -32,9 +32,9 @@ QByteArray toJson(const std::vector<J1939SendRow>& rows)
     QJsonArray array;
     for (const J1939SendRow& row : rows) {
         QJsonObject object{{"checked", row.checkState == Qt::Checked}};
-        for (const TextKey& key : textKeys)
+        for (const TextKey& key : kTextKeys)
             object.insert(key.name, row.texts[key.column]);
-        for (const NumberKey& key : numberKeys)
+        for (const NumberKey& key : kNumberKeys)
             object.insert(key.name, row.texts[key.column].toInt());
         array.append(object);
     }
@@ -54,9 +54,9 @@ std::optional<std::vector<J1939SendRow>> fromJson(const QByteArray& json)
         J1939SendRow& row = rows.emplace_back();
         row.checkState = element["checked"].toBool(true) ? Qt::Checked : Qt::Unchecked;
         row.texts[J1939SendRow::SerialNumber] = QString::number(rows.size());
-        for (const TextKey& key : textKeys)
+        for (const TextKey& key : kTextKeys)
             row.texts[key.column] = element[key.name].toString();
-        for (const NumberKey& key : numberKeys)
+        for (const NumberKey& key : kNumberKeys)
             row.texts[key.column] = QString::number(element[key.name].toInt(key.fallback));
     }
     return rows;

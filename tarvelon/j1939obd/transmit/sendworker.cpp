@@ -13,7 +13,7 @@ namespace {
 
 Q_LOGGING_CATEGORY(composerLog, "tarvel.j1939.transmit")
 
-constexpr auto answerTimeout = 500ms;
+constexpr auto kAnswerTimeout = 500ms;
 
 std::chrono::milliseconds gapOf(const J1939SendItem& item)
 {
@@ -136,7 +136,7 @@ bool SendWorker::waitTransportControl(const J1939SendItem& item, j1939::Control 
         return isAnswerTo(item, frame) && holdsControl(frame, control);
     };
     ChannelQueue* queue = ChannelFeedHub::instance().queue(item.channel);
-    const bool answered = queue && queue->waitAndTakeFirst(m_stop, answerTimeout, isAwaited);
+    const bool answered = queue && queue->waitAndTakeFirst(m_stop, kAnswerTimeout, isAwaited);
     m_lastDeadline = Clock::now();
     return answered;
 }
@@ -152,7 +152,7 @@ bool SendWorker::enqueueSend(const J1939SendItem& item, quint32 count, const Ovi
 // Counts from the last deadline, so that a list does not drift. Time lost in a stall is not made up with a burst.
 void SendWorker::pause(std::chrono::milliseconds duration)
 {
-    constexpr auto slack = 1ms;
-    m_lastDeadline = std::max(m_lastDeadline, Clock::now() - slack) + duration;
+    constexpr auto kSlack = 1ms;
+    m_lastDeadline = std::max(m_lastDeadline, Clock::now() - kSlack) + duration;
     sleepUntil(m_stop, m_lastDeadline);
 }

@@ -18,11 +18,11 @@ struct LineLayout {
     std::size_t length;
     std::size_t data;
 };
-constexpr std::size_t timeKey = 0;
-constexpr LineLayout classicLine{.id = 2, .marker = 4, .length = 5, .data = 6};
-constexpr LineLayout fdLine{.id = 4, .marker = 5, .length = 8, .data = 9};
+constexpr std::size_t kTimeKey = 0;
+constexpr LineLayout kClassicLine{.id = 2, .marker = 4, .length = 5, .data = 6};
+constexpr LineLayout kFdLine{.id = 4, .marker = 5, .length = 8, .data = 9};
 
-using Fields = std::array<std::string_view, fdLine.data + 1>;
+using Fields = std::array<std::string_view, kFdLine.data + 1>;
 
 /// Cuts a line at runs of blanks and tabs. The keys that it does not reach stay empty.
 Fields getCANData(std::string_view line, std::size_t lastKey)
@@ -41,10 +41,10 @@ Fields getCANData(std::string_view line, std::size_t lastKey)
 std::optional<std::chrono::microseconds> parseSeconds(std::string_view text)
 {
     // Up to here a double holds every microsecond.
-    constexpr double latest = 4e9;
+    constexpr double kLatest = 4e9;
     double seconds = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    if (error != std::errc() || end != text.data() + text.size() || !(std::abs(seconds) < latest))
+    if (error != std::errc() || end != text.data() + text.size() || !(std::abs(seconds) < kLatest))
         return std::nullopt;
     return std::chrono::microseconds(std::llround(seconds * 1e6));
 }
@@ -52,12 +52,12 @@ std::optional<std::chrono::microseconds> parseSeconds(std::string_view text)
 /// From "date Tue Dec 15 1:5:9 PM 2026"; midnight when the line tells none.
 std::chrono::seconds startTimeOfDay(std::string_view dateLine)
 {
-    constexpr std::size_t clockKey = 4;
-    constexpr std::size_t halfOfDayKey = 5;
-    const Fields fields = getCANData(dateLine, halfOfDayKey + 1);
+    constexpr std::size_t kClockKey = 4;
+    constexpr std::size_t kHalfOfDayKey = 5;
+    const Fields fields = getCANData(dateLine, kHalfOfDayKey + 1);
 
     std::array<std::uint64_t, 3> parts{};
-    std::string_view rest = fields[clockKey];
+    std::string_view rest = fields[kClockKey];
     for (std::uint64_t& part : parts) {
         const std::string_view digits = rest.substr(0, rest.find_first_of(":."));
         const auto value = number(digits);
@@ -68,9 +68,9 @@ std::chrono::seconds startTimeOfDay(std::string_view dateLine)
     }
 
     auto [hour, minute, second] = parts;
-    if (fields[halfOfDayKey] == "PM" && hour >= 1 && hour <= 11)
+    if (fields[kHalfOfDayKey] == "PM" && hour >= 1 && hour <= 11)
         hour += 12;
-    else if (fields[halfOfDayKey] == "AM" && hour == 12)
+    else if (fields[kHalfOfDayKey] == "AM" && hour == 12)
         hour = 0;
     return timeOfDay(hour, minute, second).value_or(0s);
 }
@@ -88,10 +88,10 @@ bool AscReader::readHeader(LineFile& file)
 
 TextLogReader::Line AscReader::parse(const TextLine& line, LogEntry& entry) const
 {
-    if (line.text == ascEndOfBlock)
+    if (line.text == kAscEndOfBlock)
         return Line::EndOfBlock;
     const bool isFd = line.text.find("CANFD") != std::string_view::npos;
-    const LineLayout& layout = isFd ? fdLine : classicLine;
+    const LineLayout& layout = isFd ? kFdLine : kClassicLine;
     const Fields fields = getCANData(line.text, layout.data);
 
     std::string_view idText = fields[layout.id];
@@ -99,7 +99,7 @@ TextLogReader::Line AscReader::parse(const TextLine& line, LogEntry& entry) cons
     idText.remove_suffix(extended);
     const auto id = identifier(idText);
     const auto length = number(fields[layout.length]);
-    if (!id || !length || fields[timeKey].starts_with("//"))
+    if (!id || !length || fields[kTimeKey].starts_with("//"))
         return Line::Skipped;
 
     Ovix_CANFD_Data& frame = entry.frame;
@@ -109,10 +109,10 @@ TextLogReader::Line AscReader::parse(const TextLine& line, LogEntry& entry) cons
     else if (fields[layout.marker] == "r")
         frame.idWord |= ovix::RemoteBit;
 
-    const auto elapsed = parseSeconds(fields[timeKey]);
+    const auto elapsed = parseSeconds(fields[kTimeKey]);
     if (elapsed)
         entry.time = {LogTime::Clock::Elapsed, *elapsed};
     frame.timeStamp = static_cast<std::uint64_t>(m_startTime + elapsed.value_or(0us) / 1ms);
-    frame.receiveTime.seconds = ReceiveTime::stampIsTime;
+    frame.receiveTime.seconds = ReceiveTime::kStampIsTime;
     return readData(frame, *length, fields[layout.data], line.terminated) ? Line::Frame : Line::Skipped;
 }

@@ -28,7 +28,7 @@ bool split(std::string_view line, Row& row)
 /// "hh:mm:ss:zzz", where leading zeros may be missing. Any character may stand before three digits of milliseconds.
 std::optional<std::chrono::milliseconds> parseTimeOfDay(std::string_view text)
 {
-    constexpr std::size_t millisecondDigits = 3;
+    constexpr std::size_t kMillisecondDigits = 3;
     std::array<std::uint64_t, 3> clock{};
     char separator = ':';
     for (std::uint64_t& part : clock) {
@@ -41,7 +41,7 @@ std::optional<std::chrono::milliseconds> parseTimeOfDay(std::string_view text)
     }
     const auto time = timeOfDay(clock[0], clock[1], clock[2]);
     const auto millisecond = number(text);
-    const bool fits = separator == ':' ? text.size() <= millisecondDigits : text.size() == millisecondDigits;
+    const bool fits = separator == ':' ? text.size() <= kMillisecondDigits : text.size() == kMillisecondDigits;
     return time && millisecond && fits ? std::optional(*time + std::chrono::milliseconds(*millisecond)) : std::nullopt;
 }
 
@@ -55,7 +55,7 @@ bool CsvReader::readHeader(LineFile& file)
     const auto line = file.readLine();
     if (!line || !split(line->text, headings))
         return false;
-    m_stampBase = headings[Id] == csvHexStampsHeading ? 16 : 10;
+    m_stampBase = headings[Id] == kCsvHexStampsHeading ? 16 : 10;
     return true;
 }
 
@@ -66,7 +66,7 @@ TextLogReader::Line CsvReader::parse(const TextLine& line, LogEntry& entry) cons
         return trimmed(line.text).empty() ? Line::Skipped : Line::BadRow;
     const auto id = identifier(row[Id]);
     const auto length = number(row[Length]);
-    if (number(row[Direction]) == csvErrorDirection || !id || !length)
+    if (number(row[Direction]) == kCsvErrorDirection || !id || !length)
         return Line::Skipped;
 
     Ovix_CANFD_Data& frame = entry.frame;
@@ -86,13 +86,13 @@ void CsvReader::timeTextToStamp(std::string_view text, LogEntry& entry) const
     if (const auto time = parseTimeOfDay(text)) {
         entry.time = {LogTime::Clock::TimeOfDay, *time};
         frame.timeStamp = static_cast<std::uint64_t>(m_midnight + time->count());
-        frame.receiveTime.seconds = ReceiveTime::stampIsTime;
+        frame.receiveTime.seconds = ReceiveTime::kStampIsTime;
         return;
     }
     const auto stamp = number(text, m_stampBase);
     entry.csvTimeUnreadable = !stamp;
     frame.timeStamp = stamp.value_or(0);
-    frame.receiveTime.seconds = ReceiveTime::noTime;
+    frame.receiveTime.seconds = ReceiveTime::kNoTime;
     if (frame.timeStamp != 0 && std::in_range<std::int64_t>(frame.timeStamp))
         entry.time = {LogTime::Clock::DeviceStamp, std::chrono::microseconds(frame.timeStamp)};
 }

@@ -8,11 +8,11 @@
 namespace logfields {
 namespace {
 
-constexpr std::uint8_t noDigit = 0xFF;
+constexpr std::uint8_t kNoDigit = 0xFF;
 
-constexpr auto digitValues = [] {
+constexpr auto kDigitValues = [] {
     std::array<std::uint8_t, 256> values{};
-    values.fill(noDigit);
+    values.fill(kNoDigit);
     for (std::uint8_t value = 0; value < 16; ++value)
         values["0123456789ABCDEF"[value]] = values["0123456789abcdef"[value]] = value;
     return values;
@@ -20,7 +20,7 @@ constexpr auto digitValues = [] {
 
 std::uint8_t digitValue(char character)
 {
-    return digitValues[static_cast<unsigned char>(character)];
+    return kDigitValues[static_cast<unsigned char>(character)];
 }
 
 } // namespace
@@ -63,12 +63,12 @@ bool readData(Ovix_CANFD_Data& frame, std::uint64_t length, std::string_view tex
 {
     frame.length = fittingLength(frame, static_cast<std::uint8_t>(length));
     const std::size_t wanted = 2 * std::size_t{frame.length};
-    const std::size_t digits = std::ranges::count_if(text, [](char c) { return digitValue(c) != noDigit; });
+    const std::size_t digits = std::ranges::count_if(text, [](char c) { return digitValue(c) != kNoDigit; });
 
     // An odd digit at the front is a byte of its own.
     std::size_t place = digits % 2;
     for (auto character = text.begin(); character != text.end() && place < wanted; ++character) {
-        if (const std::uint8_t value = digitValue(*character); value != noDigit) {
+        if (const std::uint8_t value = digitValue(*character); value != kNoDigit) {
             frame.data[place / 2] |= place % 2 == 0 ? value << 4 : value;
             ++place;
         }

@@ -26,7 +26,7 @@ QByteArray row(const QByteArray& time, int id)
     return "0," + time + ",," + QByteArray::number(id, 16) + ",0,0,0,1,11 \n";
 }
 
-const QByteArray errorRow = "2,999999999,,,,,,,REC:0 TEC:8\n";
+const QByteArray kErrorRow = "2,999999999,,,,,,,REC:0 TEC:8\n";
 
 /// "identifier word, kind, data" of each frame.
 QStringList contents(const QString& path)
@@ -50,13 +50,13 @@ std::unique_ptr<TextLogReader> opened(const QString& path)
 
 QString shownTime(const LogEntry& entry)
 {
-    EXPECT_EQ(entry.frame.receiveTime.seconds, ReceiveTime::stampIsTime);
+    EXPECT_EQ(entry.frame.receiveTime.seconds, ReceiveTime::kStampIsTime);
     return QDateTime::fromMSecsSinceEpoch(entry.frame.timeStamp).toString("hh:mm:ss.zzz");
 }
 
 TEST(LogReader, ReadsCsvRowsAndSkipsWhatIsNoFrame)
 {
-    const QString path = csv("0,12:00:00:000,,0x00000123,0,0,0,2,11 22 \r\n" + errorRow +
+    const QString path = csv("0,12:00:00:000,,0x00000123,0,0,0,2,11 22 \r\n" + kErrorRow +
                              "\n \r\n"
                              "1,5,name:,1AB,0,1,1,0,\n"
                              "0,5,,0x7,3,0,0,4,1 2 3\n"
@@ -132,7 +132,7 @@ TEST(LogReader, TakesTheBaseOfStampsFromTheHeader)
     const LogEntry entry = readLog(csv(row("1000", 1), "ID(HEX)")).at(0);
     EXPECT_EQ(entry.time, (LogTime{LogTime::Clock::DeviceStamp, 4096us}));
     EXPECT_EQ(entry.frame.timeStamp, 4096u);
-    EXPECT_EQ(entry.frame.receiveTime.seconds, ReceiveTime::noTime);
+    EXPECT_EQ(entry.frame.receiveTime.seconds, ReceiveTime::kNoTime);
 }
 
 TEST(LogReader, GivesReplayedFramesTheirTimeOfDay)
@@ -165,20 +165,20 @@ TEST(LogReader, GapsIgnoreBackwardTimesSentRowsAndChangesOfClock)
 
 TEST(LogReader, StepsBackAndForthOverErrorRows)
 {
-    constexpr int count = 9000; // several read windows
-    QByteArray rows = errorRow;
-    for (int id = 0; id < count; ++id)
-        rows += row("1", id) + (id % 3 == 0 ? errorRow + "\n" : "");
+    constexpr int kCount = 9000; // several read windows
+    QByteArray rows = kErrorRow;
+    for (int id = 0; id < kCount; ++id)
+        rows += row("1", id) + (id % 3 == 0 ? kErrorRow + "\n" : "");
     const QString path = csv(rows);
     const std::vector<LogEntry> entries = readLog(path);
-    ASSERT_EQ(entries.size(), std::size_t{count});
+    ASSERT_EQ(entries.size(), std::size_t{kCount});
     EXPECT_EQ(entries[1].position.line, 4);
 
     const auto reader = opened(path);
     LogEntry entry = entries.back();
     EXPECT_EQ(reader->frameAfter(entries.back().position, entry), ReadStatus::End);
     entry = entries.back();
-    for (int id = count - 2; id >= 0; --id) {
+    for (int id = kCount - 2; id >= 0; --id) {
         ASSERT_EQ(reader->frameBefore(entry.position, entry), ReadStatus::Frame);
         ASSERT_EQ(entry.position, entries[id].position);
         ASSERT_EQ(entry.frame, entries[id].frame);
@@ -192,9 +192,9 @@ TEST(LogReader, StepsBackAndForthOverErrorRows)
 
 TEST(LogReader, FindsTheLineOfAStartTime)
 {
-    QByteArray rows = errorRow + row("0", 0x99);
+    QByteArray rows = kErrorRow + row("0", 0x99);
     for (int id = 0; id < 25; ++id)
-        rows += row(QByteArray::number(7'000'000 + id * 100'000), id) + (id == 3 ? row("5", 0x99) + errorRow : "");
+        rows += row(QByteArray::number(7'000'000 + id * 100'000), id) + (id == 3 ? row("5", 0x99) + kErrorRow : "");
     const auto reader = opened(csv(rows));
     LogEntry entry;
     EXPECT_EQ(reader->countLinesToTime(1).line, 14);
@@ -210,11 +210,12 @@ TEST(LogReader, ScansForDurationAndLastFrame)
         const auto span = opened(path)->scan();
         return span ? QString("line %1, %2 s").arg(span->lastLine).arg(span->seconds) : "nothing";
     };
-    EXPECT_EQ(scan(csv(errorRow + row("10:00:00:000", 1) + row("10:01:30:500", 1) + errorRow + "\n")), "line 2, 90 s");
+    EXPECT_EQ(scan(csv(kErrorRow + row("10:00:00:000", 1) + row("10:01:30:500", 1) + kErrorRow + "\n")),
+              "line 2, 90 s");
     EXPECT_EQ(scan(csv(row("1", 1) + row("5F5E101", 1) + row("0", 1), "ID(HEX)")), "line 2, 100 s");
     EXPECT_EQ(scan(csv(row("23:59:00:000", 1) + row("00:01:00:000", 1))), "line 1, 0 s");
     EXPECT_EQ(scan(csv(row("0", 1) + row("0", 1))), "line 1, 0 s");
-    EXPECT_EQ(scan(csv(errorRow)), "nothing");
+    EXPECT_EQ(scan(csv(kErrorRow)), "nothing");
     EXPECT_EQ(scan(asc("1.5 1 1 Rx d 0\n2 1 1 Rx d 0\n3.4 1 1 Rx d 0\nEnd Triggerblock\n")), "line 2, 1 s");
     EXPECT_EQ(scan(asc("1.5 1 1 Rx d 0")), "line 0, 0 s");
 }

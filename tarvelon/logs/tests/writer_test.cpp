@@ -100,9 +100,10 @@ QStringList blfObjects(const QString& name)
     return objects;
 }
 
-const QString header = "Direction(0:Rx 1:Tx 2:Error),Time,Name,%1,CAN type(0:CAN 2:CANFD 3:FD BRS),Frame format(0:Data "
-                       "frame 1:Remote frame),Frame type(0:Standard frame 1:Extend frame),Length,Data";
-const QString usbErrorRow =
+const QString kHeader =
+    "Direction(0:Rx 1:Tx 2:Error),Time,Name,%1,CAN type(0:CAN 2:CANFD 3:FD BRS),Frame format(0:Data "
+    "frame 1:Remote frame),Frame type(0:Standard frame 1:Extend frame),Length,Data";
+const QString kUsbErrorRow =
     "2,1000000,,,,,,,REC:5 TEC:8;LEC:Response error;EP:Wrong activity;EW:Error warning;BO:On line";
 
 class LogWriterTest : public testing::Test
@@ -118,7 +119,7 @@ class LogWriterTest : public testing::Test
 TEST_F(LogWriterTest, RecordsCsv)
 {
     EXPECT_EQ(lines(recorded("a.csv", everyKind())),
-              (QStringList{header.arg("ID"), "0,14:05:09:007,Engine  front:,0x00000123,0,0,0,2,11 22 ", usbErrorRow,
+              (QStringList{kHeader.arg("ID"), "0,14:05:09:007,Engine  front:,0x00000123,0,0,0,2,11 22 ", kUsbErrorRow,
                            "1,14:05:10:507,,0x000001AB,0,1,1,1,05 ",
                            "0,14:05:10:508,,0x00000456,2,0,0,12,01 02 03 04 05 06 07 08 09 0A 0B 0C ",
                            "1,19:38:29:001,,0x00000007,3,0,0,0,"}));
@@ -132,7 +133,7 @@ TEST_F(LogWriterTest, RecordsCsv)
 TEST_F(LogWriterTest, SavesCsv)
 {
     EXPECT_EQ(lines(saved("a.Csv", everyKind(), {.deviceStamps = true})).mid(0, 4),
-              (QStringList{header.arg("ID(HEX)"), "0,f4240,Engine  front,0x00000123,0,0,0,2,11 22 ", usbErrorRow,
+              (QStringList{kHeader.arg("ID(HEX)"), "0,f4240,Engine  front,0x00000123,0,0,0,2,11 22 ", kUsbErrorRow,
                            "1,f4240, ,0x000001AB,0,1,1,1,05 "}));
     EXPECT_EQ(column(saved("a.csv", {frameAt(1s), frameAt(0s)}), 1), (QStringList{"14:05:10:000", "14:05:09:000"}));
 
@@ -148,8 +149,8 @@ TEST_F(LogWriterTest, SavesTheClassifiedDisplay)
     const ClassifiedEntry entries[] = {{last, frameAt(0ms), 42}, {errorFrame(), errorFrame(), 1}};
     ASSERT_EQ(writeClassifiedCsv("a.CSV", entries, {}), SaveStatus::Saved);
     EXPECT_EQ(lines("a.CSV"),
-              (QStringList{header.arg("ID(HEX)") + ",Count,Interval(ms)",
-                           "0,14:05:09:010,Engine  front,0x00000123,0,0,0,1,11 ,42,10.25", usbErrorRow}));
+              (QStringList{kHeader.arg("ID(HEX)") + ",Count,Interval(ms)",
+                           "0,14:05:09:010,Engine  front,0x00000123,0,0,0,1,11 ,42,10.25", kUsbErrorRow}));
     ASSERT_EQ(writeClassifiedCsv("a.CSV", entries, {.deviceStamps = true}), SaveStatus::Saved);
     EXPECT_EQ(column("a.CSV", 1).at(0), "1010250");
     EXPECT_EQ(writeClassifiedCsv("a.asc", entries, {}), SaveStatus::UnknownFormat);

@@ -45,7 +45,7 @@ bool AscWriter::write(FrameSpan frames)
 
 bool AscWriter::finish()
 {
-    m_out << ascEndOfBlock << '\n';
+    m_out << kAscEndOfBlock << '\n';
     return m_out.flush();
 }
 

@@ -9,9 +9,9 @@ using namespace binlog;
 
 namespace {
 
-constexpr Application application{.id = 6, .major = 1, .minor = 0, .build = 1};
-constexpr int compressionLevel = 6;
-constexpr std::uint64_t nanosecondsPerMillisecond = 1'000'000;
+constexpr Application kApplication{.id = 6, .major = 1, .minor = 0, .build = 1};
+constexpr int kCompressionLevel = 6;
+constexpr std::uint64_t kNanosecondsPerMillisecond = 1'000'000;
 
 SystemTime systemTimeOf(const QDateTime& moment)
 {
@@ -24,16 +24,16 @@ SystemTime systemTimeOf(const QDateTime& moment)
 
 std::uint32_t identifierOf(const Ovix_CANFD_Data& frame)
 {
-    return frame.id() | (frame.isExtended() ? ExtendedId : 0);
+    return frame.id() | (frame.isExtended() ? kExtendedId : 0);
 }
 
 CanMessage classicMessage(const Ovix_CANFD_Data& frame, const ObjectHeader& header, std::uint8_t channel)
 {
     CanMessage message{.header = header, .channel = channel, .dlc = frame.length, .id = identifierOf(frame)};
     if (frame.isSent())
-        message.flags |= CanMessage::Transmitted;
+        message.flags |= CanMessage::kTransmitted;
     if (frame.isRemote())
-        message.flags |= CanMessage::Remote;
+        message.flags |= CanMessage::kRemote;
     else
         std::copy_n(frame.data.begin(), std::min<std::size_t>(frame.length, message.data.size()), message.data.begin());
     return message;
@@ -46,10 +46,10 @@ CanFdMessage64 fdMessage(const Ovix_CANFD_Data& frame, const ObjectHeader& heade
                            .dlc = dlcOf(frame.length),
                            .validDataBytes = frame.length,
                            .id = identifierOf(frame),
-                           .flags = CanFdMessage64::FdFrame,
+                           .flags = CanFdMessage64::kFdFrame,
                            .direction = frame.isSent()};
     if (frame.kind() != ovix::KindFd)
-        message.flags |= CanFdMessage64::BitRateSwitch;
+        message.flags |= CanFdMessage64::kBitRateSwitch;
     std::ranges::copy(frame.bytes(), message.data.begin());
     return message;
 }
@@ -63,9 +63,10 @@ BlfWriter::BlfWriter(QFileDevice& file, LogDialect dialect, const LogSource& sou
 
 bool BlfWriter::begin(const QDateTime& start)
 {
-    return BLSetApplication(m_handle.get(), application.id, application.major, application.minor, application.build) &&
+    return BLSetApplication(m_handle.get(), kApplication.id, kApplication.major, kApplication.minor,
+                            kApplication.build) &&
            BLSetMeasurementStartTime(m_handle.get(), systemTimeOf(start)) &&
-           BLSetWriteOptions(m_handle.get(), compressionLevel, 0);
+           BLSetWriteOptions(m_handle.get(), kCompressionLevel, 0);
 }
 
 bool BlfWriter::write(FrameSpan frames)
@@ -85,7 +86,7 @@ bool BlfWriter::finish()
 bool BlfWriter::writeFrame(const Ovix_CANFD_Data& frame)
 {
     const std::uint64_t firstTime = isRecording() ? 0 : 1;
-    const ObjectHeader header{.timeStamp = (firstTime + m_clock.advance(frame)) * nanosecondsPerMillisecond};
+    const ObjectHeader header{.timeStamp = (firstTime + m_clock.advance(frame)) * kNanosecondsPerMillisecond};
     const std::uint8_t channel = source().channel ? 1 : frame.channel + 1;
 
     if (!BLWriteObject(m_handle.get(), AppTrigger{header}))

@@ -35,8 +35,8 @@ bool CsvWriter::write(FrameSpan frames)
 bool CsvWriter::isFull() const
 {
     // A spreadsheet holds not many more.
-    constexpr std::uint64_t rowsPerFile = 1'000'000;
-    return m_dataRows > rowsPerFile;
+    constexpr std::uint64_t kRowsPerFile = 1'000'000;
+    return m_dataRows > kRowsPerFile;
 }
 
 bool CsvWriter::writeClassified(std::span<const ClassifiedEntry> entries)
@@ -68,7 +68,7 @@ void CsvWriter::writeHeadings()
         tr("Direction") + "(0:" + tr("Rx ") + "1:" + tr("Tx ") + "2:" + tr("Error") + ')',
         tr("Time"),
         tr("Name"),
-        isRecording() ? "ID" : csvHexStampsHeading.data(),
+        isRecording() ? "ID" : kCsvHexStampsHeading.data(),
         tr("CAN type") + "(0:CAN 2:CANFD 3:" + tr("FD BRS") + ')',
         tr("Frame format") + "(0:" + tr("Data frame ") + "1:" + tr("Remote frame") + ')',
         tr("Frame type") + "(0:" + tr("Standard frame ") + "1:" + tr("Extend frame") + ')',
@@ -83,7 +83,7 @@ void CsvWriter::writeHeadings()
 
 void CsvWriter::writeErrorRow(const Ovix_CANFD_Data& frame)
 {
-    m_out.decimal(csvErrorDirection) << ',';
+    m_out.decimal(kCsvErrorDirection) << ',';
     m_out.decimal(frame.timeStamp) << ",,,,,,,";
     writeText(errorFrameText(frame.data, source().statusLayout));
 }
@@ -109,7 +109,7 @@ void CsvWriter::writeTime(const Ovix_CANFD_Data& frame, StampBase base)
 {
     // A replayed frame has only the one kind of time that its log gave it.
     const auto time = wallClockOf(frame);
-    if (time && (!source().deviceStamps || frame.receiveTime.seconds == ReceiveTime::stampIsTime)) {
+    if (time && (!source().deviceStamps || frame.receiveTime.seconds == ReceiveTime::kStampIsTime)) {
         m_latestTime = isRecording() ? std::max(m_latestTime, *time) : *time;
         writeTimeOfDay(m_latestTime);
     } else if (base == StampBase::Hexadecimal) {

@@ -27,7 +27,7 @@ public:
 
 private:
     enum class StampBase { Decimal, Hexadecimal };
-    static constexpr std::int64_t never = std::numeric_limits<std::int64_t>::min();
+    static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::min();
 
     void writeHeadings();
     void writeErrorRow(const Ovix_CANFD_Data& frame);
@@ -39,8 +39,8 @@ private:
 
     TextOutput m_out;
     std::uint64_t m_dataRows = 0;
-    std::int64_t m_latestTime = never;
+    std::int64_t m_latestTime = kNever;
     /// Asking for the local time is slow, so the text of one second serves all its frames.
-    std::int64_t m_clockSecond = never;
+    std::int64_t m_clockSecond = kNever;
     std::string m_clockText;
 };

@@ -6,8 +6,8 @@
 #include <charconv>
 
 namespace {
-constexpr std::string_view hexDigits = "0123456789ABCDEF";
-constexpr std::size_t pieceSize = 64 * 1024;
+constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+constexpr std::size_t kPieceSize = 64 * 1024;
 } // namespace
 
 TextOutput& TextOutput::number(std::uint64_t value, int base, std::size_t width)
@@ -22,7 +22,7 @@ TextOutput& TextOutput::number(std::uint64_t value, int base, std::size_t width)
 TextOutput& TextOutput::upperHex(std::uint32_t value, int width)
 {
     for (int digit = std::max<int>(width, (std::bit_width(value) + 3) / 4); digit-- > 0;)
-        m_text += hexDigits[value >> 4 * digit & 0xF];
+        m_text += kHexDigits[value >> 4 * digit & 0xF];
     return *this;
 }
 
@@ -31,8 +31,8 @@ TextOutput& TextOutput::bytes(std::span<const std::uint8_t> data)
     const std::size_t start = m_text.size();
     m_text.append(3 * data.size(), ' ');
     for (char* out = m_text.data() + start; const std::uint8_t byte : data) {
-        out[0] = hexDigits[byte >> 4];
-        out[1] = hexDigits[byte & 0xF];
+        out[0] = kHexDigits[byte >> 4];
+        out[1] = kHexDigits[byte & 0xF];
         out += 3;
     }
     return *this;
@@ -41,7 +41,7 @@ TextOutput& TextOutput::bytes(std::span<const std::uint8_t> data)
 void TextOutput::endLine()
 {
     m_text += '\n';
-    if (m_text.size() >= pieceSize)
+    if (m_text.size() >= kPieceSize)
         flush();
 }
 

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr quint8 maxJ1939FramesPerCall = 20;
-constexpr quint8 j1939FailureMarker = 0xFF;
+constexpr quint8 kMaxJ1939FramesPerCall = 20;
+constexpr quint8 kJ1939FailureMarker = 0xFF;
 
 /// Extended remote frames wrap one identifier early.
 quint32 lastBaseIdentifier(quint32 word)
@@ -32,12 +32,12 @@ SendResult baseSendThread(SendChannel& channel, const std::stop_token& stop, con
         batch.resize(std::min(left, framesPerCall));
         for (Ovix_CANFD_Transmit_Data& record : batch) {
             record = next;
-            if (request.increase & BaseSendRequest::identifierIncrease)
+            if (request.increase & BaseSendRequest::kIdentifierIncrease)
                 next.id = nextIdentifier(next.id, lastIdentifier);
         }
         if (!transmitter.send(batch))
             return SendFailed;
-        applyDataRule(next, request.increase & ~BaseSendRequest::identifierIncrease);
+        applyDataRule(next, request.increase & ~BaseSendRequest::kIdentifierIncrease);
         left -= batch.size();
         if (left > 0)
             pacer.wait(std::chrono::milliseconds(request.interval));
@@ -56,13 +56,13 @@ void repeatJ1939Frame(SendChannel& channel, const std::stop_token& stop, quint32
                       const Ovix_CANFD_Transmit_Data& record)
 {
     DataHub& hub = DataHub::instance();
-    std::vector batch(std::min(frames, maxJ1939FramesPerCall), record);
+    std::vector batch(std::min(frames, kMaxJ1939FramesPerCall), record);
     Transmitter transmitter(channel, {.recorder = true});
 
     for (quint32 round = 0; round < counts && !batch.empty() && !stop.stop_requested(); ++round) {
         if (!transmitter.send(batch)) {
             Ovix_CANFD_Data failure = transmitter.frames().front();
-            failure.errorMarker = j1939FailureMarker;
+            failure.errorMarker = kJ1939FailureMarker;
             if (hub.j1939ViewSendOpen)
                 hub.j1939SendFeed.push(failure);
             return;

@@ -8,7 +8,7 @@
 
 struct BaseSendRequest {
     /// In `increase`; the other bits are the data rule.
-    static constexpr quint8 identifierIncrease = 0x80;
+    static constexpr quint8 kIdentifierIncrease = 0x80;
 
     quint32 times = 0;    ///< frames in all
     quint32 interval = 0; ///< milliseconds between two calls

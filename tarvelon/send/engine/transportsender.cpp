@@ -13,8 +13,8 @@ namespace {
 
 Q_LOGGING_CATEGORY(transportLog, "tarvel.send.j1939", QtInfoMsg)
 
-constexpr auto pauseAfterBroadcastAnnounce = 50ms;
-constexpr auto answerTimeout = 500ms;
+constexpr auto kPauseAfterBroadcastAnnounce = 50ms;
+constexpr auto kAnswerTimeout = 500ms;
 
 std::chrono::milliseconds pauseAfterPacket(bool broadcast, bool canFd)
 {
@@ -50,7 +50,7 @@ SendResult TransportSender::sendJ1939Transport(const std::stop_token& stop, cons
 
     const bool broadcast = transfer.identifier().isBroadcast();
     if (broadcast) {
-        sleepFor(stop, pauseAfterBroadcastAnnounce);
+        sleepFor(stop, kPauseAfterBroadcastAnnounce);
     } else if (!waitTransportControl(stop, transfer.identifier(), j1939::ClearToSend) && !stop.stop_requested()) {
         qCDebug(transportLog, "J1939 P2P: No CTS received.");
         return SendFailed;
@@ -76,5 +76,5 @@ bool TransportSender::waitTransportControl(const std::stop_token& stop, const j1
     const auto isAnswer = [&](const Ovix_CANFD_Data& frame) {
         return j1939::Identifier::fromWord(frame.idWord).answers(message) && frame.data[0] == control;
     };
-    return m_channel.toolFeeds().dbcTransmit.waitAndTakeFirst(stop, answerTimeout, isAnswer).has_value();
+    return m_channel.toolFeeds().dbcTransmit.waitAndTakeFirst(stop, kAnswerTimeout, isAnswer).has_value();
 }

@@ -18,7 +18,7 @@ struct FramesPerCall {
 };
 
 /// By driver family. Other families keep the form's limit.
-constexpr std::array framesPerCallLimits{FramesPerCall{20, 6}, FramesPerCall{50, 16}};
+constexpr std::array kFramesPerCallLimits{FramesPerCall{20, 6}, FramesPerCall{50, 16}};
 
 QString fieldText(const QByteArray& bytes)
 {
@@ -143,7 +143,7 @@ void BaseSendWidget::onPushButtonSendClicked()
                          .protocol = settings.Protocol,
                          .dataLen = settings.Len,
                          .strData = settings.Data};
-    const quint8 increase = (settings.IDIncrease ? BaseSendRequest::identifierIncrease : 0) | settings.DataIncrease;
+    const quint8 increase = (settings.IDIncrease ? BaseSendRequest::kIdentifierIncrease : 0) | settings.DataIncrease;
     Q_EMIT BaseSend(settings.Times, settings.Interval, increase, settings.Frames, recordOf(frame));
 }
 
@@ -178,8 +178,8 @@ void BaseSendWidget::onComboBoxDataLenCurrentIndexChanged(const QString& strText
 
 void BaseSendWidget::onComboBoxSendProtoTextChanged(const QString& strText)
 {
-    if (std::size_t(m_driverFamily) < framesPerCallLimits.size()) {
-        const FramesPerCall& limit = framesPerCallLimits[m_driverFamily];
+    if (std::size_t(m_driverFamily) < kFramesPerCallLimits.size()) {
+        const FramesPerCall& limit = kFramesPerCallLimits[m_driverFamily];
         const bool classic = indexOf(m_ui->m_pComboBoxSendProto) == ovix::ProtocolCan;
         m_ui->m_pSpinBoxFramePerTime->setMaximum(classic ? limit.classic : limit.canFd);
     }

@@ -11,17 +11,17 @@
 
 namespace {
 
-constexpr int listRowHeight = 20;
-constexpr int headerHeight = 24;
+constexpr int kListRowHeight = 20;
+constexpr int kHeaderHeight = 24;
 
 } // namespace
 
 FrameTable::FrameTable(QWidget* parent) : QTableWidget(parent)
 {
-    verticalHeader()->setMinimumSectionSize(listRowHeight);
-    verticalHeader()->setDefaultSectionSize(listRowHeight);
-    horizontalHeader()->setMinimumSectionSize(listRowHeight);
-    horizontalHeader()->setFixedHeight(headerHeight);
+    verticalHeader()->setMinimumSectionSize(kListRowHeight);
+    verticalHeader()->setDefaultSectionSize(kListRowHeight);
+    horizontalHeader()->setMinimumSectionSize(kListRowHeight);
+    horizontalHeader()->setFixedHeight(kHeaderHeight);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(true);

@@ -42,10 +42,10 @@ void PanelParts::setInputRule(QLineEdit* edit, const QString& pattern)
 
 void PanelParts::addColons(QWidget* panel)
 {
-    constexpr QChar colon(0xFF1A);
+    constexpr QChar kColon(0xFF1A);
     for (QLabel* label : panel->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (!label->text().endsWith(colon))
-            label->setText(label->text() + colon);
+        if (!label->text().endsWith(kColon))
+            label->setText(label->text() + kColon);
     }
 }
 

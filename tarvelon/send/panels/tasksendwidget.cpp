@@ -15,7 +15,7 @@ namespace {
 
 enum Column { Check, Name, SendType, Id, Type, Format, Protocol, Times, Interval, IdRule, DataRule, Len, Data };
 
-constexpr quint64 maxTimedBurst = 1000;
+constexpr quint64 kMaxTimedBurst = 1000;
 
 /// CAN FD has no remote frames.
 void lockProtocols(QComboBox* protocols, bool remote)
@@ -147,8 +147,8 @@ void TaskSendWidget::onTableWidgetItemChanged(QTableWidgetItem* pItem)
         return;
     bool isNumber = false;
     const quint64 times = pItem->text().toULongLong(&isNumber);
-    if (!isNumber || times > maxTimedBurst)
-        pItem->setText(QString::number(isNumber ? maxTimedBurst : 1));
+    if (!isNumber || times > kMaxTimedBurst)
+        pItem->setText(QString::number(isNumber ? kMaxTimedBurst : 1));
 }
 
 void TaskSendWidget::offerDataRules(int row, int length)

@@ -4,18 +4,18 @@
 
 namespace {
 
-constexpr int labelHeight = 20;
-constexpr int labelTop = -6;
-constexpr int speedLabelWidth = 50;
-constexpr int secondLabelWidth = 30;
+constexpr int kLabelHeight = 20;
+constexpr int kLabelTop = -6;
+constexpr int kSpeedLabelWidth = 50;
+constexpr int kSecondLabelWidth = 30;
 /// The speed slider's middle.
-constexpr int realTime = 100;
+constexpr int kRealTime = 100;
 
 } // namespace
 
 LabelledSlider::LabelledSlider(int labelWidth, QWidget* parent) : QSlider(parent), m_label(new QLabel(this))
 {
-    m_label->setMinimumSize(labelWidth, labelHeight);
+    m_label->setMinimumSize(labelWidth, kLabelHeight);
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setStyleSheet("background-color: white");
     m_label->hide();
@@ -45,22 +45,22 @@ void LabelledSlider::updateLabel()
     m_label->setText(valueText());
     m_label->adjustSize();
     const qint64 travel = width() - m_label->width();
-    m_label->move(int(travel * value() / std::max(maximum() - minimum(), 1)), labelTop);
+    m_label->move(int(travel * value() / std::max(maximum() - minimum(), 1)), kLabelTop);
 }
 
-MyCustomSlider::MyCustomSlider(QWidget* parent) : LabelledSlider(speedLabelWidth, parent) {}
+MyCustomSlider::MyCustomSlider(QWidget* parent) : LabelledSlider(kSpeedLabelWidth, parent) {}
 
 double MyCustomSlider::speed() const
 {
-    return value() < realTime ? std::max(value(), 1) / double(realTime) : std::max(value() - realTime, 1);
+    return value() < kRealTime ? std::max(value(), 1) / double(kRealTime) : std::max(value() - kRealTime, 1);
 }
 
 QString MyCustomSlider::valueText() const
 {
-    return 'X' + QString::number(speed(), 'f', value() < realTime ? 2 : 0);
+    return 'X' + QString::number(speed(), 'f', value() < kRealTime ? 2 : 0);
 }
 
-MyCustomSlider_1::MyCustomSlider_1(QWidget* parent) : LabelledSlider(secondLabelWidth, parent) {}
+MyCustomSlider_1::MyCustomSlider_1(QWidget* parent) : LabelledSlider(kSecondLabelWidth, parent) {}
 
 QString MyCustomSlider_1::valueText() const
 {

@@ -13,7 +13,7 @@ using std::chrono::seconds;
 namespace {
 
 /// Keeps the loop over a log that takes no time from flooding the display.
-constexpr auto shortestLoop = 10ms;
+constexpr auto kShortestLoop = 10ms;
 
 } // namespace
 
@@ -61,7 +61,7 @@ private:
             continues ? m_reader->frameAfter(*m_position->lastShown, m_entry) : readFromSecond(m_param.nStartTime);
 
         while (true) {
-            const auto earliestRestart = Pacer::Clock::now() + shortestLoop;
+            const auto earliestRestart = Pacer::Clock::now() + kShortestLoop;
             if (const std::optional<SendResult> result = playToEndOfFile(status))
                 return *result;
             if (m_param.nTimes == PlaybackParame::Once)

@@ -50,7 +50,7 @@ TEST_F(BaseSend, BatchSizesAndIdentifierWraps)
 TEST_F(BaseSend, StopCutsThePauseShortAndSwitchesTheButtonsOfEveryTab)
 {
     const auto& taskSend = testkit::child<QPushButton>(*tabs.widget(1), "m_pPushButtonSend");
-    sendTabs.setBaseSendParam({.Interval = anHour, .Times = 2});
+    sendTabs.setBaseSendParam({.Interval = kAnHour, .Times = 2});
     press("m_pPushButtonSend");
     ASSERT_TRUE(waitForSent(1));
     EXPECT_FALSE(taskSend.isEnabled());
@@ -64,7 +64,7 @@ TEST_F(BaseSend, StopCutsThePauseShortAndSwitchesTheButtonsOfEveryTab)
 
 TEST_F(BaseSend, TheEndOfAStoppedSendLeavesItsSuccessorAlone)
 {
-    control.onBegainBaseSend(2, anHour, 0, 1, {.id = 1});
+    control.onBegainBaseSend(2, kAnHour, 0, 1, {.id = 1});
     ASSERT_TRUE(waitForSent(1));
     control.stopSending();
     control.onBegainBaseSend(3, 30, 0, 1, {.id = 2});

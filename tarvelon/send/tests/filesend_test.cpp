@@ -67,7 +67,7 @@ TEST_F(FileSend, EachGapIsWaitedBeforeItsFrame)
 
 TEST_F(FileSend, ABackwardTimeWaitsNothingAndStopEndsAGap)
 {
-    control.onBegainFileSend(testkit::writeFile("a.csv", csvLog({anHour, 0, anHour})), {.sendTimes = 1000});
+    control.onBegainFileSend(testkit::writeFile("a.csv", csvLog({kAnHour, 0, kAnHour})), {.sendTimes = 1000});
     ASSERT_TRUE(waitForSent(2));
     control.stopSending();
     EXPECT_EQ(result(), SendEnded);

@@ -41,7 +41,7 @@ TEST_F(ListSend, RulesCarryOverFromPassToPass)
 TEST_F(ListSend, TimedTasksRunSideBySideAndFailTogether)
 {
     control.onBegainTaskSend(
-        {{.id = 1, .sendTimes = 4, .sendInterval = anHour}, {.id = 2, .sendTimes = 1, .sendInterval = 1}}, TimedSend);
+        {{.id = 1, .sendTimes = 4, .sendInterval = kAnHour}, {.id = 2, .sendTimes = 1, .sendInterval = 1}}, TimedSend);
     ASSERT_TRUE(testkit::waitFor([&] { return channel.sentTexts().count("1:") >= 4 && channel.counted > 20; }));
     channel.callsUntilRefusal = 0;
     ASSERT_EQ(result(), SendFailed);
@@ -63,7 +63,7 @@ TEST_F(ListSend, AnEmptyCyclicListWaitsForStopAndAnUnknownModeEndsAtOnce)
 TEST_F(ListSend, DbcListsQueueWithoutRulesAndObeyStop)
 {
     control.onDBCSendDATA({{.id = 1, .sendTimes = 2, .sendInterval = 5, .idRule = 1}}, SequentialSend);
-    control.onDBCSendDATA({{.id = 2, .sendTimes = 2, .sendInterval = anHour}}, SequentialSend);
+    control.onDBCSendDATA({{.id = 2, .sendTimes = 2, .sendInterval = kAnHour}}, SequentialSend);
     control.onDBCSendDATA({{.id = 3, .sendTimes = 1}}, SequentialSend);
     ASSERT_TRUE(waitForSent(3));
     control.stopSending();
@@ -115,7 +115,7 @@ TEST_F(ListSend, AnOversizedPayloadFailsBeforeAnythingIsSent)
 TEST_F(ListSend, TimedTransfersTakeTurns)
 {
     std::vector tasks{longMessage(0x18FEF101, 14), longMessage(0x18FEF102, 14)};
-    tasks[0].sendInterval = tasks[1].sendInterval = anHour;
+    tasks[0].sendInterval = tasks[1].sendInterval = kAnHour;
     control.onDBCSendDATA(tasks, TimedSend);
     ASSERT_TRUE(waitForSent(6));
     const auto sent = channel.sent.snapshot();
@@ -125,7 +125,7 @@ TEST_F(ListSend, TimedTransfersTakeTurns)
 
 TEST_F(ListSend, AFiredListNeitherBeginsNorEndsASend)
 {
-    control.onBegainTaskSend({{.id = 1, .sendTimes = 1, .sendInterval = anHour}}, CyclicSend);
+    control.onBegainTaskSend({{.id = 1, .sendTimes = 1, .sendInterval = kAnHour}}, CyclicSend);
     ASSERT_TRUE(waitForSent(1));
     const TriggerGroup always{{.nFlage = TriggerSettingData::Action, .nAction = TriggerSettingData::SendAndPause}};
     control.setTriggerSetting({always}, {{0, {{.id = 0x800, .sendTimes = 1}, {.id = 2, .sendTimes = 1}}}});
@@ -150,7 +150,7 @@ TEST_F(ListSend, WithdrawingTheTriggersEndsAFiredListsPause)
 {
     g_bTriggerStarted = true;
     const TriggerGroup always{{.nFlage = TriggerSettingData::Action, .nAction = TriggerSettingData::SendData}};
-    control.setTriggerSetting({always}, {{0, {{.sendTimes = 2, .sendInterval = anHour}}}});
+    control.setTriggerSetting({always}, {{0, {{.sendTimes = 2, .sendInterval = kAnHour}}}});
     std::jthread receiver([&] { control.react({}); });
     EXPECT_TRUE(waitForSent(1));
     control.setTriggerSetting({}, {});

@@ -60,7 +60,7 @@ protected:
 
 TEST_F(Playback, PauseAndStepsShowAdjacentFramesAndTransmitNothing)
 {
-    QByteArray log = csvLog({0, 1, anHour, anHour + 1});
+    QByteArray log = csvLog({0, 1, kAnHour, kAnHour + 1});
     log.insert(log.indexOf("0,13:"), "2,0,,,,,,,error\n");
     open("a.csv", log);
     channel.feeds.dbcView.open = channel.feeds.chargingFeed.open = true;
@@ -131,7 +131,7 @@ TEST_F(Playback, ALoopRestartsAtTheSecondThatTheUserChose)
 
 TEST_F(Playback, StartWithAnotherFileEndsTheRunningPlay)
 {
-    open("a.csv", csvLog({0, anHour}));
+    open("a.csv", csvLog({0, kAnHour}));
     press("m_pPushbuttonSend");
     ASSERT_TRUE(waitForShown(1));
     open("b.csv", csvLog({0, 1, 1000}));

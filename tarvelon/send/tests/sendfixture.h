@@ -64,7 +64,7 @@ public:
 class SendTest : public testing::Test
 {
 protected:
-    static constexpr quint32 anHour = 3'600'000;
+    static constexpr quint32 kAnHour = 3'600'000;
 
     SendTest()
     {

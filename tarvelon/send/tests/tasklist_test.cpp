@@ -6,8 +6,9 @@ namespace {
 
 enum Column { Check, Name, SendType, Id, Type, Format, Protocol, Times, Interval, IdRule, DataRule, Len };
 
-const QByteArray header = " ,Name,Send type,ID(HEX),Type,Format,Protocol,Send times,Interval(ms),ID rule,Data rule,Len,"
-                          "Data(HEX)\n";
+const QByteArray kHeader =
+    " ,Name,Send type,ID(HEX),Type,Format,Protocol,Send times,Interval(ms),ID rule,Data rule,Len,"
+    "Data(HEX)\n";
 
 class TaskList : public SendTest
 {
@@ -35,7 +36,7 @@ protected:
 
 TEST_F(TaskList, CheckedRowsAreSentAndEveryRowIsRangeChecked)
 {
-    load(header + "2,,0,123,0,0,0,2,0,1,1,1,07\n0,,0,800,0,0,0,1,0,0,0,0,\n");
+    load(kHeader + "2,,0,123,0,0,0,2,0,1,1,1,07\n0,,0,800,0,0,0,1,0,0,0,0,\n");
     press("m_pPushButtonSend");
     EXPECT_EQ(dialogs.takeMessages(), QStringList{"Stande frame ID range is 0 - 0x7FF"});
     EXPECT_EQ(table.currentRow(), 1);
@@ -48,7 +49,7 @@ TEST_F(TaskList, CheckedRowsAreSentAndEveryRowIsRangeChecked)
 
 TEST_F(TaskList, AListSurvivesSaveAndLoad)
 {
-    const QByteArray list = header + "1,车速,1,0001abCD,1,0,2,007,250,1,12,12,01 02 \n0,,0,7,0,1,0,x,0,0,0,0,\n";
+    const QByteArray list = kHeader + "1,车速,1,0001abCD,1,0,2,007,250,1,12,12,01 02 \n0,,0,7,0,1,0,x,0,0,0,0,\n";
     load(list);
     EXPECT_EQ(save(), list);
     EXPECT_EQ(dialogs.takeMessages(), QStringList{"Save successfully"});
@@ -61,7 +62,7 @@ TEST_F(TaskList, AListSurvivesSaveAndLoad)
 
 TEST_F(TaskList, LoadMendsWhatTheBoxesLack)
 {
-    load(header +
+    load(kHeader +
          "2,,7,1,256,9,9,1,0,9,40,64,00\r\n2,,0,2,0,0,1,1,0,0,10,10,00\r\ntoo,short\n2,,0,3,0,0,0,1,0,0,0,0,\n");
     EXPECT_EQ(panel.getTasks(),
               (std::vector<TaskData>{{.id = 1, .sendTimes = 1, .dataLen = 8, .strData = "00"},
@@ -71,7 +72,7 @@ TEST_F(TaskList, LoadMendsWhatTheBoxesLack)
     load("some other\nfile\n");
     EXPECT_EQ(dialogs.takeMessages(), QStringList{"File format is incorrect"});
     EXPECT_EQ(table.rowCount(), 2);
-    load(header);
+    load(kHeader);
     EXPECT_EQ(table.rowCount(), 0);
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 using Entry = TriggerSettingData;
 
-const QByteArray fullJson = R"({"ConditiosSize": 1, "Condition0": {
+const QByteArray kFullJson = R"({"ConditiosSize": 1, "Condition0": {
     "Enablejson": {"Enable": "2"}, "Channel": "Channel 2", "ID": "120", "IDOperation": "1", "IDOperationValue": "7f0",
     "Format": "0", "Type": "1", "Len": "12", "DataSize": "1", "Data0": {"Digit": "10", "Operation": "2", "Value": "1f"},
     "actionAndConfig": {"action": "2", "SendConfigSize": "1", "send_data0": {"name": "a, \"b\"", "id": "1ab",
@@ -148,7 +148,7 @@ TEST_F(TriggerDialog, SendListsFollowTheirRows)
 
 TEST_F(TriggerDialog, ARowSurvivesEditingBothFilesAndBadLoads)
 {
-    load(fullJson);
+    load(kFullJson);
     EXPECT_EQ(table().item(0, 1)->text(), "Frame ID And(&) 0x7f0 = 0x120\nFrame Format = Data\nFrame type = Extend\n"
                                           "Frame Len = 12\nThe Data 10 > 1f ,");
     clickRow(0);
@@ -165,15 +165,15 @@ TEST_F(TriggerDialog, ARowSurvivesEditingBothFilesAndBadLoads)
     reopen();
     dialogs.chooseFile(testkit::path("out.json"));
     click("m_pBushButtonSave");
-    EXPECT_EQ(QJsonDocument::fromJson(testkit::readFile("out.json")), QJsonDocument::fromJson(fullJson));
+    EXPECT_EQ(QJsonDocument::fromJson(testkit::readFile("out.json")), QJsonDocument::fromJson(kFullJson));
     EXPECT_EQ(dialogs.takeMessages(), (QStringList{"Load successful", "Trigger Started", "Save successful"}));
 }
 
 TEST_F(TriggerDialog, LoadEndsTheEditing)
 {
-    load(fullJson);
+    load(kFullJson);
     clickRow(0);
-    load(fullJson);
+    load(kFullJson);
     click("m_pBushButtonDelete");
     EXPECT_EQ(table().rowCount(), 1);
     EXPECT_FALSE(find<QCheckBox>("m_pCheckboxID").isChecked());
@@ -210,7 +210,7 @@ TEST(TriggerFiles, DamagedFilesAreReadSafely)
 {
     testkit::Mutator mutator(8);
     for (int i = 0; i < 2000; ++i) {
-        const auto rows = triggerfiles::fromJson(QByteArray::fromStdString(mutator.mutate(fullJson.toStdString())));
+        const auto rows = triggerfiles::fromJson(QByteArray::fromStdString(mutator.mutate(kFullJson.toStdString())));
         for (const TriggerRow& row : rows.value_or(QList<TriggerRow>())) {
             DisposeConditon({row.group}, {.idWord = 0x120 | ovix::ExtendedBit, .length = 12});
             for (const TaskData& task : row.sendList)

@@ -9,9 +9,9 @@ namespace {
 
 using Entry = TriggerSettingData;
 
-constexpr int byteTestCount = 8;
+constexpr int kByteTestCount = 8;
 /// "Non", the first item of the operation box and of the length box.
-constexpr int noneItem = 0;
+constexpr int kNoneItem = 0;
 
 quint32 hexValue(const QLineEdit* edit)
 {
@@ -24,7 +24,7 @@ ConditionEditor::ConditionEditor(const Ui::TriggerSettingDialog& form) : m_form(
 {
     PanelParts::setInputRule(form.m_pLineEditID2, "[a-fA-F0-9]{8}");
     PanelParts::setInputRule(form.m_pLineEditID3, "[a-fA-F0-9]{8}");
-    for (int n = 1; n <= byteTestCount; ++n) {
+    for (int n = 1; n <= kByteTestCount; ++n) {
         const QString number = QString::number(n);
         const ByteTest test{form.widget_6->findChild<QLineEdit*>("m_pLineEditDigit" + number),
                             form.widget_6->findChild<QComboBox*>("m_pComboxOpera" + number),
@@ -130,13 +130,13 @@ void ConditionEditor::ConditionEnable(const Condition& condition, bool enabled)
     if (condition.check == m_form.m_pCheckboxID)
         onIDDigitOperation(m_form.m_pComboxOperation->currentIndex());
     if (condition.check == m_form.m_pCheckboxLen && !enabled)
-        m_form.m_pComboxLen->setCurrentIndex(noneItem);
+        m_form.m_pComboxLen->setCurrentIndex(kNoneItem);
 }
 
 void ConditionEditor::onIDDigitOperation(int index)
 {
-    m_form.m_pLineEditID2->setEnabled(index != noneItem && m_form.m_pCheckboxID->isChecked());
-    if (index == noneItem)
+    m_form.m_pLineEditID2->setEnabled(index != kNoneItem && m_form.m_pCheckboxID->isChecked());
+    if (index == kNoneItem)
         m_form.m_pLineEditID2->clear();
 }
 
@@ -150,7 +150,7 @@ void ConditionEditor::setID(const Entry& entry)
     m_form.m_pCheckboxID->setChecked(true);
     // The box has no item for the plain comparison's number, so that one selects "Non".
     selectOrFirst(m_form.m_pComboxOperation, entry.nOperation);
-    const bool masked = m_form.m_pComboxOperation->currentIndex() != noneItem;
+    const bool masked = m_form.m_pComboxOperation->currentIndex() != kNoneItem;
     m_form.m_pComboxOperation->setEnabled(masked);
     if (masked)
         m_form.m_pLineEditID2->setText(QString::number(entry.nOperationValue, 16));
@@ -177,7 +177,7 @@ void ConditionEditor::setDataLen(const Entry& entry)
 
 void ConditionEditor::setData(const Entry& entry)
 {
-    for (int j = 0; j < std::min(entry.listData.size(), byteTestCount); ++j)
+    for (int j = 0; j < std::min(entry.listData.size(), kByteTestCount); ++j)
         setNumDigitData(entry.listData[j], j);
 }
 
@@ -199,9 +199,9 @@ bool ConditionEditor::addIdentifier(Result& result) const
     const QLineEdit* mask = m_form.m_pLineEditID2;
     const QLineEdit* value = m_form.m_pLineEditID3;
     const int item = m_form.m_pComboxOperation->currentIndex();
-    if (value->text().isEmpty() || (item != noneItem && mask->text().isEmpty()))
+    if (value->text().isEmpty() || (item != kNoneItem && mask->text().isEmpty()))
         return false;
-    const int operation = item == noneItem ? Entry::Plain : item;
+    const int operation = item == kNoneItem ? Entry::Plain : item;
     result.group.append({.nFlage = Entry::Identifier,
                          .nOperation = operation,
                          .Value = hexValue(value),
@@ -218,7 +218,7 @@ bool ConditionEditor::addByteTests(Result& result) const
             continue;
         tests.append(
             {editors.digit->text().toUInt(), uint(editors.comparison->currentIndex()), hexValue(editors.value)});
-        if (tests.last().Digit >= Ovix_CANFD_Data::maxLength)
+        if (tests.last().Digit >= Ovix_CANFD_Data::kMaxLength)
             return false;
     }
     result.group.append({.nFlage = Entry::DataBytes, .listData = tests});

@@ -132,7 +132,7 @@ QList<QJsonObject> numberedObjects(const QJsonObject& parent, const QString& pre
 }
 
 /// The conditions that are a single decimal value, in the order in which a group gets them.
-constexpr std::pair<Entry::Kind, const char*> plainConditions[]{
+constexpr std::pair<Entry::Kind, const char*> kPlainConditions[]{
     {Entry::Format, "Format"}, {Entry::Type, "Type"}, {Entry::Length, "Len"}};
 
 QJsonObject actionToJson(int action, const std::vector<TaskData>& sendList)
@@ -174,7 +174,7 @@ QJsonObject rowToJson(const TriggerRow& row)
         } else if (entry.nFlage == Entry::Action) {
             object["actionAndConfig"] = actionToJson(entry.nAction, row.sendList);
         }
-        for (const auto& [kind, key] : plainConditions) {
+        for (const auto& [kind, key] : kPlainConditions) {
             if (entry.nFlage == kind)
                 object[key] = decimal(entry.Value);
         }
@@ -193,7 +193,7 @@ void readJsonConditions(const QJsonObject& object, TriggerRow& row)
         row.conditionText +=
             TriggerTexts::identifier(entry.nOperation, object["IDOperationValue"].toString(), object["ID"].toString());
     }
-    for (const auto& [kind, key] : plainConditions) {
+    for (const auto& [kind, key] : kPlainConditions) {
         if (!object.contains(key))
             continue;
         const quint32 value = numberAt(object, key);

@@ -17,8 +17,8 @@ namespace {
 
 enum Column { StateColumn, ConditionColumn, ActionColumn, ChannelColumn };
 
-constexpr int channelCount = 8;
-constexpr int conditionColumnWidth = 280;
+constexpr int kChannelCount = 8;
+constexpr int kConditionColumnWidth = 280;
 
 QString settingsFile()
 {
@@ -35,7 +35,7 @@ TriggerSettingDialog::TriggerSettingDialog(QWidget* parent)
     setWindowIcon(QIcon(":/Tarvelon/Resources/trigger.png"));
     m_editor = std::make_unique<ConditionEditor>(*m_ui);
     QTableWidget* table = m_ui->m_pTableWidgetTriggerSet;
-    table->setColumnWidth(ConditionColumn, conditionColumnWidth);
+    table->setColumnWidth(ConditionColumn, kConditionColumnWidth);
     table->horizontalHeader()->setStretchLastSection(true);
 
     connect(table, &QTableWidget::itemClicked, this, &TriggerSettingDialog::CurrentRow);
@@ -200,18 +200,18 @@ void TriggerSettingDialog::setEditingEnabled(bool enabled)
 void TriggerSettingDialog::endEditing()
 {
     m_editor->InitValue();
-    m_nCurrentRow = noRow;
+    m_nCurrentRow = kNoRow;
 }
 
 int TriggerSettingDialog::editedRow() const
 {
-    return m_nCurrentRow == noRow ? m_Conditions.size() : m_nCurrentRow;
+    return m_nCurrentRow == kNoRow ? m_Conditions.size() : m_nCurrentRow;
 }
 
 void TriggerSettingDialog::fillChannels()
 {
     m_ui->comboBox->clear();
-    for (int channel = 0; channel < channelCount; ++channel)
+    for (int channel = 0; channel < kChannelCount; ++channel)
         m_ui->comboBox->addItem(tr("Channel %1").arg(channel));
 }
 

@@ -62,11 +62,11 @@ private:
     void showTexts(int index, const TriggerRow& row);
     QCheckBox* checkBox(int row) const;
 
-    static constexpr int noRow = -1;
+    static constexpr int kNoRow = -1;
 
     std::unique_ptr<Ui::TriggerSettingDialog> m_ui;
     std::unique_ptr<ConditionEditor> m_editor;
-    int m_nCurrentRow = noRow;
+    int m_nCurrentRow = kNoRow;
     TriggerGroups m_Conditions;    ///< one for each table row
     TriggerSendLists m_SendConfig; ///< by table row; the key behind the last row holds the list of a row to come
     bool m_bStarted = false;

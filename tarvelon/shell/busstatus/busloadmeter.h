@@ -8,7 +8,7 @@
 class BusLoadMeter
 {
 public:
-    static constexpr std::chrono::milliseconds period{333};
+    static constexpr std::chrono::milliseconds kPeriod{333};
 
     struct Counters {
         uint32_t frames = 0;
@@ -28,14 +28,14 @@ public:
 
     Load sample(Counters now)
     {
-        const uint32_t frames = (now.frames - m_previous.frames) * periodsPerSecond;
-        const uint32_t bits = (now.bits - m_previous.bits) * periodsPerSecond;
+        const uint32_t frames = (now.frames - m_previous.frames) * kPeriodsPerSecond;
+        const uint32_t bits = (now.bits - m_previous.bits) * kPeriodsPerSecond;
         m_previous = now;
         return {frames, static_cast<uint32_t>(double(bits) / m_capacity * 100 + 0.5)};
     }
 
 private:
-    static constexpr uint32_t periodsPerSecond = 3;
+    static constexpr uint32_t kPeriodsPerSecond = 3;
 
     // An estimate in bits per second: a frame with a data phase is taken to have 95 % of its bits there.
     static uint32_t capacity(uint32_t arbitrationWord, uint32_t dataWord)

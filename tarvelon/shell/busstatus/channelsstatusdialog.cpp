@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr QSize dialogSize(690, 532);
-constexpr int maxRows = 4;
+constexpr QSize kDialogSize(690, 532);
+constexpr int kMaxRows = 4;
 
 } // namespace
 
@@ -22,10 +22,10 @@ ChannelsStatusDialog::ChannelsStatusDialog(OvixCANFDInterface::DriverFamily fami
     setSkinFile(":/Tarvelon/Resources/backgroud.png");
     setWindowIcon(QIcon(":/Tarvelon/Resources/app.ico"));
     setWindowTitle(tr("ChannelsStatusDialog"));
-    resize(dialogSize);
+    resize(kDialogSize);
 
     auto* grid = new QGridLayout(getCenterWidget());
-    const int columns = page.channelCount() > maxRows ? 2 : 1;
+    const int columns = page.channelCount() > kMaxRows ? 2 : 1;
     for (int channel = 0; channel < page.channelCount(); ++channel) {
         auto* panel = m_panels.emplace_back(new ChannelStatusWidget);
         panel->setTitle(tr("Channel ") + QString::number(channel));
@@ -68,7 +68,7 @@ BusLoadMeter::Counters ChannelsStatusDialog::countersOf(int channel) const
 void ChannelsStatusDialog::sample(const std::stop_token& stop)
 {
     auto deadline = std::chrono::steady_clock::now();
-    while (sleepUntil(stop, deadline += BusLoadMeter::period)) {
+    while (sleepUntil(stop, deadline += BusLoadMeter::kPeriod)) {
         for (int channel = 0; channel < std::ssize(m_meters); ++channel) {
             const BusLoadMeter::Load load = m_meters[channel].sample(countersOf(channel));
             Q_EMIT showStatus(channel, load.framesPerSecond, load.usagePercent);

@@ -12,10 +12,10 @@ using namespace QtCharts;
 
 namespace {
 
-constexpr size_t historyLength = 100;
-constexpr int minimumChartHeight = 110;
-constexpr int axisFontPixels = 10;
-constexpr int usageTickCount = 3; // more labels would not fit that height
+constexpr size_t kHistoryLength = 100;
+constexpr int kMinimumChartHeight = 110;
+constexpr int kAxisFontPixels = 10;
+constexpr int kUsageTickCount = 3; // more labels would not fit that height
 
 QValueAxis* addAxis(QChart& chart, QLineSeries& series, Qt::Alignment side)
 {
@@ -23,7 +23,7 @@ QValueAxis* addAxis(QChart& chart, QLineSeries& series, Qt::Alignment side)
     axis->setRange(0, 100);
     axis->setLabelFormat("%d");
     QFont font = axis->labelsFont();
-    font.setPixelSize(axisFontPixels);
+    font.setPixelSize(kAxisFontPixels);
     axis->setLabelsFont(font);
     axis->setTitleFont(font);
     chart.addAxis(axis, side);
@@ -50,12 +50,12 @@ ChannelStatusWidget::ChannelStatusWidget(QWidget* parent)
     addAxis(*chart, *m_pSeries, Qt::AlignBottom);
     QValueAxis* usageAxis = addAxis(*chart, *m_pSeries, Qt::AlignLeft);
     usageAxis->setTitleText(tr("Usage rate(%)"));
-    usageAxis->setTickCount(usageTickCount);
+    usageAxis->setTickCount(kUsageTickCount);
     usageAxis->setMinorTickCount(1);
 
     auto* view = new QChartView(chart);
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumHeight(minimumChartHeight);
+    view->setMinimumHeight(kMinimumChartHeight);
     ui->m_pLayoutPanel->addWidget(view, 1);
 }
 
@@ -70,7 +70,7 @@ void ChannelStatusWidget::showValues(uint frames, uint usage)
 {
     ui->m_pLabelRate->setText(QString::number(frames));
     ui->m_pLabelUsageRate->setText(QString::number(usage));
-    if (m_history.size() == historyLength)
+    if (m_history.size() == kHistoryLength)
         m_history.pop_front();
     // The estimate can lie far above 100 %, and must not wrap round to a low value then.
     m_history.push_back(static_cast<uint8_t>(std::min(usage, 255u)));

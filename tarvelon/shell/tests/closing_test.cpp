@@ -65,7 +65,7 @@ TEST_F(Closing, IsRefusedWhileAChannelSendsAndTheRecordingsGoOn)
 
 TEST_F(Closing, TheMainWindowCompletesEveryRecordingFirst)
 {
-    constexpr uint frameCount = 5000;
+    constexpr uint kFrameCount = 5000;
     choose(Command::Merge);
     ChannelWidget& merged = *testkit::freeWindow<ChannelWidget>();
     startRecording(merged, "merged.csv");
@@ -73,18 +73,18 @@ TEST_F(Closing, TheMainWindowCompletesEveryRecordingFirst)
     EXPECT_EQ(dialogs.takeMessages(), QStringList{"Please stop real time preservation"});
     startRecording(channel(0), "first.csv");
 
-    adapter->inject(0, std::vector(frameCount, sim::Frame::classic(0x123, {1})));
+    adapter->inject(0, std::vector(kFrameCount, sim::Frame::classic(0x123, {1})));
     // Once later frames have been taken up, these have reached both recorders.
     for (uint later = 1; later <= 3; ++later) {
         adapter->inject(0, sim::Frame::classic(0x456));
         ASSERT_TRUE(waitFor([&] {
-            return channel(0).frameCounts().second == frameCount + later &&
+            return channel(0).frameCounts().second == kFrameCount + later &&
                    DataHub::instance().mergeFeed.frames.size() == 0;
         }));
     }
     EXPECT_TRUE(window->close());
     for (const char* file : {"first.csv", "merged.csv"})
-        EXPECT_EQ(readFile(file).count("0x00000123"), int{frameCount}) << file;
+        EXPECT_EQ(readFile(file).count("0x00000123"), int{kFrameCount}) << file;
     EXPECT_FALSE(isDeviceOpen() || adapter->isStarted(0));
     EXPECT_EQ(dialogs.takeMessages(), QStringList{});
 }

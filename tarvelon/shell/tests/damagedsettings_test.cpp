@@ -15,19 +15,19 @@ using namespace testkit;
 
 namespace {
 
-constexpr unsigned roundCount = 6;
-constexpr unsigned oneValueIn = 3;
-const std::array<QByteArray, 12> wrongValues{"",    "-1",         "7",          "65",
-                                             "255", "2147483647", "4294967295", "-2147483648",
-                                             "x",   "a,b",        "@Invalid()", QByteArray(3000, '9')};
+constexpr unsigned kRoundCount = 6;
+constexpr unsigned kOneValueIn = 3;
+const std::array<QByteArray, 12> kWrongValues{"",    "-1",         "7",          "65",
+                                              "255", "2147483647", "4294967295", "-2147483648",
+                                              "x",   "a,b",        "@Invalid()", QByteArray(3000, '9')};
 
 QByteArray withWrongValues(const QByteArray& ini, std::mt19937& random)
 {
     QByteArrayList lines = ini.split('\n');
     for (QByteArray& line : lines) {
         // With another kind of device nothing would open, and most of the file would go unread.
-        if (line.contains('=') && !line.startsWith("Device") && random() % oneValueIn == 0)
-            line = line.left(line.indexOf('=') + 1) + wrongValues[random() % wrongValues.size()];
+        if (line.contains('=') && !line.startsWith("Device") && random() % kOneValueIn == 0)
+            line = line.left(line.indexOf('=') + 1) + kWrongValues[random() % kWrongValues.size()];
     }
     return lines.join('\n');
 }
@@ -80,7 +80,7 @@ TEST_F(DamagedSettings, LeaveAnAnalyserThatOpensReceivesAndCloses)
         sound[name] = readFile(name);
     const std::string filters = readFile("FilterDatas1.json").toStdString();
 
-    for (unsigned seed = 0; seed < roundCount; ++seed) {
+    for (unsigned seed = 0; seed < kRoundCount; ++seed) {
         SCOPED_TRACE(seed);
         std::mt19937 random(seed);
         for (const QString& name : sound.keys())

@@ -8,8 +8,8 @@ using namespace testkit;
 
 namespace {
 
-constexpr uint8_t resetCommand = 0x07;
-constexpr char tcpServerConfig[] =
+constexpr uint8_t kResetCommand = 0x07;
+constexpr char kTcpServerConfig[] =
     "DevicePort=1\nChannelCount=1\n[F0]\nNetWorkModel=1\nLocalIP=127.0.0.1\nLocalPort=4001\n";
 
 using Device = Analyser;
@@ -31,7 +31,7 @@ TEST_F(Device, ShowsTheActiveChannelsCountsAndClosesCleanly)
     choose(Command::Device);
     EXPECT_EQ(label("statusText"), "Device not connected");
     EXPECT_TRUE(subWindows().isEmpty());
-    EXPECT_EQ(adapter->commands(resetCommand).size(), 2u);
+    EXPECT_EQ(adapter->commands(kResetCommand).size(), 2u);
     EXPECT_EQ(ConfigFile().value("OpenDevice/BuffSize").toInt(), 50000);
     EXPECT_EQ(dialogs.takeMessages(), QStringList{});
 }
@@ -51,7 +51,7 @@ TEST_F(Device, CommandsFollowTheDeviceItsEditionAndItsWorkMode)
     EXPECT_EQ(enabled(), "0111111");
 
     window.reset();
-    start(tcpServerConfig);
+    start(kTcpServerConfig);
     openDevice();
     EXPECT_EQ(enabled(), "0101111");
     choose(Command::Device);
@@ -65,7 +65,7 @@ TEST_F(Device, CommandsFollowTheDeviceItsEditionAndItsWorkMode)
 
 TEST_F(Device, CountsTheClientsOfItsTcpServer)
 {
-    start(tcpServerConfig);
+    start(kTcpServerConfig);
     openDevice();
     EXPECT_TRUE(waitFor([this] { return label("statusText") == "TCP Connect:0"; }));
     QTcpSocket client;
@@ -120,7 +120,7 @@ TEST_F(Device, ARefusedResetIsReportedAndTheCloseGoesOn)
 {
     start();
     openDevice();
-    adapter->failCommand(resetCommand, sim::Fault::Refuse);
+    adapter->failCommand(kResetCommand, sim::Fault::Refuse);
     choose(Command::Device);
     EXPECT_EQ(dialogs.takeMessages(), QStringList{"Failed to open Reset."});
     EXPECT_FALSE(adapter->isStarted(1));
@@ -146,8 +146,8 @@ TEST_F(Device, OnlyItsOwnRemovalClosesItAndItReopens)
 
 TEST_F(Device, FeedsTheChartProgramEveryFrameAlsoAfterReopening)
 {
-    constexpr int frameCount = 10000;
-    constexpr int packetSize = 31;
+    constexpr int kFrameCount = 10000;
+    constexpr int kPacketSize = 31;
     start();
     for (int round = 0; round < 2; ++round) {
         openDevice();
@@ -161,12 +161,12 @@ TEST_F(Device, FeedsTheChartProgramEveryFrameAlsoAfterReopening)
         }));
 
         adapter->inject(1, sim::Frame::classic(0x222));
-        adapter->inject(0, std::vector(frameCount, sim::Frame::classic(0x123)));
+        adapter->inject(0, std::vector(kFrameCount, sim::Frame::classic(0x123)));
         QMap<QByteArray, int> received;
         EXPECT_TRUE(waitFor([&] {
-            while (chart.bytesAvailable() >= packetSize)
-                ++received[chart.read(packetSize).mid(16, 2).toHex()];
-            return received["0123"] == frameCount;
+            while (chart.bytesAvailable() >= kPacketSize)
+                ++received[chart.read(kPacketSize).mid(16, 2).toHex()];
+            return received["0123"] == kFrameCount;
         }));
         EXPECT_FALSE(received.contains("0222"));
         choose(Command::Device);

@@ -62,17 +62,17 @@ TEST_F(ObdTool, ReadsAPidTheVinAndTheFaultCodesAndClearsThem)
 
 TEST_F(ObdTool, GetRealDataFillsTreeAndGaugesTwice)
 {
-    constexpr int lastPid = 0x5F;
+    constexpr int kLastPid = 0x5F;
     for (const std::uint8_t run : {1, 2}) {
-        bus.call([&] { ecu.currentData[0x0D] = ecu.currentData[lastPid] = {run}; });
+        bus.call([&] { ecu.currentData[0x0D] = ecu.currentData[kLastPid] = {run}; });
         click(part("m_pChenkRealdata"));
-        ASSERT_TRUE(waitFor([&] { return firstEntry(lastPid).text(PidTree::Value).toInt() == run; }));
+        ASSERT_TRUE(waitFor([&] { return firstEntry(kLastPid).text(PidTree::Value).toInt() == run; }));
         EXPECT_FALSE(part("m_pPushbuttonGetPID").isEnabled());
         click(part("m_pChenkRealdata"));
         EXPECT_EQ(part<QLineEdit>("lineEdit_5").text().toInt(), run);
         EXPECT_EQ(adapter->waitForTransmitted(96 * run).size(), 96u * run);
     }
-    for (int pid = 0; pid <= lastPid; ++pid)
+    for (int pid = 0; pid <= kLastPid; ++pid)
         EXPECT_NE(firstEntry(pid).text(PidTree::Value), "") << pid;
     for (const auto& [column, text] : {std::pair{"widget_6", "2"}, {"widget_7", "1726"}, {"widget_8", "60"}})
         EXPECT_EQ(child<DigitalDashboardWidget>(part(column)).picture().centreText(), text);

@@ -59,7 +59,7 @@ void AutoUpdate::reject()
 
 void AutoUpdate::oncheckBox(bool checked)
 {
-    ConfigFile().setValue(updatekey::automatic, checked ? 1 : 0);
+    ConfigFile().setValue(updatekey::kAutomatic, checked ? 1 : 0);
 }
 
 void AutoUpdate::onButtonUpdate()
@@ -98,7 +98,7 @@ void AutoUpdate::onDownloadProgress(qint64 bytesReceived, qint64 bytesTotal)
 
 void AutoUpdate::onDownloadFinished(const QByteArray& installer, const QByteArray& signature)
 {
-    if (!isSignedBy(installer, signature, QByteArray::fromHex(ConfigFile().value(updatekey::publicKey).toByteArray())))
+    if (!isSignedBy(installer, signature, QByteArray::fromHex(ConfigFile().value(updatekey::kPublicKey).toByteArray())))
         return;
 
     // New and closed to other users, so that nobody can swap the file before it starts.

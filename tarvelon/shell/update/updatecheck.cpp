@@ -27,7 +27,7 @@ int compareVersion(const QString& own, const QString& offered)
 
 UpdateCheck::UpdateCheck(QWidget* mainWindow)
     : QObject(mainWindow), m_mainWindow(mainWindow),
-      m_checksAtStart(static_cast<uint8_t>(ConfigFile().value(updatekey::automatic, 1).toInt()) != 0)
+      m_checksAtStart(static_cast<uint8_t>(ConfigFile().value(updatekey::kAutomatic, 1).toInt()) != 0)
 {
     if (m_checksAtStart)
         checkVersion(Automatic);
@@ -35,7 +35,7 @@ UpdateCheck::UpdateCheck(QWidget* mainWindow)
 
 void UpdateCheck::checkVersion(Occasion occasion)
 {
-    const QString host = ConfigFile().value(updatekey::host).toString();
+    const QString host = ConfigFile().value(updatekey::kHost).toString();
     if (host.isEmpty() || !QSslSocket::supportsSsl())
         return;
     auto* network = new QNetworkAccessManager(this);

@@ -4,10 +4,10 @@
 namespace updatekey {
 
 /// 0 switches off the check at start-up.
-constexpr char automatic[] = "Update/Value";
+constexpr char kAutomatic[] = "Update/Value";
 /// The update server's host name, with an optional ":port". Without one there is no check.
-constexpr char host[] = "Update/Host";
+constexpr char kHost[] = "Update/Host";
 /// The publisher's Ed25519 public key as 64 hexadecimal digits. Without one no installer is started.
-constexpr char publicKey[] = "Update/PublicKey";
+constexpr char kPublicKey[] = "Update/PublicKey";
 
 } // namespace updatekey

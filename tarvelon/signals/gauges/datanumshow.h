@@ -14,5 +14,5 @@ private:
     void setGraph(const DBC::Signal& signal, int Num) override;
     bool dataReceived(double value, int Num) override;
 
-    std::array<QString, maxGauges> m_units;
+    std::array<QString, kMaxGauges> m_units;
 };

@@ -9,20 +9,20 @@
 
 namespace {
 
-constexpr int maxThermometers = 8;
-constexpr int cellWidth = 125;
-constexpr int nameWidth = 15;
+constexpr int kMaxThermometers = 8;
+constexpr int kCellWidth = 125;
+constexpr int kNameWidth = 15;
 
 double scaleBound(double bound)
 {
-    constexpr double largest = 1e9;
-    return std::trunc(std::clamp(bound, -largest, largest));
+    constexpr double kLargest = 1e9;
+    return std::trunc(std::clamp(bound, -kLargest, kLargest));
 }
 
 } // namespace
 
 DataThermo::DataThermo(QWidget* parent)
-    : GaugeWindow({"DataThermo", tr("DataThermo"), {537, 404}, maxThermometers, "0000"}, parent)
+    : GaugeWindow({"DataThermo", tr("DataThermo"), {537, 404}, kMaxThermometers, "0000"}, parent)
 {
 }
 
@@ -35,10 +35,10 @@ void DataThermo::setGraph(const DBC::Signal& signal, int Num)
 
     auto* name = new My_label;
     name->setText(QString::fromStdString(signal.name));
-    name->setFixedWidth(nameWidth);
+    name->setFixedWidth(kNameWidth);
 
     auto* cell = new QWidget;
-    cell->setFixedWidth(cellWidth);
+    cell->setFixedWidth(kCellWidth);
     auto* row = new QHBoxLayout(cell);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);

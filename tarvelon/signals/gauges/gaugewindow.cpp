@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int columns = 4;
+constexpr int kColumns = 4;
 
 } // namespace
 
@@ -19,10 +19,10 @@ GaugeWindow::GaugeWindow(const Form& form, QWidget* parent)
 void GaugeWindow::placeCell(QWidget* cell, QWidget* gauge, int Num)
 {
     m_cells[Num] = {cell, gauge};
-    m_pGrid->addWidget(cell, Num / columns, Num % columns);
+    m_pGrid->addWidget(cell, Num / kColumns, Num % kColumns);
     // The stretch holds the place open, so that the other cells do not move when this one goes.
-    m_pGrid->setRowStretch(Num / columns, 1);
-    m_pGrid->setColumnStretch(Num % columns, 1);
+    m_pGrid->setRowStretch(Num / kColumns, 1);
+    m_pGrid->setColumnStretch(Num % kColumns, 1);
 }
 
 QWidget* GaugeWindow::placeAboveName(QWidget* gauge, const DBC::Signal& signal, int Num)
@@ -49,7 +49,7 @@ void GaugeWindow::removeGraph(int Num)
 // Of a batch, only the newest value that a gauge takes would ever be seen.
 void GaugeWindow::showSamples(const std::vector<SignalSample>& samples)
 {
-    std::bitset<maxGauges> shown;
+    std::bitset<kMaxGauges> shown;
     for (auto sample = samples.rbegin(); sample != samples.rend(); ++sample) {
         if (!shown[sample->slot])
             shown[sample->slot] = dataReceived(sample->value, sample->slot);

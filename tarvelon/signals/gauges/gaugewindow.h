@@ -12,7 +12,7 @@ class GaugeWindow : public SignalWindow
     Q_OBJECT
 
 protected:
-    static constexpr int maxGauges = 16;
+    static constexpr int kMaxGauges = 16;
 
     GaugeWindow(const Form& form, QWidget* parent);
 

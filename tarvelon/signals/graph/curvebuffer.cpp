@@ -6,11 +6,11 @@
 
 namespace {
 
-constexpr std::int64_t microsecondsPerSecond = 1000000;
+constexpr std::int64_t kMicrosecondsPerSecond = 1000000;
 // Stamps beyond a day's microseconds are taken for nanoseconds.
-constexpr std::uint64_t lastMicrosecondStamp = 24 * 60 * 60 * microsecondsPerSecond;
+constexpr std::uint64_t kLastMicrosecondStamp = 24 * 60 * 60 * kMicrosecondsPerSecond;
 // More than a bus delivers in the longest window; reached only when the adapter's clock stands still.
-constexpr std::size_t maxPoints = 500000;
+constexpr std::size_t kMaxPoints = 500000;
 
 // In microseconds; nothing when the clock went back.
 std::optional<std::uint64_t> timeStep(std::uint64_t last, std::uint64_t stamp)
@@ -19,7 +19,7 @@ std::optional<std::uint64_t> timeStep(std::uint64_t last, std::uint64_t stamp)
         return 0;
     if (stamp < last)
         return std::nullopt;
-    return stamp > lastMicrosecondStamp ? (stamp - last) / 1000 : stamp - last;
+    return stamp > kLastMicrosecondStamp ? (stamp - last) / 1000 : stamp - last;
 }
 
 } // namespace
@@ -31,13 +31,13 @@ bool CurveBuffer::add(const SignalSample& sample, int windowSeconds)
         return false;
     m_channel = sample.channel;
 
-    const std::int64_t window = windowSeconds * microsecondsPerSecond;
+    const std::int64_t window = windowSeconds * kMicrosecondsPerSecond;
     const std::optional<std::uint64_t> timeX = timeStep(std::exchange(m_lastStamp, sample.timeStamp), sample.timeStamp);
     if (!timeX || *timeX > std::uint64_t(window))
         m_points.clear();
     const std::int64_t time = m_points.empty() ? 0 : m_points.back().microseconds + std::int64_t(*timeX);
     m_points.push_back({time, sample.value});
-    while (time - m_points.front().microseconds > window || m_points.size() > maxPoints)
+    while (time - m_points.front().microseconds > window || m_points.size() > kMaxPoints)
         m_points.pop_front();
     return true;
 }
@@ -45,14 +45,15 @@ bool CurveBuffer::add(const SignalSample& sample, int windowSeconds)
 QVector<QPointF> CurveBuffer::points(int windowSeconds, int limit) const
 {
     const auto pointOf = [this](const Point& point) {
-        return QPointF(double(point.microseconds - m_points.front().microseconds) / microsecondsPerSecond, point.value);
+        return QPointF(double(point.microseconds - m_points.front().microseconds) / kMicrosecondsPerSecond,
+                       point.value);
     };
     QVector<QPointF> result;
     if (std::ssize(m_points) <= limit) {
         std::ranges::transform(m_points, std::back_inserter(result), pointOf);
         return result;
     }
-    const std::int64_t columnTime = 2 * windowSeconds * microsecondsPerSecond / limit;
+    const std::int64_t columnTime = 2 * windowSeconds * kMicrosecondsPerSecond / limit;
     const auto columnOf = [columnTime](const Point& point) { return point.microseconds / columnTime; };
     const std::ranges::subrange inner(m_points.begin() + 1, m_points.end() - 1);
     return result << pointOf(m_points.front()) << curveOutline(inner, columnOf, pointOf) << pointOf(m_points.back());

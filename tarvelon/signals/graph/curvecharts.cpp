@@ -9,7 +9,7 @@ using QtCharts::QSplineSeries;
 
 namespace {
 
-constexpr Qt::GlobalColor slotColours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::magenta};
+constexpr Qt::GlobalColor kSlotColours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::magenta};
 
 // Without a colour of its own, a curve gets the next one of its chart's theme.
 QSplineSeries* newCurve(const QString& name)
@@ -23,11 +23,11 @@ QSplineSeries* newCurve(const QString& name)
 // counter or a checksum does. A hairline is drawn directly.
 int penWidth(const QVector<QPointF>& points, ValueRange axis)
 {
-    constexpr double mostCrossings = 20;
+    constexpr double kMostCrossings = 20;
     double travel = 0;
     for (int index = 1; index < points.size(); ++index)
         travel += std::abs(points[index].y() - points[index - 1].y());
-    return travel > mostCrossings * (axis.maximum - axis.minimum) ? 1 : 2;
+    return travel > kMostCrossings * (axis.maximum - axis.minimum) ? 1 : 2;
 }
 
 } // namespace
@@ -42,14 +42,14 @@ CurveCharts::CurveCharts(QWidget* area, QObject* eventFilter) : m_area(area), m_
 void CurveCharts::add(int slot, const QString& name, ValueRange range)
 {
     const bool merged = m_layout == Layout::Merge;
-    CurveView* view = merged && !isEmpty() ? views().front() : addView(range, CurveView::defaultTimeTicks);
+    CurveView* view = merged && !isEmpty() ? views().front() : addView(range, CurveView::kDefaultTimeTicks);
     view->widenValueRange(range);
-    view->setTimeAxis(m_timeWindow, CurveView::defaultTimeTicks);
+    view->setTimeAxis(m_timeWindow, CurveView::kDefaultTimeTicks);
 
     QSplineSeries* series = newCurve(name);
     view->addCurve(series);
     if (merged) {
-        series->setColor(slotColours[slot]);
+        series->setColor(kSlotColours[slot]);
         series->setPointLabelsFormat("(@xPoint,@yPoint)");
     }
     m_curves[slot] = {range, series, view};

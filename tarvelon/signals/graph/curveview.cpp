@@ -10,10 +10,10 @@ using namespace QtCharts;
 
 namespace {
 
-constexpr int minimumChartHeight = 130;
-constexpr int heightOfHalfScale = 170;
-constexpr int heightOfFullScale = 240;
-constexpr int timeLabelWidth = 45;
+constexpr int kMinimumChartHeight = 130;
+constexpr int kHeightOfHalfScale = 170;
+constexpr int kHeightOfFullScale = 240;
+constexpr int kTimeLabelWidth = 45;
 
 } // namespace
 
@@ -31,7 +31,7 @@ CurveView::CurveView() : m_pTimeAxis(new QValueAxis), m_pValueAxis(new QValueAxi
     chart()->legend()->layout()->setContentsMargins(0, 0, 0, 0);
     chart()->setMargins({4, 2, 8, 2});
     chart()->setBackgroundRoundness(0);
-    setMinimumHeight(minimumChartHeight);
+    setMinimumHeight(kMinimumChartHeight);
 }
 
 void CurveView::resizeEvent(QResizeEvent* event)
@@ -43,8 +43,8 @@ void CurveView::resizeEvent(QResizeEvent* event)
 // Labels that lack room would all turn into "...".
 void CurveView::fitTicks()
 {
-    m_pValueAxis->setTickCount(height() >= heightOfFullScale ? 5 : height() >= heightOfHalfScale ? 3 : 2);
-    m_pTimeAxis->setTickCount(width() >= m_timeTicks * timeLabelWidth ? m_timeTicks : defaultTimeTicks);
+    m_pValueAxis->setTickCount(height() >= kHeightOfFullScale ? 5 : height() >= kHeightOfHalfScale ? 3 : 2);
+    m_pTimeAxis->setTickCount(width() >= m_timeTicks * kTimeLabelWidth ? m_timeTicks : kDefaultTimeTicks);
 }
 
 void CurveView::addCurve(QSplineSeries* curve)

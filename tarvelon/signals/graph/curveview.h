@@ -12,7 +12,7 @@ class QValueAxis;
 class CurveView : public QtCharts::QChartView
 {
 public:
-    static constexpr int defaultTimeTicks = 6;
+    static constexpr int kDefaultTimeTicks = 6;
 
     CurveView();
 
@@ -35,5 +35,5 @@ private:
 
     QtCharts::QValueAxis* m_pTimeAxis;
     QtCharts::QValueAxis* m_pValueAxis;
-    int m_timeTicks = defaultTimeTicks;
+    int m_timeTicks = kDefaultTimeTicks;
 };

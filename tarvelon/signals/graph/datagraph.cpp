@@ -14,17 +14,17 @@ namespace {
 
 enum ZoomAxis { TimeAxis, ValueAxis };
 
-constexpr char mergePlaceholder[] = "0000";
-constexpr char listPlaceholder[] = "000";
-constexpr std::array timeWindows{1, 5, 10, 15, 20};
-constexpr double zoomOut = 1.1;
-constexpr double zoomIn = 1 / zoomOut;
-constexpr auto wheelStepPeriod = 200ms;
-constexpr QSize spinnerSize(22, 22);
+constexpr char kMergePlaceholder[] = "0000";
+constexpr char kListPlaceholder[] = "000";
+constexpr std::array kTimeWindows{1, 5, 10, 15, 20};
+constexpr double kZoomOut = 1.1;
+constexpr double kZoomIn = 1 / kZoomOut;
+constexpr auto kWheelStepPeriod = 200ms;
+constexpr QSize kSpinnerSize(22, 22);
 
 // Qt Charts works out and strokes a whole spline at every change, so both the changes and the points are rationed.
-constexpr auto redrawPeriod = 40ms;
-constexpr int maxDrawnPoints = 1000;
+constexpr auto kRedrawPeriod = 40ms;
+constexpr int kMaxDrawnPoints = 1000;
 
 // Files write [0|0] for a signal without limits; such a signal gets all that its bits can hold.
 ValueRange axisRange(const DBC::Signal& signal)
@@ -39,7 +39,7 @@ ValueRange axisRange(const DBC::Signal& signal)
 } // namespace
 
 DataGraph::DataGraph(QWidget* parent)
-    : SignalWindow({"DataGraph", tr("DataGraph"), {581, 352}, maxCurves, mergePlaceholder}, parent),
+    : SignalWindow({"DataGraph", tr("DataGraph"), {581, 352}, kMaxCurves, kMergePlaceholder}, parent),
       m_charts(gaugeArea(), this), m_pComboBoxMode(new QComboBox), m_pComboBoxAxis(new QComboBox),
       m_pSpinner(new CustomProgressIndicator(this))
 {
@@ -50,12 +50,12 @@ DataGraph::DataGraph(QWidget* parent)
     buttonLayout()->addWidget(m_pComboBoxMode);
     buttonLayout()->addWidget(m_pComboBoxAxis);
     connect(m_pComboBoxMode, qOverload<int>(&QComboBox::currentIndexChanged), this, &DataGraph::process);
-    m_pSpinner->setFixedSize(spinnerSize);
+    m_pSpinner->setFixedSize(kSpinnerSize);
 
     m_redrawTimer.setSingleShot(true);
     connect(&m_redrawTimer, &QTimer::timeout, this, &DataGraph::drawGraph);
     connect(&m_zoomTimer, &QTimer::timeout, this, &DataGraph::whellflage);
-    m_zoomTimer.start(wheelStepPeriod);
+    m_zoomTimer.start(kWheelStepPeriod);
 }
 
 void DataGraph::setGraph(const DBC::Signal& signal, int Num)
@@ -78,14 +78,14 @@ void DataGraph::showSamples(const std::vector<SignalSample>& samples)
         slot.needsRedraw |= slot.buffer.add(sample, m_charts.timeWindow());
     }
     if (!samples.empty() && !m_redrawTimer.isActive())
-        m_redrawTimer.start(redrawPeriod);
+        m_redrawTimer.start(kRedrawPeriod);
 }
 
 void DataGraph::drawGraph()
 {
-    for (int Num = 0; Num < maxCurves; ++Num) {
+    for (int Num = 0; Num < kMaxCurves; ++Num) {
         if (Slot& slot = m_slots[Num]; std::exchange(slot.needsRedraw, false))
-            m_charts.setPoints(Num, slot.buffer.points(m_charts.timeWindow(), maxDrawnPoints));
+            m_charts.setPoints(Num, slot.buffer.points(m_charts.timeWindow(), kMaxDrawnPoints));
     }
 }
 
@@ -115,7 +115,7 @@ void DataGraph::process(int index)
         return;
     }
     m_charts.setLayout(CurveCharts::Layout(index));
-    selection().setPlaceholder(m_charts.layout() == CurveCharts::Layout::Merge ? mergePlaceholder : listPlaceholder);
+    selection().setPlaceholder(m_charts.layout() == CurveCharts::Layout::Merge ? kMergePlaceholder : kListPlaceholder);
 }
 
 bool DataGraph::eventFilter(QObject* target, QEvent* event)
@@ -136,7 +136,7 @@ void DataGraph::wheelEvent(QWheelEvent* event)
         return;
     const bool away = event->angleDelta().y() > 0;
     if (m_pComboBoxAxis->currentIndex() == ValueAxis) {
-        m_charts.zoomValues(event->position(), away ? zoomIn : zoomOut);
+        m_charts.zoomValues(event->position(), away ? kZoomIn : kZoomOut);
         if (m_charts.layout() == CurveCharts::Layout::List)
             m_zoomArmed = false;
     } else if (m_zoomArmed && stepTimeWindow(away)) {
@@ -151,7 +151,7 @@ void DataGraph::keyPressEvent(QKeyEvent* event)
         return;
     const int key = event->key();
     if (key == Qt::Key_Up || key == Qt::Key_Down)
-        m_charts.zoomValues(m_zoomAnchor, key == Qt::Key_Up ? zoomIn : zoomOut);
+        m_charts.zoomValues(m_zoomAnchor, key == Qt::Key_Up ? kZoomIn : kZoomOut);
     else if (key == Qt::Key_Left || key == Qt::Key_Right)
         stepTimeWindow(key == Qt::Key_Right);
 }
@@ -159,8 +159,8 @@ void DataGraph::keyPressEvent(QKeyEvent* event)
 bool DataGraph::stepTimeWindow(bool grow)
 {
     const int current = m_charts.timeWindow();
-    if (current == (grow ? timeWindows.back() : timeWindows.front()))
+    if (current == (grow ? kTimeWindows.back() : kTimeWindows.front()))
         return false;
-    m_charts.setTimeWindow(std::ranges::find(timeWindows, current)[grow ? 1 : -1]);
+    m_charts.setTimeWindow(std::ranges::find(kTimeWindows, current)[grow ? 1 : -1]);
     return true;
 }

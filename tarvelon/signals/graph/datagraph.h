@@ -24,7 +24,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    static constexpr int maxCurves = 5;
+    static constexpr int kMaxCurves = 5;
 
     struct Slot {
         CurveBuffer buffer;
@@ -45,7 +45,7 @@ private:
     bool stepTimeWindow(bool grow);
 
     CurveCharts m_charts;
-    std::array<Slot, maxCurves> m_slots;
+    std::array<Slot, kMaxCurves> m_slots;
     QComboBox* m_pComboBoxMode;
     QComboBox* m_pComboBoxAxis;
     CustomProgressIndicator* m_pSpinner;

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr std::uint64_t second = 1'000'000;
-constexpr std::uint64_t day = 86'400 * second;
+constexpr std::uint64_t kSecond = 1'000'000;
+constexpr std::uint64_t kDay = 86'400 * kSecond;
 
 TEST(CurveBuffer, StampsBecomeTimesInTheWindow)
 {
@@ -16,14 +16,14 @@ TEST(CurveBuffer, StampsBecomeTimesInTheWindow)
         std::vector<std::uint64_t> stamps;
         std::vector<double> times;
     } cases[] = {
-        {"a repeated stamp is dropped", {second, second, 2 * second}, {0, 1}},
-        {"stamp 0 is no stamp", {0, 3 * second, 4 * second}, {0, 0, 1}},
-        {"the window's end belongs to it", {second, 3 * second, 6 * second}, {0, 2, 5}},
-        {"scrolling keeps what fits", {second, 3 * second, 4 * second, 8 * second}, {0, 1, 5}},
-        {"a longer gap restarts", {second, 2 * second, 7 * second + 1, 8 * second + 1}, {0, 1}},
-        {"also one of 2^32 microseconds", {second, 2 * second + (1ull << 32)}, {0}},
-        {"so does a step back", {5 * second, 6 * second, second, 3 * second}, {0, 2}},
-        {"large stamps are nanoseconds", {2 * day, 2 * day + 1000 * second}, {0, 1}},
+        {"a repeated stamp is dropped", {kSecond, kSecond, 2 * kSecond}, {0, 1}},
+        {"stamp 0 is no stamp", {0, 3 * kSecond, 4 * kSecond}, {0, 0, 1}},
+        {"the window's end belongs to it", {kSecond, 3 * kSecond, 6 * kSecond}, {0, 2, 5}},
+        {"scrolling keeps what fits", {kSecond, 3 * kSecond, 4 * kSecond, 8 * kSecond}, {0, 1, 5}},
+        {"a longer gap restarts", {kSecond, 2 * kSecond, 7 * kSecond + 1, 8 * kSecond + 1}, {0, 1}},
+        {"also one of 2^32 microseconds", {kSecond, 2 * kSecond + (1ull << 32)}, {0}},
+        {"so does a step back", {5 * kSecond, 6 * kSecond, kSecond, 3 * kSecond}, {0, 2}},
+        {"large stamps are nanoseconds", {2 * kDay, 2 * kDay + 1000 * kSecond}, {0, 1}},
     };
     for (const auto& [what, stamps, times] : cases) {
         CurveBuffer buffer;
@@ -40,11 +40,11 @@ TEST(CurveBuffer, ItFollowsItsFirstChannelAndAShrinkingWindow)
 {
     CurveBuffer buffer;
     for (int n = 1; n <= 9; ++n) {
-        EXPECT_TRUE(buffer.add({.value = double(n), .timeStamp = n * second, .channel = 1}, 10));
+        EXPECT_TRUE(buffer.add({.value = double(n), .timeStamp = n * kSecond, .channel = 1}, 10));
         EXPECT_FALSE(buffer.add({.value = -1, .timeStamp = 7, .channel = 0}, 10));
     }
-    EXPECT_FALSE(buffer.add({.value = INFINITY, .timeStamp = 10 * second, .channel = 1}, 10));
-    buffer.add({.value = 10, .timeStamp = 10 * second, .channel = 1}, 1);
+    EXPECT_FALSE(buffer.add({.value = INFINITY, .timeStamp = 10 * kSecond, .channel = 1}, 10));
+    buffer.add({.value = 10, .timeStamp = 10 * kSecond, .channel = 1}, 1);
     EXPECT_EQ(buffer.points(1, 1000), (QVector<QPointF>{{0, 9}, {1, 10}}));
 }
 
@@ -52,7 +52,7 @@ TEST(CurveBuffer, ThinningKeepsTheEndsAndEveryPeakAndHoldsStillWhileScrolling)
 {
     CurveBuffer buffer;
     const auto valueOf = [](int n) { return n == 777 ? 9.0 : n == 778 ? -9.0 : std::sin(n); };
-    const auto add = [&](int n) { buffer.add({.value = valueOf(n), .timeStamp = second + 1000 * n}, 20); };
+    const auto add = [&](int n) { buffer.add({.value = valueOf(n), .timeStamp = kSecond + 1000 * n}, 20); };
     for (int n = 0; n <= 20'000; ++n)
         add(n);
     const QVector<QPointF> thinned = buffer.points(20, 1000);

@@ -17,7 +17,7 @@ namespace {
 
 using Range = std::pair<double, double>;
 
-const QByteArray rangesDbc = R"(VERSION ""
+const QByteArray kRangesDbc = R"(VERSION ""
 BU_: Ecu
 BO_ 256 First: 8 Ecu
  SG_ Small : 0|8@1- (0.01,0) [-0.5|0.5] "" Ecu
@@ -105,7 +105,7 @@ TEST_F(Graph, ACurveThatJumpsAcrossTheChartBecomesAHairline)
 
 TEST_F(Graph, TheSharedChartWidensAndLastsAsLongAsAnyCurve)
 {
-    load(rangesDbc);
+    load(kRangesDbc);
     toggle("Small");
     EXPECT_EQ(axis(Qt::Vertical), Range(-0.5, 0.5));
     key(Qt::Key_Right);
@@ -132,7 +132,7 @@ TEST_F(Graph, TheSharedChartWidensAndLastsAsLongAsAnyCurve)
 
 TEST_F(Graph, ModesConvertWithTheirPointsButOnlyWhileStopped)
 {
-    load(rangesDbc);
+    load(kRangesDbc);
     for (const char* name : {"Small", "Wide", "Unbounded"})
         toggle(name);
     press("Start");

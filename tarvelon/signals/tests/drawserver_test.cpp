@@ -69,7 +69,7 @@ TEST_F(ChartFeed, ClassicFramesCarryTheirTimeFlagsAndAtMostEightBytes)
               QByteArray::fromHex("0201000000000000 E0000001 0060000C ABABABABABABABAB"));
 
     Ovix_CANFD_Data replayed = frame(0x123, 0, {}, 20000ull * 86400000 + 10);
-    replayed.receiveTime.seconds = ReceiveTime::stampIsTime;
+    replayed.receiveTime.seconds = ReceiveTime::kStampIsTime;
     EXPECT_EQ(exchange(client, {replayed}, 31).mid(6, 8), QByteArray::fromHex("1027000000000000"));
 }
 

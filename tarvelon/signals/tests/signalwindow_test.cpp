@@ -16,7 +16,7 @@ using namespace testkit;
 
 namespace {
 
-const QByteArray carDbc = R"(VERSION ""
+const QByteArray kCarDbc = R"(VERSION ""
 BU_: Ecu
 BO_ 2147484416 Rear: 8 Ecu
  SG_ Speed : 0|8@1+ (2,0) [0|500] "rpm" Ecu
@@ -63,7 +63,7 @@ protected:
 
 TEST_F(SignalFrame, TheTreeListsMessagesWithTheirSignalsByStartBit)
 {
-    load(carDbc);
+    load(kCarDbc);
     QStringList rows;
     for (QTreeWidgetItemIterator row(&child<QTreeWidget>(window)); *row; ++row)
         rows << (*row)->text(0) + (*row)->text(1);
@@ -74,7 +74,7 @@ TEST_F(SignalFrame, TheTreeListsMessagesWithTheirSignalsByStartBit)
 
 TEST_F(SignalFrame, TheTitleFollowsTheLoadsAndAFailedOneEmptiesTheWindow)
 {
-    const QString withHyphen = writeFile("my-car.dbc", carDbc);
+    const QString withHyphen = writeFile("my-car.dbc", kCarDbc);
     dialogs.chooseFile(withHyphen);
     press("LoadDBC");
     EXPECT_EQ(tip(), "Load successful");
@@ -88,7 +88,7 @@ TEST_F(SignalFrame, TheTitleFollowsTheLoadsAndAFailedOneEmptiesTheWindow)
     EXPECT_EQ(cell("S0"), nullptr);
     EXPECT_EQ(child<QTreeWidget>(window).topLevelItemCount(), 0);
 
-    load(carDbc);
+    load(kCarDbc);
     EXPECT_EQ(window.windowTitle(), "Frame Parsing - " + path("signals.dbc"));
 }
 
@@ -121,7 +121,7 @@ TEST_F(SignalFrame, TheLimitHoldsAndFreedSlotsAreUsedAgain)
 
 TEST_F(SignalFrame, ANameIsShownOnceAndFollowsOnlyItsOwnMessage)
 {
-    load(carDbc);
+    load(kCarDbc);
     press("Start");
     toggle("Speed", 1);
     toggle("Speed", 0);
@@ -138,7 +138,7 @@ TEST_F(SignalFrame, ANameIsShownOnceAndFollowsOnlyItsOwnMessage)
 
 TEST_F(SignalFrame, OnlyBytesThatWereReceivedForTheSignalCount)
 {
-    load(carDbc);
+    load(kCarDbc);
     for (const char* name : {"Amps", "Volts", "Speed", "Beyond", "Count"})
         toggle(name);
     receiveBytes(0x123, {0, 1, 1});
@@ -177,7 +177,7 @@ TEST_F(SignalFrame, ASavedListKeepsItsGapAndLoadsWithoutIt)
 TEST_F(SignalFrame, AListBindsASharedNameToTheLowestIdentifier)
 {
     QSignalSpy announced(&window, &SignalWindow::SendRecvID);
-    loadList(writeFile("汽车 1.dbc", carDbc).toUtf8() + "\r\nSpeed Unknown Speed\r\n");
+    loadList(writeFile("汽车 1.dbc", kCarDbc).toUtf8() + "\r\nSpeed Unknown Speed\r\n");
     EXPECT_EQ(tip(), "Load successful");
     EXPECT_EQ(announced, (QList<QVariantList>{{0x123}}));
     EXPECT_EQ(savedNames(), "Speed ");
@@ -213,7 +213,7 @@ TEST_F(SignalFrame, FailuresWithListsAreToldAndCancellingIsSilent)
 TEST_F(SignalFrame, EscapeClosesItAndDropsALoadUnderWay)
 {
     QSignalSpy closed(&window, &SignalWindow::Close);
-    dialogs.chooseFile(writeFile("car.dbc", carDbc));
+    dialogs.chooseFile(writeFile("car.dbc", kCarDbc));
     press("LoadDBC");
     EXPECT_NE(QApplication::overrideCursor(), nullptr);
     QTest::keyClick(&window, Qt::Key_Escape);

@@ -7,16 +7,16 @@ namespace {
 
 enum Column { IdColumn, NameColumn };
 
-constexpr int idColumnWidth = 150;
-constexpr int idDigits = 8;
-constexpr QColor checkedColour(255, 128, 128);
+constexpr int kIdColumnWidth = 150;
+constexpr int kIdDigits = 8;
+constexpr QColor kCheckedColour(255, 128, 128);
 
 } // namespace
 
 SignalTree::SignalTree(QWidget* parent) : QTreeWidget(parent)
 {
     setHeaderLabels({tr("ID"), tr("name")});
-    setColumnWidth(IdColumn, idColumnWidth);
+    setColumnWidth(IdColumn, kIdColumnWidth);
     connect(this, &QTreeWidget::itemChanged, this, &SignalTree::onItemChanged);
 }
 
@@ -25,7 +25,7 @@ void SignalTree::addMessages(const DbcDatabase& database)
     const QIcon headingIcon(":/Tarvelon/Resources/green.png");
     QList<QTreeWidgetItem*> messageRows;
     for (const auto& [id, message] : database.messages()) {
-        auto* messageRow = new QTreeWidgetItem({"0x" + text::hex(id, idDigits), message.name()});
+        auto* messageRow = new QTreeWidgetItem({"0x" + text::hex(id, kIdDigits), message.name()});
         messageRow->setData(IdColumn, Qt::UserRole, id);
         auto* heading = new QTreeWidgetItem(messageRow, {tr("Signal name")});
         heading->setIcon(IdColumn, headingIcon);
@@ -68,7 +68,7 @@ void SignalTree::setChecked(QTreeWidgetItem* row, bool checked)
 {
     const QSignalBlocker quiet(this);
     row->setCheckState(IdColumn, checked ? Qt::Checked : Qt::Unchecked);
-    row->setBackground(IdColumn, checked ? checkedColour : QColor(Qt::white));
+    row->setBackground(IdColumn, checked ? kCheckedColour : QColor(Qt::white));
 }
 
 void SignalTree::onItemChanged(QTreeWidgetItem* row)

@@ -91,7 +91,7 @@ public:
         });
         // The program must not outlive a test that has crashed.
         connect(this, &QAbstractSocket::errorOccurred, this, [] { std::_Exit(EXIT_FAILURE); });
-        connectToHost(QHostAddress::LocalHost, static_cast<quint16>(qEnvironmentVariableIntValue(portVariable)));
+        connectToHost(QHostAddress::LocalHost, static_cast<quint16>(qEnvironmentVariableIntValue(kPortVariable)));
     }
 
 private:

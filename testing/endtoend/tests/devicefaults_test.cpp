@@ -9,11 +9,11 @@ using namespace testkit;
 
 namespace {
 
-const QByteArray endlessSend = "[BaseSend0]\nFrames=1\nInterval=5\nTimes=1000000\nID=1963\nLen=1\nData=5A\n";
-const QByteArray tcpClient = "DevicePort=1\nChannelCount=1\n[F0]\nNetWorkModel=2\nLocalIP=127.0.0.1\nLocalPort=4002\n"
-                             "DestIP=127.0.0.2\nDestPort=4001\n";
-const QString sendButton = "Channel 0/BaseSendWidget/m_pPushButtonSend";
-const std::array logs{"first.blf", "second.asc"};
+const QByteArray kEndlessSend = "[BaseSend0]\nFrames=1\nInterval=5\nTimes=1000000\nID=1963\nLen=1\nData=5A\n";
+const QByteArray kTcpClient = "DevicePort=1\nChannelCount=1\n[F0]\nNetWorkModel=2\nLocalIP=127.0.0.1\nLocalPort=4002\n"
+                              "DestIP=127.0.0.2\nDestPort=4001\n";
+const QString kSendButton = "Channel 0/BaseSendWidget/m_pPushButtonSend";
+const std::array kLogs{"first.blf", "second.asc"};
 
 class BusyAnalyser : public testing::Test
 {
@@ -21,7 +21,7 @@ protected:
     /// Both channels receive numbered frames and record them, and the first sends, with every tool window open.
     void getBusy(sim::Adapter& adapter, const QByteArray& deviceConfig = {})
     {
-        writeFile("Config.ini", kUsbConfig + deviceConfig + endlessSend);
+        writeFile("Config.ini", kUsbConfig + deviceConfig + kEndlessSend);
         installProgram("pid.xml");
         tarvel.emplace();
         tarvel->openDevice();
@@ -29,8 +29,8 @@ protected:
         openWindowsThatGoWithTheDevice();
         for (const char* entry : {"Graph", "OBD-II", "J1939 Analysis", "J1939 Transmit", "TriggerSetting"})
             tarvel->choose(QString("Tarvelon/") + entry);
-        for (int channel = 0; channel < int(logs.size()); ++channel) {
-            tarvel->startRecording(channel, path(logs[channel]));
+        for (int channel = 0; channel < int(kLogs.size()); ++channel) {
+            tarvel->startRecording(channel, path(kLogs[channel]));
             traffic.push_back(adapter.stream(channel, {.perSecond = 500}, odometerFrame));
         }
         startSending(adapter);
@@ -48,20 +48,20 @@ protected:
     void startSending(const sim::Adapter& adapter)
     {
         const std::size_t before = adapter.transmittedCount();
-        tarvel->click(sendButton);
+        tarvel->click(kSendButton);
         ASSERT_TRUE(eventually([&] { return adapter.transmittedCount() > before; }));
     }
 
     void stopSending()
     {
         tarvel->click("Channel 0/BaseSendWidget/m_pPushButtonStop");
-        tarvel->waitUntilUsable(sendButton);
+        tarvel->waitUntilUsable(kSendButton);
     }
 
     /// Until both channels show frames that the adapter has yet to send. All before these must be in the logs.
     void waitForFreshFrames()
     {
-        for (int channel = 0; channel < int(logs.size()); ++channel) {
+        for (int channel = 0; channel < int(kLogs.size()); ++channel) {
             arrived[channel] = traffic[channel].sent();
             tarvel->waitForFrame(channel, arrived[channel]);
         }
@@ -69,7 +69,7 @@ protected:
 
     void stopRecordings()
     {
-        for (int channel = 0; channel < int(logs.size()); ++channel)
+        for (int channel = 0; channel < int(kLogs.size()); ++channel)
             tarvel->stopRecording(channel);
     }
 
@@ -86,21 +86,21 @@ protected:
 
     void expectWholeRecordings() const
     {
-        for (int channel = 0; channel < int(logs.size()); ++channel) {
-            SCOPED_TRACE(logs[channel]);
-            const LogTally log = tallyRecording(path(logs[channel]));
+        for (int channel = 0; channel < int(kLogs.size()); ++channel) {
+            SCOPED_TRACE(kLogs[channel]);
+            const LogTally log = tallyRecording(path(kLogs[channel]));
             EXPECT_GT(log.inSequence, arrived[channel]);
             EXPECT_EQ(log.inSequence, log.odometerFrames);
         }
-        EXPECT_EQ(runPythonCan({"dump", path(logs[0])}).count('\n'), int(tallyRecording(path(logs[0])).frames));
-        EXPECT_TRUE(readFile(logs[1]).endsWith("End Triggerblock\n"));
+        EXPECT_EQ(runPythonCan({"dump", path(kLogs[0])}).count('\n'), int(tallyRecording(path(kLogs[0])).frames));
+        EXPECT_TRUE(readFile(kLogs[1]).endsWith("End Triggerblock\n"));
     }
 
     sim::Bus bus;
     std::optional<sim::UsbAdapter> usb;
     std::optional<sim::NetAdapter> net;
     std::vector<sim::Stream> traffic;
-    std::array<std::uint64_t, logs.size()> arrived{};
+    std::array<std::uint64_t, kLogs.size()> arrived{};
     std::optional<Tarvel> tarvel;
 };
 
@@ -140,7 +140,7 @@ TEST_F(BusyAnalyser, SurvivesUnpluggingAndOpensTheAdapterAgain)
 
 TEST_F(BusyAnalyser, SurvivesADroppedTcpLinkAndCarriesOnWhenItIsBack)
 {
-    getBusy(net.emplace(bus, sim::NetOptions{.address = "127.0.0.2"}), tcpClient);
+    getBusy(net.emplace(bus, sim::NetOptions{.address = "127.0.0.2"}), kTcpClient);
     net->switchOff();
     tarvel->waitForText("statusText", "TCP Connect:0");
     tarvel->waitForMessage("Fail to send");

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::pair<const char*, const char*> companionWindows[] = {
+const std::pair<const char*, const char*> kCompanionWindows[] = {
     {"Grelda", "Grelmar"}, {"Hollin", "Quessa"}, {"Tembor", "Tembor"}, {"Kessin", "Kessin"}};
 
 class FileFaults : public testing::Test
@@ -43,7 +43,7 @@ protected:
 
     static void startAndEndTheCompanions()
     {
-        for (const auto& [name, window] : companionWindows) {
+        for (const auto& [name, window] : kCompanionWindows) {
             Program program(name);
             program.close(window);
             program.waitForCleanExit();

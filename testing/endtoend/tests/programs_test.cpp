@@ -18,7 +18,7 @@ protected:
 
 TEST_F(Programs, TheMainRoadLeadsFromTheAdapterToTheLogTheDbcViewAndTheChart)
 {
-    constexpr std::uint64_t frameCount = 3000;
+    constexpr std::uint64_t kFrameCount = 3000;
     sim::UsbAdapter adapter(bus);
     Tarvel tarvel;
     tarvel.openDevice();
@@ -32,11 +32,11 @@ TEST_F(Programs, TheMainRoadLeadsFromTheAdapterToTheLogTheDbcViewAndTheChart)
 
     tarvel.startRecording(0, path("drive.blf"));
     tarvel.openDbcView(0);
-    adapter.stream(0, {.perSecond = 2000, .count = frameCount}, odometerFrame).wait();
+    adapter.stream(0, {.perSecond = 2000, .count = kFrameCount}, odometerFrame).wait();
     tarvel.waitForText("m_pLabelRecCount", "^3000$");
     tarvel.waitForText("Channel 0/m_pTableWidgetDatas", "18FF1017.*F8 26 09 00");
-    tarvel.waitForOdometer(frameCount - 1);
-    grelda.waitForOdometer(frameCount - 1);
+    tarvel.waitForOdometer(kFrameCount - 1);
+    grelda.waitForOdometer(kFrameCount - 1);
 
     // What the second channel sends comes over the bus to the first: third gear.
     tarvel.type("Channel 1/BaseSendWidget/m_pLineEditID", "120");
@@ -54,8 +54,8 @@ TEST_F(Programs, TheMainRoadLeadsFromTheAdapterToTheLogTheDbcViewAndTheChart)
     tarvel.exit();
     EXPECT_FALSE(adapter.isStarted(0));
     const LogTally log = tallyRecording(path("drive.blf"));
-    EXPECT_EQ(log.inSequence, frameCount);
-    EXPECT_EQ(log.frames, frameCount + 1);
+    EXPECT_EQ(log.inSequence, kFrameCount);
+    EXPECT_EQ(log.frames, kFrameCount + 1);
 
     grelda.waitForText("linkTextLabel", "Not connected");
     grelda.exit();

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int channelsWithFile = 2;
+constexpr int kChannelsWithFile = 2;
 
 template <int Capacity>
 FilterRows rowsOf(const ronsel::FilterList<Capacity>& list, ovix::FilterFrameType frameType)
@@ -103,7 +103,7 @@ bool FilterDialog::commitRows()
 void FilterDialog::SaveFilterFile()
 {
     // Only a mirror: the rows reach the adapter whether or not it can be written.
-    if (m_channel < channelsWithFile)
+    if (m_channel < kChannelsWithFile)
         save(filterfile::channelPath(m_channel));
 }
 

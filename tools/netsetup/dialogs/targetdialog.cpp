@@ -11,23 +11,23 @@
 namespace {
 
 enum Column { AddressColumn, PortColumn };
-constexpr int rowHeight = 15; // or the least that the font allows
-constexpr char upTo65535[] = "6553[0-5]|655[0-2][0-9]|65[0-4][0-9]{2}|6[0-4][0-9]{3}|[0-5]?[0-9]{1,4}";
+constexpr int kRowHeight = 15; // or the least that the font allows
+constexpr char kUpTo65535[] = "6553[0-5]|655[0-2][0-9]|65[0-4][0-9]{2}|6[0-4][0-9]{3}|[0-5]?[0-9]{1,4}";
 
 struct Layout {
     const char* name;
     int rows;
     QSize size;
 };
-constexpr Layout lanLayout{QT_TRANSLATE_NOOP("TargetDialog", "IP_Config"), ronsel::MaxLanTargets, {382, 408}};
-constexpr Layout wifiLayout{QT_TRANSLATE_NOOP("TargetDialog", "SetWifiTargetIP"), ronsel::MaxWifiTargets, {384, 304}};
+constexpr Layout kLanLayout{QT_TRANSLATE_NOOP("TargetDialog", "IP_Config"), ronsel::MaxLanTargets, {382, 408}};
+constexpr Layout kWifiLayout{QT_TRANSLATE_NOOP("TargetDialog", "SetWifiTargetIP"), ronsel::MaxWifiTargets, {384, 304}};
 
 } // namespace
 
 TargetDialog::TargetDialog(Interface interface, std::span<const iPconfig> targets, QWidget* parent)
     : QWidget(parent, Qt::Dialog), ui(std::make_unique<Ui::TargetDialog>())
 {
-    const Layout& layout = interface == Lan ? lanLayout : wifiLayout;
+    const Layout& layout = interface == Lan ? kLanLayout : kWifiLayout;
     setObjectName(layout.name);
     ui->setupUi(this);
     setWindowTitle(tr(layout.name));
@@ -36,7 +36,7 @@ TargetDialog::TargetDialog(Interface interface, std::span<const iPconfig> target
     QTableWidget* table = ui->m_ipTableWidget;
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->verticalHeader()->setMinimumSectionSize(table->fontMetrics().height());
-    table->verticalHeader()->setDefaultSectionSize(std::max(rowHeight, table->fontMetrics().height()));
+    table->verticalHeader()->setDefaultSectionSize(std::max(kRowHeight, table->fontMetrics().height()));
     table->setRowCount(layout.rows);
     initPortEdits();
     for (int row = 0; row < std::min<int>(targets.size(), layout.rows); ++row) {
@@ -102,7 +102,7 @@ void TargetDialog::onClearCurrentColom()
 
 void TargetDialog::initPortEdits()
 {
-    const auto* validator = new QRegularExpressionValidator(QRegularExpression(upTo65535), this);
+    const auto* validator = new QRegularExpressionValidator(QRegularExpression(kUpTo65535), this);
     for (int row = 0; row < ui->m_ipTableWidget->rowCount(); ++row) {
         auto* editor = new QLineEdit;
         editor->setValidator(validator);

@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds tickPeriod{100};
-constexpr int ticksPerSearch = 100;
+constexpr std::chrono::milliseconds kTickPeriod{100};
+constexpr int kTicksPerSearch = 100;
 
 } // namespace
 
@@ -18,7 +18,7 @@ WaitDialog::WaitDialog(int nicIndex, QWidget* parent)
                                tr("If no device can be found, switch the NIC"));
     connect(ui->pushButton, &QPushButton::clicked, this, &WaitDialog::StopSerch);
     connect(&m_timer, &QTimer::timeout, this, &WaitDialog::slot_timeout);
-    m_timer.start(tickPeriod);
+    m_timer.start(kTickPeriod);
     Ovix_SearchDevice();
 }
 
@@ -33,7 +33,7 @@ void WaitDialog::slot_timeout()
 {
     DeviceInfo records[ronsel::MaxDevicesPerCall];
     Q_EMIT slg_SendDevice(Ovix_GetDevice(records), records);
-    if (++m_ticks < ticksPerSearch) {
+    if (++m_ticks < kTicksPerSearch) {
         ui->progressBar->setValue(m_ticks);
         return;
     }

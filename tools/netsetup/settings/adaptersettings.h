@@ -60,9 +60,9 @@ struct AdapterSettings {
 
     bool hasWifi() const
     {
-        constexpr int wifiOnly = 6;
-        constexpr int lanAndWifi = 7;
-        return interfaceKind == wifiOnly || interfaceKind == lanAndWifi;
+        constexpr int kWifiOnly = 6;
+        constexpr int kLanAndWifi = 7;
+        return interfaceKind == kWifiOnly || interfaceKind == kLanAndWifi;
     }
 };
 

@@ -9,9 +9,9 @@
 namespace netsetup {
 namespace {
 
-constexpr int portSize = 2;
-constexpr int addressSize = 4;
-constexpr int macSize = 6;
+constexpr int kPortSize = 2;
+constexpr int kAddressSize = 4;
+constexpr int kMacSize = 6;
 
 std::optional<QByteArray> parseParts(const QString& text, QChar separator, int count, int base)
 {
@@ -34,11 +34,11 @@ std::optional<QByteArray> parseParts(const QString& text, QChar separator, int c
 QString onCharToQString(ByteView bytes)
 {
     switch (bytes.size()) {
-    case portSize:
+    case kPortSize:
         return text::hexBytes(bytes).remove(' ');
-    case addressSize:
+    case kAddressSize:
         return QString("%1.%2.%3.%4").arg(bytes[0]).arg(bytes[1]).arg(bytes[2]).arg(bytes[3]);
-    case macSize:
+    case kMacSize:
         return text::hexBytes(bytes).replace(' ', ':');
     default:
         return {};
@@ -47,7 +47,7 @@ QString onCharToQString(ByteView bytes)
 
 QString bytesToText(ByteView bytes)
 {
-    return bytes.size() == portSize ? QString::number(fromBigEndian(bytes)) : onCharToQString(bytes);
+    return bytes.size() == kPortSize ? QString::number(fromBigEndian(bytes)) : onCharToQString(bytes);
 }
 
 QByteArray terminated(std::span<const char> field)
@@ -82,19 +82,19 @@ std::optional<QByteArray> parseDecimal(const QString& text, std::size_t size)
 
 std::optional<QByteArray> parseAddress(const QString& text)
 {
-    return parseParts(text, '.', addressSize, 10);
+    return parseParts(text, '.', kAddressSize, 10);
 }
 
 std::optional<QByteArray> parseMac(const QString& text)
 {
-    return parseParts(text, ':', macSize, 16);
+    return parseParts(text, ':', kMacSize, 16);
 }
 
 quint32 IP2Long(const QString& ip)
 {
     const QStringList parts = ip.split('.');
     quint32 number = 0;
-    for (int k = 0; k < addressSize; ++k)
+    for (int k = 0; k < kAddressSize; ++k)
         number |= parts.value(k).toUInt() << (24 - 8 * k);
     return number;
 }

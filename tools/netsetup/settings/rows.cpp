@@ -13,40 +13,40 @@
 namespace netsetup {
 namespace {
 
-constexpr const char* customize = QT_TRANSLATE_NOOP("Quessa", "Customize");
+constexpr const char* kCustomize = QT_TRANSLATE_NOOP("Quessa", "Customize");
 
 // The values of the controller's nominal and data bit timing registers at its 40 MHz clock.
-constexpr Option ABaudRateTable[] = {
+constexpr Option kABaudRateTable[] = {
     {"5K", 0x01F30C01},   {"10K", 0x00F90C01},  {"20K", 0x007C0C01},  {"40K", 0x00182104},   {"50K", 0x00310C01},
     {"80K", 0x00180F02},  {"100K", 0x00180C01}, {"125K", 0x00130C01}, {"200K", 0x00042104},  {"250K", 0x00090C01},
-    {"400K", 0x00090601}, {"500K", 0x00070601}, {"800K", 0x00040502}, {"1000K", 0x00040401}, {customize},
+    {"400K", 0x00090601}, {"500K", 0x00070601}, {"800K", 0x00040502}, {"1000K", 0x00040401}, {kCustomize},
 };
-constexpr Option DBaudRateTable[] = {
+constexpr Option kDBaudRateTable[] = {
     {"100K", 0x00180C10}, {"125K", 0x00130C10}, {"200K", 0x00180410}, {"250K", 0x00090C10},
     {"400K", 0x00180100}, {"500K", 0x00070610}, {"800K", 0x00040520}, {"1M", 0x00040410},
-    {"2M", 0x00040100},   {"4M", 0x00000520},   {"5M", 0x00000410},   {customize},
+    {"2M", 0x00040100},   {"4M", 0x00000520},   {"5M", 0x00000410},   {kCustomize},
 };
 
-constexpr Option fdSupport[] = {{QT_TRANSLATE_NOOP("Quessa", "NonSupport")}, {QT_TRANSLATE_NOOP("Quessa", "Support")}};
-constexpr Option interfaceNames[] = {{"USB"},           {"miniPCIe"}, {"PCIe"}, {"Bluetooth"},
-                                     {"Bluetooth+USB"}, {"LAN"},      {"WIFI"}, {"LAN +WIFI"}};
-constexpr Option workModes[] = {{QT_TRANSLATE_NOOP("Quessa", "Normal")}, {QT_TRANSLATE_NOOP("Quessa", "Listen")}};
-constexpr Option protocols[] = {{"CAN"}, {"CANFD"}, {QT_TRANSLATE_NOOP("Quessa", "CANFD BRS")}};
-constexpr Option fdStandards[] = {{"ISO"}, {"Non-ISO"}};
-constexpr Option tcpProtocols[] = {
+constexpr Option kFdSupport[] = {{QT_TRANSLATE_NOOP("Quessa", "NonSupport")}, {QT_TRANSLATE_NOOP("Quessa", "Support")}};
+constexpr Option kInterfaceNames[] = {{"USB"},           {"miniPCIe"}, {"PCIe"}, {"Bluetooth"},
+                                      {"Bluetooth+USB"}, {"LAN"},      {"WIFI"}, {"LAN +WIFI"}};
+constexpr Option kWorkModes[] = {{QT_TRANSLATE_NOOP("Quessa", "Normal")}, {QT_TRANSLATE_NOOP("Quessa", "Listen")}};
+constexpr Option kProtocols[] = {{"CAN"}, {"CANFD"}, {QT_TRANSLATE_NOOP("Quessa", "CANFD BRS")}};
+constexpr Option kFdStandards[] = {{"ISO"}, {"Non-ISO"}};
+constexpr Option kTcpProtocols[] = {
     {"UDP"}, {QT_TRANSLATE_NOOP("Quessa", "TCP Server")}, {QT_TRANSLATE_NOOP("Quessa", "TCP Client")}};
-constexpr Option lanDhcp[] = {{QT_TRANSLATE_NOOP("Quessa", "Close")}, {QT_TRANSLATE_NOOP("Quessa", "OPen")}};
-constexpr Option wifiDhcp[] = {{QT_TRANSLATE_NOOP("Quessa", "Close")}, {QT_TRANSLATE_NOOP("Quessa", "Open")}};
-constexpr Option wifiModes[] = {{"STA"}, {"AP"}};
-constexpr Option radioChannels[] = {{"1"}, {"2"}, {"3"},  {"4"},  {"5"},  {"6"}, {"7"},
-                                    {"8"}, {"9"}, {"10"}, {"11"}, {"12"}, {"13"}};
-constexpr Option encryptions[] = {{"OPEN"},        {QT_TRANSLATE_NOOP("Quessa", "WEP64")},
-                                  {"WEP128"},      {"WPA_PSK_TKIP"},
-                                  {"WPA_PSK_AES"}, {"WPA2_PSK_TKIP"},
-                                  {"WPA2_PSK_AES"}};
+constexpr Option kLanDhcp[] = {{QT_TRANSLATE_NOOP("Quessa", "Close")}, {QT_TRANSLATE_NOOP("Quessa", "OPen")}};
+constexpr Option kWifiDhcp[] = {{QT_TRANSLATE_NOOP("Quessa", "Close")}, {QT_TRANSLATE_NOOP("Quessa", "Open")}};
+constexpr Option kWifiModes[] = {{"STA"}, {"AP"}};
+constexpr Option kRadioChannels[] = {{"1"}, {"2"}, {"3"},  {"4"},  {"5"},  {"6"}, {"7"},
+                                     {"8"}, {"9"}, {"10"}, {"11"}, {"12"}, {"13"}};
+constexpr Option kEncryptions[] = {{"OPEN"},        {QT_TRANSLATE_NOOP("Quessa", "WEP64")},
+                                   {"WEP128"},      {"WPA_PSK_TKIP"},
+                                   {"WPA_PSK_AES"}, {"WPA2_PSK_TKIP"},
+                                   {"WPA2_PSK_AES"}};
 
-constexpr int interfaceSwitchRows = 2; // only an adapter with Wi-Fi shows them
-constexpr Row device[] = {
+constexpr int kInterfaceSwitchRows = 2; // only an adapter with Wi-Fi shows them
+constexpr Row kDevice[] = {
     {.key = "LANEnalbe",
      .label = QT_TRANSLATE_NOOP("Quessa", "LAN Enalbe"),
      .kind = Kind::Check,
@@ -57,10 +57,10 @@ constexpr Row device[] = {
      .kind = Kind::Check,
      .place = PLACE(DeviceBasicInfo, wifiEnabled),
      .fileLabel = QT_TRANSLATE_NOOP("Quessa", "WIFIEnable")},
-    {"is CANFD", QT_TRANSLATE_NOOP("Quessa", "is CANFD"), Kind::FdSupport, PLACE(DeviceBasicInfo, canFd), fdSupport},
+    {"is CANFD", QT_TRANSLATE_NOOP("Quessa", "is CANFD"), Kind::FdSupport, PLACE(DeviceBasicInfo, canFd), kFdSupport},
     {"Interface Type", QT_TRANSLATE_NOOP("Quessa", "Interface Type"), Kind::InterfaceName,
-     PLACE(DeviceBasicInfo, interfaceKind), interfaceNames},
-    {key::channelCount, QT_TRANSLATE_NOOP("Quessa", "CAN Num"), Kind::ChannelCount,
+     PLACE(DeviceBasicInfo, interfaceKind), kInterfaceNames},
+    {key::kChannelCount, QT_TRANSLATE_NOOP("Quessa", "CAN Num"), Kind::ChannelCount,
      PLACE(DeviceBasicInfo, channelCount)},
     {"Firmware Version", QT_TRANSLATE_NOOP("Quessa", "Firmware Version"), Kind::Version,
      PLACE(DeviceBasicInfo, firmwareVersion)},
@@ -78,19 +78,19 @@ constexpr Row device[] = {
      .fileLabel = QT_TRANSLATE_NOOP("Quessa", "Device Serical")},
 };
 
-constexpr Row channel[] = {
+constexpr Row kChannel[] = {
     {"CAN Work Mode", QT_TRANSLATE_NOOP("Quessa", "CAN Work Mode"), Kind::Choice, PLACE(CANConfig, workMode),
-     workModes},
-    {key::canProtocol,
+     kWorkModes},
+    {key::kCanProtocol,
      QT_TRANSLATE_NOOP("Quessa", "CAN Protocol"),
      Kind::Protocol,
      {offsetof(CANConfig, canFd), 2},
-     protocols},
-    {"CANFD SPEC", QT_TRANSLATE_NOOP("Quessa", "CANFD SPEC"), Kind::Choice, PLACE(CANConfig, fdStandard), fdStandards},
-    {"BTR_A", QT_TRANSLATE_NOOP("Quessa", "BTR_A"), Kind::Rate, PLACE(CANConfig, arbitrationTiming), ABaudRateTable},
+     kProtocols},
+    {"CANFD SPEC", QT_TRANSLATE_NOOP("Quessa", "CANFD SPEC"), Kind::Choice, PLACE(CANConfig, fdStandard), kFdStandards},
+    {"BTR_A", QT_TRANSLATE_NOOP("Quessa", "BTR_A"), Kind::Rate, PLACE(CANConfig, arbitrationTiming), kABaudRateTable},
     {"BTR_A Value", QT_TRANSLATE_NOOP("Quessa", "BTR_A Value(0x)"), Kind::TimingWord,
      PLACE(CANConfig, arbitrationTiming)},
-    {"BTR_D", QT_TRANSLATE_NOOP("Quessa", "BTR_D"), Kind::Rate, PLACE(CANConfig, dataTiming), DBaudRateTable,
+    {"BTR_D", QT_TRANSLATE_NOOP("Quessa", "BTR_D"), Kind::Rate, PLACE(CANConfig, dataTiming), kDBaudRateTable,
      Group::DataRate},
     {"BTR_D Value",
      QT_TRANSLATE_NOOP("Quessa", "BTR_D Value(0x)"),
@@ -100,7 +100,7 @@ constexpr Row channel[] = {
      Group::DataRate},
 };
 
-constexpr Row lan[] = {
+constexpr Row kLan[] = {
     {.key = "MAC Addr",
      .label = QT_TRANSLATE_NOOP("Quessa", "Mac Addr"),
      .kind = Kind::Mac,
@@ -110,23 +110,23 @@ constexpr Row lan[] = {
     {"Device Port", QT_TRANSLATE_NOOP("Quessa", "Device Port"), Kind::Port, PLACE(IPInfo, port)},
     {"Subnet Mask", QT_TRANSLATE_NOOP("Quessa", "Subnet Mask"), Kind::Address, PLACE(IPInfo, subnetMask)},
     {"Gateway", QT_TRANSLATE_NOOP("Quessa", "Gateway"), Kind::Address, PLACE(IPInfo, gateway)},
-    {.key = key::tcpProtocol,
+    {.key = key::kTcpProtocol,
      .label = QT_TRANSLATE_NOOP("Quessa", "TCP Protocol"),
      .kind = Kind::Choice,
      .place = PLACE(IPInfo, tcpProtocol),
-     .options = tcpProtocols,
+     .options = kTcpProtocols,
      .firstCode = ronsel::Udp},
-    {"DHCP Enable", QT_TRANSLATE_NOOP("Quessa", "DHCP Enable"), Kind::Choice, PLACE(IPInfo, dhcp), lanDhcp},
+    {"DHCP Enable", QT_TRANSLATE_NOOP("Quessa", "DHCP Enable"), Kind::Choice, PLACE(IPInfo, dhcp), kLanDhcp},
     {"Max Packages", QT_TRANSLATE_NOOP("Quessa", "Max Packages"), Kind::Packages, PLACE(IPInfo, maxPackages)},
     {"Timeout Interval", QT_TRANSLATE_NOOP("Quessa", "Timeout Interval (ms)"), Kind::Timeout, PLACE(IPInfo, timeout)},
 };
 
-constexpr Row wifi[] = {
-    {.key = key::wifiMode,
+constexpr Row kWifi[] = {
+    {.key = key::kWifiMode,
      .label = QT_TRANSLATE_NOOP("Quessa", "WIFI Mode"),
      .kind = Kind::Choice,
      .place = PLACE(WIFIConfig, mode),
-     .options = wifiModes,
+     .options = kWifiModes,
      .firstCode = ronsel::Station},
     {"AP Name",
      QT_TRANSLATE_NOOP("Quessa", "AP Name"),
@@ -165,17 +165,17 @@ constexpr Row wifi[] = {
      .group = Group::AccessPoint,
      .fileLabel = QT_TRANSLATE_NOOP("Quessa", "AP Mac")},
     {"AP DHCP", QT_TRANSLATE_NOOP("Quessa", "AP DHCP"), Kind::Choice, PLACE(WIFIConfig, accessPointRadio.dhcp),
-     wifiDhcp, Group::AccessPoint},
+     kWifiDhcp, Group::AccessPoint},
     {.key = "AP Information",
      .label = QT_TRANSLATE_NOOP("Quessa", "AP COMM Channel"),
      .kind = Kind::Choice,
      .place = PLACE(WIFIConfig, accessPointRadio.channel),
-     .options = radioChannels,
+     .options = kRadioChannels,
      .group = Group::AccessPoint,
      .firstCode = 1,
      .exportsCode = true},
     {"AP Encry Mode", QT_TRANSLATE_NOOP("Quessa", "AP Encry Mode"), Kind::Choice,
-     PLACE(WIFIConfig, accessPointRadio.encryption), encryptions, Group::AccessPoint},
+     PLACE(WIFIConfig, accessPointRadio.encryption), kEncryptions, Group::AccessPoint},
     {"Target Name",
      QT_TRANSLATE_NOOP("Quessa", "Target Name"),
      Kind::Name,
@@ -207,24 +207,24 @@ constexpr Row wifi[] = {
      {},
      Group::Station},
     {"STA MAC", QT_TRANSLATE_NOOP("Quessa", "STA MAC"), Kind::Mac, PLACE(WIFIConfig, station.mac), {}, Group::Station},
-    {"STA DHCP", QT_TRANSLATE_NOOP("Quessa", "STA DHCP"), Kind::Choice, PLACE(WIFIConfig, stationRadio.dhcp), wifiDhcp,
+    {"STA DHCP", QT_TRANSLATE_NOOP("Quessa", "STA DHCP"), Kind::Choice, PLACE(WIFIConfig, stationRadio.dhcp), kWifiDhcp,
      Group::Station},
     {.key = "STA Information",
      .label = QT_TRANSLATE_NOOP("Quessa", "STA COMM Channel"),
      .kind = Kind::Choice,
      .place = PLACE(WIFIConfig, stationRadio.channel),
-     .options = radioChannels,
+     .options = kRadioChannels,
      .group = Group::Station,
      .firstCode = 1,
      .exportsCode = true},
     {"STA Encry Mode", QT_TRANSLATE_NOOP("Quessa", "STA Encry Mode"), Kind::Choice,
-     PLACE(WIFIConfig, stationRadio.encryption), encryptions, Group::Station},
+     PLACE(WIFIConfig, stationRadio.encryption), kEncryptions, Group::Station},
     {"Local Port", QT_TRANSLATE_NOOP("Quessa", "Local Port"), Kind::Port, PLACE(WIFIConfig, port)},
     {.key = "WIFI TCP Protocol",
      .label = QT_TRANSLATE_NOOP("Quessa", "WIFI TCP Protocol"),
      .kind = Kind::Choice,
      .place = PLACE(WIFIConfig, tcpProtocol),
-     .options = tcpProtocols,
+     .options = kTcpProtocols,
      .firstCode = ronsel::Udp,
      .exportsCode = true},
     {"Max Packages", QT_TRANSLATE_NOOP("Quessa", "Max Packages"), Kind::Packages, PLACE(WIFIConfig, maxPackages)},
@@ -236,22 +236,22 @@ constexpr Row wifi[] = {
 
 Rows deviceRows(const AdapterSettings& settings)
 {
-    return Rows(device).subspan(settings.hasWifi() ? 0 : interfaceSwitchRows);
+    return Rows(kDevice).subspan(settings.hasWifi() ? 0 : kInterfaceSwitchRows);
 }
 
 Rows channelRows()
 {
-    return channel;
+    return kChannel;
 }
 
 Rows lanRows()
 {
-    return lan;
+    return kLan;
 }
 
 Rows wifiRows()
 {
-    return wifi;
+    return kWifi;
 }
 
 QString translated(const char* text)

@@ -68,10 +68,10 @@ QString translated(const char* text);
 
 // The rows that others depend on, and their choices.
 namespace key {
-constexpr char channelCount[] = "CAN Num";
-constexpr char canProtocol[] = "CAN Protocol";
-constexpr char tcpProtocol[] = "TCP Protocol";
-constexpr char wifiMode[] = "WIFI Mode";
+constexpr char kChannelCount[] = "CAN Num";
+constexpr char kCanProtocol[] = "CAN Protocol";
+constexpr char kTcpProtocol[] = "TCP Protocol";
+constexpr char kWifiMode[] = "WIFI Mode";
 } // namespace key
 enum ProtocolChoice { ClassicCan, CanFd, CanFdBrs };
 enum TcpChoice { UdpChoice, TcpServerChoice, TcpClientChoice };

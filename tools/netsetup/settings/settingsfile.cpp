@@ -14,21 +14,21 @@ namespace {
 
 enum class Format { Configuration, Language };
 
-constexpr char deviceTypeKey[] = "DeviceType";
-constexpr char deviceKey[] = "DeviceBasicInfo";
-constexpr char interfaceKindKey[] = "nInterfaceType";
-constexpr char channelKey[] = "ChannelNum";
-constexpr char filtersKey[] = "ChannelFilter";
-constexpr char targetCountKey[] = "TargetNumberIP";
-constexpr int maxChannels = 255;
+constexpr char kDeviceTypeKey[] = "DeviceType";
+constexpr char kDeviceKey[] = "DeviceBasicInfo";
+constexpr char kInterfaceKindKey[] = "nInterfaceType";
+constexpr char kChannelKey[] = "ChannelNum";
+constexpr char kFiltersKey[] = "ChannelFilter";
+constexpr char kTargetCountKey[] = "TargetNumberIP";
+constexpr int kMaxChannels = 255;
 
 struct FilterLayout {
     const char* countKey;
     const char* entryKey;
     quint32 maxId; // that the protocol can carry
 };
-constexpr FilterLayout standardLayout{"Standard_Cound", "StandardFilter", UINT16_MAX};
-constexpr FilterLayout extendedLayout{"Extend_Cound", "Extend_Filter", UINT32_MAX};
+constexpr FilterLayout kStandardLayout{"Standard_Cound", "StandardFilter", UINT16_MAX};
+constexpr FilterLayout kExtendedLayout{"Extend_Cound", "Extend_Filter", UINT32_MAX};
 
 struct NetworkLayout {
     Rows (*rows)();
@@ -38,8 +38,8 @@ struct NetworkLayout {
     const char* portKey;
     int maxTargets;
 };
-constexpr NetworkLayout lanLayout{lanRows, "IPSet", "TargetIp", "IP", "Port", ronsel::MaxLanTargets};
-constexpr NetworkLayout wifiLayout{wifiRows, "WIFISet", "ValidIp", "WIFIIP", "WIFIPort", ronsel::MaxWifiTargets};
+constexpr NetworkLayout kLanLayout{lanRows, "IPSet", "TargetIp", "IP", "Port", ronsel::MaxLanTargets};
+constexpr NetworkLayout kWifiLayout{wifiRows, "WIFISet", "ValidIp", "WIFIIP", "WIFIPort", ronsel::MaxWifiTargets};
 
 QString numbered(const char* key, std::size_t number)
 {
@@ -79,17 +79,17 @@ void writeFilters(QJsonObject& object, const FilterLayout& layout, const ronsel:
 QJsonObject writeChannel(const ChannelSettings& channel, Format format)
 {
     QJsonObject filters;
-    writeFilters(filters, standardLayout, channel.filters.standard);
-    writeFilters(filters, extendedLayout, channel.filters.extended);
+    writeFilters(filters, kStandardLayout, channel.filters.standard);
+    writeFilters(filters, kExtendedLayout, channel.filters.extended);
     QJsonObject object = writeRows(channelRows(), channel.fields, format);
-    object[filtersKey] = filters;
+    object[kFiltersKey] = filters;
     return object;
 }
 
 QJsonObject writeNetwork(const NetworkLayout& layout, const NetworkSettings& network, Format format)
 {
     QJsonObject object = writeRows(layout.rows(), network.fields, format);
-    object[targetCountKey] = QString::number(network.targets.count);
+    object[kTargetCountKey] = QString::number(network.targets.count);
     for (std::size_t i = 0; i < network.targets.count; ++i) {
         const iPconfig& target = network.targets.entries[i];
         object[numbered(layout.targetKey, i)] = QJsonObject{{layout.addressKey, onCharToQString(target.ip)},
@@ -102,13 +102,13 @@ QJsonObject writeSettings(const AdapterSettings& settings, Format format)
 {
     QJsonObject device = writeRows(deviceRows(settings), settings.device, format);
     if (format == Format::Configuration)
-        device[interfaceKindKey] = QString::number(settings.interfaceKind);
+        device[kInterfaceKindKey] = QString::number(settings.interfaceKind);
 
-    QJsonObject file{{deviceKey, device}, {lanLayout.key, writeNetwork(lanLayout, settings.lan, format)}};
+    QJsonObject file{{kDeviceKey, device}, {kLanLayout.key, writeNetwork(kLanLayout, settings.lan, format)}};
     for (std::size_t i = 0; i < settings.channels.size(); ++i)
-        file[numbered(channelKey, i)] = writeChannel(settings.channels[i], format);
+        file[numbered(kChannelKey, i)] = writeChannel(settings.channels[i], format);
     if (settings.hasWifi())
-        file[wifiLayout.key] = writeNetwork(wifiLayout, settings.wifi, format);
+        file[kWifiLayout.key] = writeNetwork(kWifiLayout, settings.wifi, format);
     return file;
 }
 
@@ -116,13 +116,13 @@ QJsonObject writeSettings(const AdapterSettings& settings, Format format)
 int readNumber(const QJsonValue& value)
 {
     static const QRegularExpression decimal("^[+-]?[0-9]+$");
-    constexpr int huge = INT_MAX / 2;
+    constexpr int kHuge = INT_MAX / 2;
     const QString text = value.toString().trimmed();
     if (!decimal.match(text).hasMatch())
         return 0;
     bool fits = false;
     const int number = text.toInt(&fits);
-    return fits ? std::clamp(number, -huge, huge) : text.startsWith('-') ? -huge : huge;
+    return fits ? std::clamp(number, -kHuge, kHuge) : text.startsWith('-') ? -kHuge : kHuge;
 }
 
 /// A missing value is 0.
@@ -176,15 +176,15 @@ bool readFilters(const QJsonValue& object, const FilterLayout& layout, ronsel::F
 bool readChannel(const QJsonValue& object, ChannelSettings& channel)
 {
     channel.fields = readRows(channelRows(), object);
-    return readFilters(object[filtersKey], standardLayout, channel.filters.standard) &&
-           readFilters(object[filtersKey], extendedLayout, channel.filters.extended);
+    return readFilters(object[kFiltersKey], kStandardLayout, channel.filters.standard) &&
+           readFilters(object[kFiltersKey], kExtendedLayout, channel.filters.extended);
 }
 
 bool readNetwork(const QJsonObject& file, const NetworkLayout& layout, NetworkSettings& network)
 {
     const QJsonValue object = file[layout.key];
     network.fields = readRows(layout.rows(), object);
-    network.targets.count = std::clamp(readNumber(object[targetCountKey]), 0, layout.maxTargets);
+    network.targets.count = std::clamp(readNumber(object[kTargetCountKey]), 0, layout.maxTargets);
     for (std::size_t i = 0; i < network.targets.count; ++i) {
         const QJsonValue entry = object[numbered(layout.targetKey, i)];
         qDebug() << entry.toObject();
@@ -203,7 +203,7 @@ bool readNetwork(const QJsonObject& file, const NetworkLayout& layout, NetworkSe
 QJsonObject toConfigurationFile(const AdapterSettings& settings, const QString& deviceType)
 {
     QJsonObject file = writeSettings(settings, Format::Configuration);
-    file[deviceTypeKey] = deviceType;
+    file[kDeviceTypeKey] = deviceType;
     return file;
 }
 
@@ -214,25 +214,25 @@ QJsonObject toLanguageFile(const AdapterSettings& settings)
 
 QString deviceTypeOf(const QJsonObject& file)
 {
-    return file[deviceTypeKey].toString();
+    return file[kDeviceTypeKey].toString();
 }
 
 std::optional<AdapterSettings> fromConfigurationFile(const QJsonObject& file)
 {
     AdapterSettings settings;
-    settings.interfaceKind = readNumber(file[deviceKey][interfaceKindKey]);
-    settings.device = readRows(deviceRows(settings), file[deviceKey]);
+    settings.interfaceKind = readNumber(file[kDeviceKey][kInterfaceKindKey]);
+    settings.device = readRows(deviceRows(settings), file[kDeviceKey]);
 
-    const int channelCount = settings.device.at(key::channelCount).number();
-    if (channelCount > maxChannels)
+    const int channelCount = settings.device.at(key::kChannelCount).number();
+    if (channelCount > kMaxChannels)
         return std::nullopt;
     for (int i = 0; i < channelCount; ++i) {
-        if (!readChannel(file[numbered(channelKey, i)], settings.channels.emplace_back()))
+        if (!readChannel(file[numbered(kChannelKey, i)], settings.channels.emplace_back()))
             return std::nullopt;
     }
-    if (!readNetwork(file, lanLayout, settings.lan))
+    if (!readNetwork(file, kLanLayout, settings.lan))
         return std::nullopt;
-    if (settings.hasWifi() && !readNetwork(file, wifiLayout, settings.wifi))
+    if (settings.hasWifi() && !readNetwork(file, kWifiLayout, settings.wifi))
         return std::nullopt;
     return settings;
 }

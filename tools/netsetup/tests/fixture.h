@@ -38,8 +38,8 @@ enum Code : std::uint8_t {
 /// Of an adapter with two channels and Wi-Fi.
 enum PageIndex { DevicePage, Can0, Can1, LanPage, WifiPage };
 
-inline const QStringList noAnswer{"No device is online. Check the network connection"};
-inline const QStringList committed{"Commint complete"};
+inline const QStringList kNoAnswer{"No device is online. Check the network connection"};
+inline const QStringList kCommitted{"Commint complete"};
 
 inline void chooseFromMenu(Dialogs& dialogs, QTableWidget& table, int row, const QString& action)
 {
@@ -170,7 +170,7 @@ protected:
 
     bool submitRestarts()
     {
-        EXPECT_EQ(press("m_pCommit"), committed);
+        EXPECT_EQ(press("m_pCommit"), kCommitted);
         return takeRequests().back() == Restart;
     }
 

@@ -47,7 +47,7 @@ TEST_F(Search, ListsEachAdapterOnceAndComplainsOnlyWhenNoneAnswers)
     adapter.switchOff();
     second.switchOff();
     finishSearch();
-    EXPECT_EQ(press("m_pSearch"), noAnswer);
+    EXPECT_EQ(press("m_pSearch"), kNoAnswer);
     EXPECT_EQ(listed(), both);
 }
 
@@ -65,7 +65,7 @@ TEST_F(Search, ARangeHoldsForOneSearchHoweverThatEnds)
 
     enterRange("127.0.0.4", "127.0.1.0");
     finishSearch();
-    EXPECT_EQ(press("m_pSpecific"), noAnswer);
+    EXPECT_EQ(press("m_pSpecific"), kNoAnswer);
     EXPECT_EQ(listed(), QStringList());
     scan(2);
 }

@@ -87,7 +87,7 @@ TEST_F(Settings, ANewRateReachesTheAdapterWithoutARestart)
     choice(Can0, "BTR_A").setCurrentText("250K");
     scrollOver(choice(Can0, "BTR_A"));
     click(editor<QCheckBox>(DevicePage, "LAN Enalbe"));
-    EXPECT_EQ(press("m_pCommit"), committed);
+    EXPECT_EQ(press("m_pCommit"), kCommitted);
     EXPECT_EQ(slice(adapter.commands(WriteCan).at(0).bytes, 13, 4), (sim::Bytes{0x00, 0x09, 0x0C, 0x01}));
     EXPECT_EQ(adapter.netSettings().properties, (sim::Bytes{0, 0, 0, 0, 0, 0, 1}));
     EXPECT_EQ(takeRequests(), (sim::Bytes{WriteProperty, WriteCan, WriteFilters, WriteFilters, WriteCan, WriteFilters,
@@ -103,7 +103,7 @@ TEST_F(Settings, AnAdapterWithoutWifiHasNoWifiRows)
     scanAndRead();
     EXPECT_EQ(pages(), (QStringList{"BasiInformation", "CAN0", "LAN Set"}));
     EXPECT_EQ(tree().topLevelItem(DevicePage)->childCount(), 7);
-    EXPECT_EQ(press("m_pCommit"), committed);
+    EXPECT_EQ(press("m_pCommit"), kCommitted);
     EXPECT_EQ(wired.netSettings().properties, (sim::Bytes{0, 0, 0, 0, 0, 1, 1}));
     EXPECT_TRUE(wired.commands(ReadWifi).empty() && wired.commands(WriteWifi).empty());
 }
@@ -225,7 +225,7 @@ TEST_F(Settings, AnUnansweredReadLeavesNothingToSubmit)
     scanAndRead();
     for (const Code code : {ReadProperty, ReadCan, ReadFilters, ReadLan, ReadWifi}) {
         adapter.failCommand(code, sim::Fault::NoReply);
-        EXPECT_EQ(read(), noAnswer);
+        EXPECT_EQ(read(), kNoAnswer);
         EXPECT_EQ(pages(), QStringList());
         EXPECT_EQ(press("m_pCommit"), QStringList());
         EXPECT_EQ(takeRequests().back(), code);
@@ -246,7 +246,7 @@ TEST_F(Settings, DefaultAndResetGoToTheAdapterThatWasRead)
 
     read();
     adapter.failCommand(RestoreDefaults, sim::Fault::NoReply);
-    EXPECT_EQ(press("m_pFactoSetting"), noAnswer);
+    EXPECT_EQ(press("m_pFactoSetting"), kNoAnswer);
 }
 
 } // namespace

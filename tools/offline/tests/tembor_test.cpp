@@ -28,7 +28,7 @@ using Column = SendListTable::Column;
 namespace {
 
 // The form's buttons and the entries of the model selector.
-constexpr char Connect[] = "pushButton", Save[] = "pushButton_2", Load[] = "pushButton_3", Read[] = "pushButton_4",
+constexpr char kConnect[] = "pushButton", Save[] = "pushButton_2", Load[] = "pushButton_3", Read[] = "pushButton_4",
                Write[] = "pushButton_5", Up[] = "pushButton_6", Down[] = "pushButton_7";
 enum Model { OneChannel, TwoChannels, FourChannels, EightChannels };
 
@@ -63,7 +63,7 @@ protected:
     void connectAs(Model model)
     {
         modelSelector().setCurrentIndex(model);
-        ASSERT_EQ(press(Connect), "");
+        ASSERT_EQ(press(kConnect), "");
         adapter.clearHistory();
     }
 
@@ -140,7 +140,7 @@ TEST_F(TemborTest, TakesItsLanguageFromTheSettings)
 {
     for (const auto& [settings, text] : {std::pair("", "连接"), {"[Language]\nValue=2\n", "Connect"}}) {
         start(settings);
-        EXPECT_EQ(child<QPushButton>(*window, Connect).text(), text);
+        EXPECT_EQ(child<QPushButton>(*window, kConnect).text(), text);
         EXPECT_EQ(testkit::readFile("Config.ini"), settings);
     }
 }
@@ -150,7 +150,7 @@ TEST_F(TemborTest, ConnectsDisconnectsAndClosesTheAdapter)
     connectAs(EightChannels);
     EXPECT_EQ(pages().count(), 8);
     EXPECT_EQ(press(Write), "Channel number error");
-    press(Connect);
+    press(kConnect);
     EXPECT_EQ(pages().count(), 0);
     ASSERT_TRUE(testkit::waitFor([&] { return !adapter.isOpen(); }));
 
@@ -164,7 +164,7 @@ TEST_F(TemborTest, ConnectsDisconnectsAndClosesTheAdapter)
     connectAs(TwoChannels);
     EXPECT_EQ(pages().count(), 2);
     EXPECT_EQ(pages().tabText(1), "Channel1");
-    EXPECT_EQ(child<QPushButton>(*window, Connect).text(), "DisConnect");
+    EXPECT_EQ(child<QPushButton>(*window, kConnect).text(), "DisConnect");
     window->close();
     EXPECT_TRUE(testkit::waitFor([&] { return !adapter.isOpen(); }));
 }
@@ -172,14 +172,14 @@ TEST_F(TemborTest, ConnectsDisconnectsAndClosesTheAdapter)
 TEST_F(TemborTest, ReportsWhyItCannotConnect)
 {
     adapter.unplug();
-    EXPECT_EQ(press(Connect), "Open Device Failt");
+    EXPECT_EQ(press(kConnect), "Open Device Failt");
 
     const sim::UsbAdapter early(bus, {.edition = 0});
-    EXPECT_EQ(press(Connect), "The current device version is too early to use this function");
+    EXPECT_EQ(press(kConnect), "The current device version is too early to use this function");
     EXPECT_TRUE(testkit::waitFor([&] { return !early.isOpen(); }));
 
     ASSERT_TRUE(QFile::remove(testkit::path("libfellick.so")));
-    EXPECT_EQ(press(Connect), "Initialization of dynamic library failed.");
+    EXPECT_EQ(press(kConnect), "Initialization of dynamic library failed.");
     EXPECT_EQ(pages().count(), 0);
 }
 
@@ -257,7 +257,7 @@ TEST_F(TemborTest, ATransferLocksTheControlsAndPutsOffClosing)
     load({kRow, kRow});
     child<QPushButton>(*window, Write).click();
     EXPECT_EQ(dialogs.messages(), QStringList{}) << "the click does not wait for the adapter";
-    EXPECT_FALSE(child<QPushButton>(*window, Connect).isEnabled() || relaySwitch().isEnabled() || table().isEnabled());
+    EXPECT_FALSE(child<QPushButton>(*window, kConnect).isEnabled() || relaySwitch().isEnabled() || table().isEnabled());
     EXPECT_FALSE(offlineSwitch().isChecked());
     EXPECT_FALSE(window->close());
 
@@ -464,7 +464,7 @@ TEST_F(TemborTest, FilesKeepEveryPageOfTheLastConnection)
     testkit::type(arbitrationWord(3), "170200");
     sendType().setCurrentIndex(2);
     chooseFromMenu("Add");
-    press(Connect);
+    press(kConnect);
     ASSERT_TRUE(testkit::waitFor([&] { return !adapter.isOpen(); }));
 
     dialogs.chooseFile(testkit::path("out"));
