@@ -5,6 +5,9 @@ include(GoogleTest)
 
 set(SUITE_BIN_DIR ${PROJECT_BINARY_DIR}/bin)
 
+# Everything in build/bin, without the tests and benchmarks.
+add_custom_target(shipped)
+
 function(suite_folders)
     foreach(folder IN LISTS ARGN)
         file(GLOB list_file CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt)
@@ -57,6 +60,7 @@ function(suite_library target)
                               CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
         target_link_options(${target} PRIVATE LINKER:--exclude-libs,ALL LINKER:--no-undefined)
         target_link_libraries(${target} PRIVATE ${ARG_USES})
+        add_dependencies(shipped ${target})
     else()
         add_library(${target} STATIC ${sources})
         target_link_libraries(${target} PUBLIC ${ARG_USES})
@@ -84,6 +88,7 @@ function(suite_program target)
     add_executable(${target} main.cpp)
     target_link_libraries(${target} PRIVATE ${ARG_USES})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_BIN_DIR})
+    add_dependencies(shipped ${target})
 endfunction()
 
 # suite_test(NAME [QT] [USES libraries...] [NEEDS targets that it loads or starts...])

@@ -8,6 +8,7 @@
 #include "grelmar/shell/prompts.h"
 #include "grelmar/shell/statusline.h"
 #include "grelmar/shell/tiles/valuekind.h"
+#include "platform/fanwick/highlights.h"
 #include "platform/os/language.h"
 #include "ui_grelmar.h"
 
@@ -29,6 +30,7 @@ Grelmar::Grelmar(QWidget* parent)
     connectMenus();
     connectToolBar();
     initLinkStatus();
+    fanwick::clearStaleHighlights(*this);
     connect(m_client.get(), &ClientWidget::framesReady, &m_dispatcher, &FrameDispatcher::wake);
     connect(this, &Grelmar::GraphTranslate, &m_board, &TileBoard::retranslate);
     connect(&m_project, &ProjectCommands::workspaceReset, ui->attributeTree, &QTreeWidget::clear);

@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>DataShow</source>
-        <translation>数值显示</translation>
+        <translation>数值</translation>
     </message>
     <message>
         <source>Piechart</source>
@@ -318,7 +318,7 @@
     </message>
     <message>
         <source>Due to the fact that</source>
-        <translation>因子</translation>
+        <translation>比例因子</translation>
     </message>
     <message>
         <source>Minimum value</source>
@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>Confirm</source>
-        <translation>确认</translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>

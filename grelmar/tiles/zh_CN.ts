@@ -150,14 +150,14 @@
     <name>DataPieChart</name>
     <message>
         <source>Window Color Title</source>
-        <translation>选择背景颜色</translation>
+        <translation>背景颜色</translation>
     </message>
 </context>
 <context>
     <name>DataSwitching</name>
     <message>
         <source>Switching</source>
-        <translation>开关</translation>
+        <translation>开关量</translation>
     </message>
     <message>
         <source>ON</source>
@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>DAVI:</source>
-        <translation>数值:</translation>
+        <translation>数值：</translation>
     </message>
 </context>
 <context>

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Charge</source>
-        <translation>充电协议</translation>
+        <translation>充电解析</translation>
     </message>
     <message>
         <source>Selective Display</source>
@@ -431,7 +431,7 @@
     </message>
     <message>
         <source>JSON File(*.json)</source>
-        <translation>JSON文件(*.json)</translation>
+        <translation>JSON 文件(*.json)</translation>
     </message>
     <message>
         <source>Hit</source>
@@ -451,7 +451,7 @@
     </message>
     <message>
         <source>JSON File(*.json);;</source>
-        <translation>JSON文件(*.json);;</translation>
+        <translation>JSON 文件(*.json);;</translation>
     </message>
     <message>
         <source>Error loading file</source>
@@ -541,7 +541,7 @@
     </message>
     <message>
         <source>CSV File(*.csv)</source>
-        <translation>CSV文件(*.csv)</translation>
+        <translation>CSV 文件(*.csv)</translation>
     </message>
     <message>
         <source>Hit</source>

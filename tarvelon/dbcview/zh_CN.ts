@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>Load DBC</source>
-        <translation>加载DBC</translation>
+        <translation>加载 DBC</translation>
     </message>
     <message>
         <source>DBC protocol:</source>
@@ -239,7 +239,7 @@
     </message>
     <message>
         <source>Bit len</source>
-        <translation>位长度</translation>
+        <translation>位宽</translation>
     </message>
     <message>
         <source>ID(HEX)</source>
@@ -314,7 +314,7 @@
     <name>DBCWidget</name>
     <message>
         <source>Load DBC</source>
-        <translation>加载DBC</translation>
+        <translation>加载 DBC</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -494,7 +494,7 @@
     </message>
     <message>
         <source>Proportion</source>
-        <translation>比例</translation>
+        <translation>比例因子</translation>
     </message>
     <message>
         <source>Offset</source>
@@ -506,7 +506,7 @@
     </message>
     <message>
         <source>Notes</source>
-        <translation>备注</translation>
+        <translation>注释</translation>
     </message>
     <message>
         <source>Standard frame</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>FD BRS</source>
-        <translation>FD BRS</translation>
+        <translation>FD加速</translation>
     </message>
     <message>
         <source>Work mode：</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>TCP Server</source>
-        <translation>TCP 服务器</translation>
+        <translation>TCP 服务端</translation>
     </message>
     <message>
         <source>TCP Client</source>

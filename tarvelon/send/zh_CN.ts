@@ -279,7 +279,7 @@
     </message>
     <message>
         <source>FD BRS</source>
-        <translation>FD BRS</translation>
+        <translation>FD加速</translation>
     </message>
 </context>
 <context>
@@ -582,7 +582,7 @@
     </message>
     <message>
         <source>Data</source>
-        <translation>数据</translation>
+        <translation>数据帧</translation>
     </message>
     <message>
         <source>Remote</source>
@@ -729,7 +729,7 @@
     </message>
     <message>
         <source>Data</source>
-        <translation>数据</translation>
+        <translation>数据帧</translation>
     </message>
     <message>
         <source>Remote</source>

@@ -267,7 +267,7 @@
     <name>OperateMode</name>
     <message>
         <source>Index </source>
-        <translation>索引</translation>
+        <translation>索引 </translation>
     </message>
     <message>
         <source>Channel</source>

@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>DAVI:</source>
-        <translation>数值:</translation>
+        <translation>数值：</translation>
     </message>
 </context>
 <context>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>FD BRS</source>
-        <translation>FD 加速</translation>
+        <translation>FD加速</translation>
     </message>
     <message>
         <source>CANFD SPEC：</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Non-ISO</source>
-        <translation>非 ISO</translation>
+        <translation>Non-ISO</translation>
     </message>
     <message>
         <source>Arbitration BitRate：</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>FD BRS</source>
-        <translation>FD 加速</translation>
+        <translation>FD加速</translation>
     </message>
     <message>
         <source>Standard frame</source>

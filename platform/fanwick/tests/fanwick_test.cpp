@@ -77,6 +77,20 @@ TEST(FancyTabWidget, TabsFollowTheirActionsAndPagesHide)
     EXPECT_FALSE(mode.widget()->isVisible());
 }
 
+TEST(FancyWindow, ClearsTheHighlightOfAButtonThatThePointerLeftUnnoticed)
+{
+    FancyWindow window;
+    window.show();
+    auto& button = testkit::child<QToolButton>(window, "maximizeButton");
+    QCursor::setPos(window.geometry().bottomLeft());
+    button.setAttribute(Qt::WA_UnderMouse);
+
+    FancyDialog dialog;
+    dialog.show();
+    dialog.activateWindow();
+    EXPECT_TRUE(testkit::waitFor([&] { return !button.underMouse(); }));
+}
+
 TEST(FancyDialog, KeepsItsClientSizeAndTheWindowManager)
 {
     FancyDialog dialog;

@@ -60,6 +60,12 @@ void DBCTransmitWidget::connectControls()
     SendListTable* list = m_ui->tableWidget_2;
 
     connect(&m_loader, &DbcLoader::finished, this, &Self::onParseResult);
+    // The signals' names are longer than the messages', and stand further in.
+    connect(m_ui->treeWidget, &QTreeWidget::itemExpanded, this, [tree = m_ui->treeWidget] {
+        const int least = tree->columnWidth(TreeName);
+        tree->resizeColumnToContents(TreeName);
+        tree->setColumnWidth(TreeName, std::max(least, tree->columnWidth(TreeName)));
+    });
     connect(m_ui->m_pLoadDBC, &QPushButton::clicked, this, &Self::LoadDBCFile);
     connect(m_ui->m_pFilterInput, &QLineEdit::textChanged, this, &Self::onFilterChange);
     connect(m_ui->treeWidget, &QWidget::customContextMenuRequested, this, &Self::onTreecustomContextMenuRequested);
