@@ -81,6 +81,13 @@ void styleTable(QTextTable& table)
     table.setFormat(format);
 }
 
+// Qt's own layout after a change is partial, and can then leave out whole paragraphs.
+void layOut(QTextDocument& document)
+{
+    document.markContentsDirty(0, document.characterCount());
+    document.pageCount();
+}
+
 // Qt would leave a heading at the foot of a page, and cut a table in two.
 void keepSectionsWhole(QTextDocument& document)
 {
@@ -95,6 +102,7 @@ void keepSectionsWhole(QTextDocument& document)
             QTextBlockFormat format;
             format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
             QTextCursor(heading).mergeBlockFormat(format);
+            layOut(document);
         }
     }
 }
@@ -117,6 +125,7 @@ void load(QTextDocument& document, const QString& path, const QSizeF& pageSize)
         if (auto* table = qobject_cast<QTextTable*>(frame))
             styleTable(*table);
     }
+    layOut(document);
     keepSectionsWhole(document);
 }
 
