@@ -18,22 +18,22 @@
 namespace {
 
 // Lengths are dots of this resolution, which is also the one that the texts are laid out in.
-constexpr int dotsPerInch = 96;
-constexpr int footerHeight = 30;
-constexpr int paragraphGap = 6;
-constexpr int headingGap = 16;
-constexpr int cellPadding = 4;
-constexpr int indentWidth = 22;
-constexpr int fontSize = 12;
-constexpr double pictureShare = 0.8;
-const QMarginsF marginsInMillimetres(20, 18, 20, 12);
-const QColor headingColour(0x1f, 0x4e, 0x96);
-const QColor ruleColour(0xc8, 0xd0, 0xde);
+constexpr int kDotsPerInch = 96;
+constexpr int kFooterHeight = 30;
+constexpr int kParagraphGap = 6;
+constexpr int kHeadingGap = 16;
+constexpr int kCellPadding = 4;
+constexpr int kIndentWidth = 22;
+constexpr int kFontSize = 12;
+constexpr double kPictureShare = 0.8;
+const QMarginsF kMarginsInMillimetres(20, 18, 20, 12);
+const QColor kHeadingColour(0x1f, 0x4e, 0x96);
+const QColor kRuleColour(0xc8, 0xd0, 0xde);
 
 QFont bodyFont()
 {
     QFont font("Noto Sans CJK SC");
-    font.setPixelSize(fontSize);
+    font.setPixelSize(kFontSize);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
@@ -43,7 +43,7 @@ void fitPicture(QTextCursor& cursor, QTextImageFormat picture, const QTextDocume
     const QSize size = QImageReader(document.baseUrl().resolved(picture.name()).toLocalFile()).size();
     if (size.isEmpty())
         throw std::runtime_error("cannot read " + picture.name().toStdString());
-    picture.setWidth(document.pageSize().width() * pictureShare);
+    picture.setWidth(document.pageSize().width() * kPictureShare);
     picture.setHeight(picture.width() * size.height() / size.width());
     cursor.setCharFormat(picture);
 }
@@ -56,11 +56,11 @@ void styleBlock(const QTextBlock& block)
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
 
     QTextBlockFormat format = block.blockFormat();
-    format.setTopMargin(format.headingLevel() > 0 ? headingGap : 0);
-    format.setBottomMargin(paragraphGap);
+    format.setTopMargin(format.headingLevel() > 0 ? kHeadingGap : 0);
+    format.setBottomMargin(kParagraphGap);
     if (format.headingLevel() > 0) {
         QTextCharFormat heading;
-        heading.setForeground(headingColour);
+        heading.setForeground(kHeadingColour);
         cursor.mergeCharFormat(heading);
     } else if (cursor.charFormat().isImageFormat()) {
         format.setAlignment(Qt::AlignHCenter);
@@ -74,10 +74,10 @@ void styleTable(QTextTable& table)
     QTextTableFormat format = table.format();
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     format.setBorder(1);
-    format.setBorderBrush(ruleColour);
+    format.setBorderBrush(kRuleColour);
     format.setBorderCollapse(true);
-    format.setCellPadding(cellPadding);
-    format.setBottomMargin(paragraphGap);
+    format.setCellPadding(kCellPadding);
+    format.setBottomMargin(kParagraphGap);
     table.setFormat(format);
 }
 
@@ -115,7 +115,7 @@ void load(QTextDocument& document, const QString& path, const QSizeF& pageSize)
     document.setBaseUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
     document.setDefaultFont(bodyFont());
     document.setUseDesignMetrics(true);
-    document.setIndentWidth(indentWidth);
+    document.setIndentWidth(kIndentWidth);
     document.setMarkdown(QString::fromUtf8(file.readAll()));
     document.setPageSize(pageSize);
 
@@ -137,7 +137,7 @@ void printPage(QPainter& painter, QTextDocument& document, int page, int pageNum
     painter.translate(-part.topLeft());
     document.drawContents(&painter, part);
     painter.restore();
-    painter.drawText(QRectF(0, size.height(), size.width(), footerHeight), Qt::AlignHCenter | Qt::AlignBottom,
+    painter.drawText(QRectF(0, size.height(), size.width(), kFooterHeight), Qt::AlignHCenter | Qt::AlignBottom,
                      QString::number(pageNumber));
 }
 
@@ -145,9 +145,9 @@ void print(QIODevice& output, const QStringList& texts)
 {
     QPdfWriter writer(&output);
     writer.setTitle("Tarvel User Manual / Tarvel 软件使用手册");
-    writer.setResolution(dotsPerInch);
+    writer.setResolution(kDotsPerInch);
     writer.setPageLayout(
-        {QPageSize(QPageSize::A4), QPageLayout::Portrait, marginsInMillimetres, QPageLayout::Millimeter});
+        {QPageSize(QPageSize::A4), QPageLayout::Portrait, kMarginsInMillimetres, QPageLayout::Millimeter});
 
     QPainter painter(&writer);
     painter.setRenderHint(QPainter::LosslessImageRendering);
@@ -155,7 +155,7 @@ void print(QIODevice& output, const QStringList& texts)
     int pageNumber = 0;
     for (const QString& text : texts) {
         QTextDocument document;
-        load(document, text, QSizeF(writer.width(), writer.height() - footerHeight));
+        load(document, text, QSizeF(writer.width(), writer.height() - kFooterHeight));
         for (int page = 0; page < document.pageCount(); ++page) {
             if (++pageNumber > 1)
                 writer.newPage();
