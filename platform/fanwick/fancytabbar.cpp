@@ -17,7 +17,8 @@ constexpr QSize kAppIconBounds(200, 44);
 
 FancyTab::FancyTab(QAction* action, QWidget* parent) : QToolButton(parent)
 {
-    setAttribute(Qt::WA_Hover);
+    // Repaints on entering and leaving, also while a menu is open, when hover events are held back.
+    setAutoRaise(true);
     setFocusPolicy(Qt::TabFocus);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 
