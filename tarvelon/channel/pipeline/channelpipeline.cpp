@@ -22,20 +22,25 @@ void forEachRunWithoutErrors(FrameSpan frames, Take take)
 
 void ChannelPipeline::receive(std::span<const Ovix_CANFD_Receive_Data> records)
 {
-    state.receiving = !state.displayPaused;
-    if (!state.receiving)
-        return;
     const IdentifierFilter filter = DataHub::instance().identifierFilter.get();
-    // A trigger can pause at any frame, and the frames after that one must go nowhere.
-    const std::size_t step = armedTrigger() ? 1 : records.size();
-    for (; !records.empty() && !state.batchStop; records = records.subspan(step))
-        admit(records.first(step), filter);
+    state.receiving = !state.displayPaused;
+    if (state.receiving) {
+        // A trigger can pause at any frame, and the frames after that one must reach only the recording.
+        const std::size_t step = armedTrigger() ? 1 : records.size();
+        for (; !records.empty() && !state.batchStop; records = records.subspan(step))
+            admit(records.first(step), filter);
+    }
+    // Pausing is for looking: the recording goes on.
+    if (!records.empty() && saveFeed.open) {
+        build(records, state.receivedFrames);
+        dropFiltered(filter);
+        saveFeed.offer(m_admitted);
+    }
 }
 
-void ChannelPipeline::admit(std::span<const Ovix_CANFD_Receive_Data> records, const IdentifierFilter& filter)
+void ChannelPipeline::build(std::span<const Ovix_CANFD_Receive_Data> records, std::uint32_t index)
 {
     const ReceiveTime now = ReceiveTime::now();
-    std::uint32_t index = state.receivedFrames.fetch_add(static_cast<std::uint32_t>(records.size()));
     m_admitted.clear();
     for (const Ovix_CANFD_Receive_Data& record : records) {
         Ovix_CANFD_Data& frame = m_admitted.emplace_back(Ovix_CANFD_Data::fromReceived(record));
@@ -43,10 +48,20 @@ void ChannelPipeline::admit(std::span<const Ovix_CANFD_Receive_Data> records, co
         frame.index = index++;
         frame.receiveTime = now;
     }
-    countBusBits(m_admitted);
+}
+
+void ChannelPipeline::dropFiltered(const IdentifierFilter& filter)
+{
     std::erase_if(m_admitted, [&filter](const Ovix_CANFD_Data& frame) {
         return !frame.isError() && !filter.passesIdentifierFilter(frame.idWord);
     });
+}
+
+void ChannelPipeline::admit(std::span<const Ovix_CANFD_Receive_Data> records, const IdentifierFilter& filter)
+{
+    build(records, state.receivedFrames.fetch_add(static_cast<std::uint32_t>(records.size())));
+    countBusBits(m_admitted);
+    dropFiltered(filter);
 
     saveFeed.offer(m_admitted);
     DataHub::instance().mergeFeed.offer(m_admitted);

@@ -16,7 +16,7 @@ struct ChannelState {
     std::atomic<bool> sending = false;
     /// The adapter is not polled while a log is replayed.
     std::atomic<bool> playbackRunning = false;
-    /// Received frames are dropped, uncounted and unrecorded.
+    /// Received frames go only to the recording, uncounted.
     std::atomic<bool> displayPaused = false;
     /// A pause that a trigger asked for and that the table has still to catch up with; also set during any pause.
     std::atomic<bool> batchStop = false;
@@ -79,6 +79,9 @@ Q_SIGNALS:
 private:
     FrameTrigger* armedTrigger() const;
     void admit(std::span<const Ovix_CANFD_Receive_Data> records, const IdentifierFilter& filter);
+    /// Makes the frames of the records, numbered from `index`.
+    void build(std::span<const Ovix_CANFD_Receive_Data> records, std::uint32_t index);
+    void dropFiltered(const IdentifierFilter& filter);
     void listErrors(FrameSpan frames);
     void feedToolWindows(FrameSpan frames);
     void insert(FrameSpan frames);

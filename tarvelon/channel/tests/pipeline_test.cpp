@@ -105,6 +105,38 @@ TEST_F(Pipeline, ClassifiedModeFeedsSignalsAndTracesButNotTheChart)
     EXPECT_EQ(pipeline.errorFrames.size(), 1);
 }
 
+TEST_F(Pipeline, APausedDisplayStillRecordsWhatPassesTheFilter)
+{
+    hub.identifierFilter.set({IdentifierFilter::PassListed, {{0x100, 0x7FF}}});
+    hub.mergeFeed.open = hub.j1939ViewReceiveOpen = ChannelFeedHub::instance().composerOpen = true;
+    ToolFeeds& tools = pipeline.toolFeeds;
+    pipeline.saveFeed.open = tools.dbcView.open = tools.chargingFeed.open = tools.dbcTransmitOpen = true;
+    pipeline.state.busLoadCounting = pipeline.state.chartFeedOn = true;
+    pipeline.tracedFrames.addIdentifier(0x100);
+    pipeline.signalFeed.addIdentifier(0x100);
+    pipeline.state.displayPaused = pipeline.state.batchStop = true;
+
+    pipeline.receive(Records{record(0x100), record(0x50), status(0x7E8), record(0x7E8)});
+
+    const std::vector<Ovix_CANFD_Data> recorded = pipeline.saveFeed.frames.takeAll();
+    ASSERT_EQ(idsOf(recorded), (Ids{0x100, 0, 0x7E8}));
+    for (const Ovix_CANFD_Data& frame : recorded) {
+        EXPECT_EQ(frame.channel, 3);
+        EXPECT_GT(frame.receiveTime.seconds, 0);
+    }
+    EXPECT_FALSE(pipeline.state.receiving);
+    EXPECT_EQ(pipeline.state.receivedFrames, 0u);
+    EXPECT_EQ(pipeline.state.busBits, 0u);
+    EXPECT_EQ(pipeline.errorFrames.size(), 0);
+    EXPECT_EQ(pipeline.display.page(0, 0).total, 0);
+    for (FrameQueue* feed : std::initializer_list<FrameQueue*>{
+             &tools.dbcView.frames, &tools.chargingFeed.frames, &tools.dbcTransmit, &hub.j1939ReceiveFeed,
+             &hub.mergeFeed.frames, ChannelFeedHub::instance().queue(3), &pipeline.chartFeed})
+        EXPECT_EQ(feed->size(), 0);
+    EXPECT_EQ(pipeline.tracedFrames.takeAll().size(), 0u);
+    EXPECT_EQ(pipeline.signalFeed.takeAll().size(), 0u);
+}
+
 TEST_F(Pipeline, APausingTriggerCutsTheBatchBehindItsFrame)
 {
     struct PauseAtTwo : FrameTrigger {
@@ -119,7 +151,8 @@ TEST_F(Pipeline, APausingTriggerCutsTheBatchBehindItsFrame)
 
     EXPECT_EQ(trigger.seen, (Ids{1, 2}));
     EXPECT_EQ(pipeline.state.receivedFrames, 3u);
-    EXPECT_EQ(idsOf(pipeline.saveFeed.frames.takeAll()), (Ids{1, 0, 2}));
+    EXPECT_EQ(idsOf(pipeline.display.scrollFrames()), (Ids{2, 1, 0, 2}));
+    EXPECT_EQ(idsOf(pipeline.saveFeed.frames.takeAll()), (Ids{1, 0, 2, 3})) << "the recording goes on";
 }
 
 TEST_F(Pipeline, MergingKeepsSentAndErrorFramesFromTheDbcView)

@@ -119,6 +119,40 @@ TEST_F(SavingTest, RecordsWhileTheSwitchIsOn)
     EXPECT_EQ(dialogs.messages(), QStringList());
 }
 
+TEST_F(SavingTest, PausingTheDisplayDoesNotPauseTheRecording)
+{
+    constexpr std::uint64_t kFrames = 20'000;
+    constexpr std::uint64_t kToggleEvery = 1'500;
+    constexpr std::uint32_t kLastId = 0x7FF;
+    startRecording("paused.blf");
+    const auto numbered = [](std::uint64_t n) {
+        return Frame::classic(0x100, {static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8)});
+    };
+    sim::Stream traffic = adapter.stream(kChannel, {.perSecond = 20'000, .count = kFrames}, numbered);
+    for (std::uint64_t mark = kToggleEvery; mark < kFrames; mark += kToggleEvery) {
+        ASSERT_TRUE(testkit::waitFor([&] { return traffic.sent() >= mark; }));
+        testkit::click(pauseSwitch());
+    }
+    traffic.wait();
+    if (!pauseSwitch().isChecked())
+        testkit::click(pauseSwitch());
+    adapter.inject(kChannel, Frame::classic(kLastId));
+    ASSERT_TRUE(testkit::waitFor([&] {
+        const auto shown = pipeline().display.scrollFrames();
+        return !shown.empty() && shown.back().id() == kLastId;
+    }));
+    EXPECT_LT(window->frameCounts().second, kFrames) << "the display was paused";
+    stopRecording();
+
+    const std::vector<LogEntry> entries = testkit::readLog("paused.blf");
+    ASSERT_EQ(entries.size(), kFrames + 1);
+    for (std::uint64_t n = 0; n < kFrames; ++n) {
+        const Ovix_CANFD_Data& frame = entries[n].frame;
+        ASSERT_EQ(frame.data[0] | frame.data[1] << 8, static_cast<int>(n & 0xFFFF)) << "frame " << n;
+    }
+    EXPECT_EQ(entries.back().frame.id(), kLastId);
+}
+
 TEST_F(SavingTest, ACancelledRecordingLeavesNothingForTheNext)
 {
     dialogs.onNext<QFileDialog>([this](QFileDialog& dialog) {
