@@ -82,6 +82,7 @@ bool ChannelPipeline::receiveMerged()
     saveFeed.offer(frames);
     std::erase_if(frames, [](const Ovix_CANFD_Data& frame) { return frame.isError() || frame.isSent(); });
     toolFeeds.dbcView.offer(frames);
+    toolFeeds.chargingFeed.offer(frames);
     return true;
 }
 

@@ -79,4 +79,15 @@ TEST_F(ChannelCharging, FollowsTheSimulatedSessionAndGoesWithItsChannel)
     EXPECT_FALSE(view);
 }
 
+TEST_F(ChannelCharging, TheMergeWindowsViewFollowsTheSessionOfItsChannels)
+{
+    ChannelWidget merged(kMergeWindowKind);
+    merged.show();
+    const QPointer<QWidget> view = pressCharge(merged).value(0);
+    ASSERT_TRUE(view);
+    bus.attach<sim::ChargingSession>(std::chrono::milliseconds(5));
+    EXPECT_TRUE(shows(*view, "VIN", "LDEM0EV12P0000042"));
+    EXPECT_TRUE(shows(*view, "OutputEnergy", "24.6"));
+}
+
 } // namespace

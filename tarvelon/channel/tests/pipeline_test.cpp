@@ -155,10 +155,10 @@ TEST_F(Pipeline, APausingTriggerCutsTheBatchBehindItsFrame)
     EXPECT_EQ(idsOf(pipeline.saveFeed.frames.takeAll()), (Ids{1, 0, 2, 3})) << "the recording goes on";
 }
 
-TEST_F(Pipeline, MergingKeepsSentAndErrorFramesFromTheDbcView)
+TEST_F(Pipeline, MergingKeepsSentAndErrorFramesFromTheToolWindows)
 {
     pipeline.mergedChannels.set({0, 2});
-    pipeline.saveFeed.open = pipeline.toolFeeds.dbcView.open = true;
+    pipeline.saveFeed.open = pipeline.toolFeeds.dbcView.open = pipeline.toolFeeds.chargingFeed.open = true;
     hub.mergeFeed.frames.push(std::vector<Ovix_CANFD_Data>{{.idWord = 1},
                                                            {.idWord = 2, .channel = 1},
                                                            {.idWord = 3, .channel = 2, .flags = ovix::SentFlag},
@@ -167,6 +167,7 @@ TEST_F(Pipeline, MergingKeepsSentAndErrorFramesFromTheDbcView)
     EXPECT_EQ(idsOf(pipeline.display.scrollFrames()), (Ids{1, 3, 0}));
     EXPECT_EQ(pipeline.saveFeed.frames.size(), 3);
     EXPECT_EQ(idsOf(pipeline.toolFeeds.dbcView.frames.takeAll()), Ids{1});
+    EXPECT_EQ(idsOf(pipeline.toolFeeds.chargingFeed.frames.takeAll()), Ids{1});
 }
 
 TEST(DisplayBuffer, DropsTheOldestEntriesDownToItsCapacity)
