@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using sim::Frame;
 using testkit::child;
@@ -129,4 +130,42 @@ TEST_F(TraceWindows, TracingLastsUntilTheLastWindowClosesAndNoWindowOutlivesItsC
     choose("MultipleCatch");
     window.reset();
     EXPECT_FALSE(topLevel<IDTraceWidget>());
+}
+
+TEST_F(TraceWindows, TheTraceMovesWithUpDownAndTheWheelAlone)
+{
+    auto& trace = startFollowing<IDTraceWidget>("MultipleCatch", "123");
+    std::vector<Frame> frames;
+    for (std::uint8_t n = 0; n < 100; ++n)
+        frames.push_back(Frame::classic(0x123, {n}));
+    receive(frames);
+    auto& rows = child<CANFDDatasTableWidget>(trace);
+    auto& bar = child<QScrollBar>(trace, "m_pVerticalScrollBar");
+    ASSERT_TRUE(waitFor([&] { return bar.maximum() == 100; }));
+    const int last = rows.visibleRowCount() - 1;
+    ASSERT_GT(last, 2);
+
+    const struct {
+        int row;
+        std::function<void()> act;
+        int rowAfter, valueAfter;
+    } cases[] = {
+        {1, [&] { QTest::keyClick(&rows, Qt::Key_Down); }, 2, 100},
+        {2, [&] { QTest::keyClick(&rows, Qt::Key_Up); }, 1, 100},
+        {1, [&] { Q_EMIT rows.tableWheelEvent(-120); }, 2, 100},
+        {2, [&] { Q_EMIT rows.tableWheelEvent(120); }, 1, 100},
+        {last, [&] { QTest::keyClick(&rows, Qt::Key_Down); }, last, 100}, // at the end already
+        {0, [&] { QTest::keyClick(&rows, Qt::Key_Up); }, 0, 99},
+        // The table passes on no other key.
+        {1, [&] { QTest::keyClick(&rows, Qt::Key_PageDown); }, 1, 100},
+        {1, [&] { QTest::keyClick(&rows, Qt::Key_A); }, 1, 100},
+        {1, [&] { QTest::keyClick(&rows, Qt::Key_Control); }, 1, 100},
+    };
+    for (const auto& [row, act, rowAfter, valueAfter] : cases) {
+        bar.setValue(100);
+        rows.selectRow(row);
+        act();
+        EXPECT_EQ(rows.selectedRow(), rowAfter) << "from row " << row;
+        EXPECT_EQ(bar.value(), valueAfter) << "from row " << row;
+    }
 }
