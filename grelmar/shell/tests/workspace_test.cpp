@@ -10,6 +10,7 @@
 #include <QColorDialog>
 #include <QDockWidget>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -204,16 +205,29 @@ TEST_F(Workspace, AClosedDockComesBackThroughTheWindowsMenu)
     }
 }
 
-TEST_F(Workspace, TheAboutBoxShowsVersionAndLogo)
+TEST_F(Workspace, TheAboutBoxShowsVersionAndLogoAndAllOfItsTexts)
 {
-    QString version;
-    dialogs.onNext<AboutDialog>([&](QDialog& dialog) {
-        version = testkit::child<QLabel>(dialog, "versionLabel").text();
-        EXPECT_FALSE(testkit::child<QLabel>(dialog, "logoLabel").pixmap(Qt::ReturnByValue).isNull());
-        dialog.reject();
-    });
-    trigger("About");
-    EXPECT_EQ(version, "Version:1.0.0.2");
+    for (const auto& [language, expected] : {std::pair{"English", "Version:1.0.0.2"}, {"Chinese", "版本：1.0.0.2"}}) {
+        trigger(language);
+        QString version;
+        dialogs.onNext<AboutDialog>([&](QDialog& dialog) {
+            version = testkit::child<QLabel>(dialog, "versionLabel").text();
+            EXPECT_FALSE(testkit::child<QLabel>(dialog, "logoLabel").pixmap(Qt::ReturnByValue).isNull());
+            // Wider letters than those of the offscreen platform, as a desktop's fonts may have.
+            for (QLabel* label : dialog.findChildren<QLabel*>())
+                label->setFont(QFont(label->font().family(), 16));
+            dialog.layout()->activate();
+            for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+                const QSize needed = label->hasHeightForWidth()
+                                         ? QSize(label->minimumSizeHint().width(), label->heightForWidth(label->width()))
+                                         : label->sizeHint();
+                EXPECT_EQ(label->size().expandedTo(needed), label->size()) << label->text().toStdString();
+            }
+            dialog.reject();
+        });
+        trigger("About");
+        EXPECT_EQ(version, expected);
+    }
 }
 
 } // namespace
