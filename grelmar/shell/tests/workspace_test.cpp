@@ -97,6 +97,19 @@ TEST_F(Workspace, TheViewSizeHasAMinimumAndAppliesToExistingPages)
     EXPECT_EQ(addPage().canvas()->size(), QSize(1800, 1000));
 }
 
+TEST_F(Workspace, APageScrollsLeftToRightInsideTheMirroredWindow)
+{
+    ASSERT_TRUE(window->isRightToLeft());
+    addPage();
+    for (const Page* page : {&page(0), &addPage()}) {
+        const auto& area = testkit::child<QScrollArea>(*page);
+        EXPECT_TRUE(area.horizontalScrollBar()->isLeftToRight());
+        EXPECT_TRUE(area.verticalScrollBar()->isLeftToRight());
+        EXPECT_EQ(area.horizontalScrollBar()->value(), 0);
+        EXPECT_EQ(page->canvas()->pos(), QPoint(0, 0));
+    }
+}
+
 TEST_F(Workspace, NewTilesAppearInViewUpToTheLimitOfTheirKind)
 {
     auto& area = testkit::child<QScrollArea>(addPage());
