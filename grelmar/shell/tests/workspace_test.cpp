@@ -170,11 +170,24 @@ TEST_F(Workspace, ThePropertyPanelDescribesTheClickedTile)
     drop(number, "Engine", "Coolant");
     EXPECT_EQ(properties().join('|'),
               QString("Name|Locate|Height=%1|Width=%2|X-axis=30|Y-axis=40|Signal information|Bit width=8|"
-                      "Change the ratio=无|Due to the fact that=0.1|ID=100|Maximum value=215.00|Minimum value=-40.00|"
+                      "Change the ratio=NO|Due to the fact that=0.1|ID=100|Maximum value=215.00|Minimum value=-40.00|"
                       "Offset=-40|Signal Name=Coolant|Srarting position=0|Unit=degC|background-color|"
                       "Color-value=#102030")
                   .arg(number.height())
                   .arg(number.width()));
+
+    // A change of language shows the same content in the new one.
+    const QStringList english = properties();
+    trigger("Chinese");
+    ASSERT_TRUE(testkit::waitFor([&] { return properties().contains("变换比例=无"); }));
+    EXPECT_EQ(
+        properties().join('|'),
+        QString("名称|位置|X 坐标=30|Y 坐标=40|宽度=%1|高度=%2|信号信息|ID=100|位宽=8|信号名称=Coolant|偏移量=-40|"
+                "单位=degC|变换比例=无|最大值=215.00|最小值=-40.00|比例因子=0.1|起始位=0|背景颜色|颜色值=#102030")
+            .arg(number.width())
+            .arg(number.height()));
+    trigger("English");
+    ASSERT_TRUE(testkit::waitFor([&] { return properties() == english; }));
 
     auto& plot = addTile<DataGraphS>("GraphS");
     drop(plot, "Wide", "Total");
@@ -183,6 +196,14 @@ TEST_F(Workspace, ThePropertyPanelDescribesTheClickedTile)
     EXPECT_EQ(properties().filter(QRegExp("^(ID|Signal [0-9N]|Change)")).join('|'),
               "Signal 1 information|Change the ratio=NO|ID=123|Signal Name=Level|"
               "Signal 2 information|Change the ratio=NO|ID=18FF0001|Signal Name=Total");
+
+    dialogs.answer("No");
+    trigger("OpenProject"); // the file dialog is cancelled
+    EXPECT_EQ(book().count(), 0);
+    EXPECT_EQ(properties(), QStringList{});
+    trigger("Chinese");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(properties(), QStringList{});
 }
 
 TEST_F(Workspace, StartsInChineseWithoutSettingsAndSwitchesWithoutStoringIt)
@@ -231,9 +252,9 @@ TEST_F(Workspace, TheAboutBoxShowsVersionAndLogoAndAllOfItsTexts)
                 label->setFont(QFont(label->font().family(), 16));
             dialog.layout()->activate();
             for (const QLabel* label : dialog.findChildren<QLabel*>()) {
-                const QSize needed = label->hasHeightForWidth()
-                                         ? QSize(label->minimumSizeHint().width(), label->heightForWidth(label->width()))
-                                         : label->sizeHint();
+                const QSize needed = label->hasHeightForWidth() ? QSize(label->minimumSizeHint().width(),
+                                                                        label->heightForWidth(label->width()))
+                                                                : label->sizeHint();
                 EXPECT_EQ(label->size().expandedTo(needed), label->size()) << label->text().toStdString();
             }
             dialog.reject();
