@@ -33,7 +33,7 @@ Grelmar::Grelmar(QWidget* parent)
     fanwick::clearStaleHighlights(*this);
     connect(m_client.get(), &ClientWidget::framesReady, &m_dispatcher, &FrameDispatcher::wake);
     connect(this, &Grelmar::GraphTranslate, &m_board, &TileBoard::retranslate);
-    connect(&m_project, &ProjectCommands::workspaceReset, ui->attributeTree, &QTreeWidget::clear);
+    connect(&m_project, &ProjectCommands::workspaceReset, ui->attributeTree, &PropertyPanel::clearProperties);
     connect(ui->tabWidget, &PageBook::pageCountChanged, this, [this](int count) { enableProjectActions(count > 0); });
 
     enableProjectActions(false);

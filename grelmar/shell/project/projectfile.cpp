@@ -130,6 +130,9 @@ ProjectFile::ReadResult ProjectFile::readProject(const QString& path)
 
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(lines.readAll().toUtf8(), &error);
+    // A document that is no object holds no project: it is damaged like one that does not parse.
+    if (error.error == QJsonParseError::NoError && !document.isObject())
+        error.error = QJsonParseError::MissingObject;
     if (error.error != QJsonParseError::NoError)
         return Error{tr("JSON parsing error:") + error.errorString()};
     return projectFromJson(document.object());

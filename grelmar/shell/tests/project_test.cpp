@@ -259,6 +259,8 @@ TEST_F(Projects, AnUnreadableFileGivesOneMessageAndNoPage)
         {"", "Version inconsistency"},
         {"date\nbuild by plotwick brenmar\n\n{}", "Version inconsistency"},
         {kHeader + "{\"pageCount\": 1", "JSON parsing error:"},
+        {kHeader + "[1, 2, 3]", "JSON parsing error:"},
+        {kHeader + "[]", "JSON parsing error:"},
     };
     for (const auto& [content, message] : cases) {
         open(writeFile("a.proj", content));
@@ -266,6 +268,13 @@ TEST_F(Projects, AnUnreadableFileGivesOneMessageAndNoPage)
         ASSERT_EQ(messages.size(), 1);
         EXPECT_TRUE(messages.first().startsWith(message)) << messages.first().toStdString();
         EXPECT_EQ(book().count(), 0);
+
+        // The file did not become the project: saving new work asks for a file, which is refused.
+        addPage();
+        QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(dialogs.takeMessages(), QStringList{});
+        EXPECT_EQ(readFile(path("a.proj")), content);
+        restart();
     }
     const auto missing = ProjectFile::readProject(path("missing.proj"));
     EXPECT_TRUE(std::get<ProjectFile::Error>(missing).text.startsWith("The file cannot be opened:"));

@@ -10,6 +10,7 @@
 #include <QColorDialog>
 #include <QDockWidget>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -96,6 +97,19 @@ TEST_F(Workspace, TheViewSizeHasAMinimumAndAppliesToExistingPages)
     EXPECT_EQ(addPage().canvas()->size(), QSize(1800, 1000));
 }
 
+TEST_F(Workspace, APageScrollsLeftToRightInsideTheMirroredWindow)
+{
+    ASSERT_TRUE(window->isRightToLeft());
+    addPage();
+    for (const Page* page : {&page(0), &addPage()}) {
+        const auto& area = testkit::child<QScrollArea>(*page);
+        EXPECT_TRUE(area.horizontalScrollBar()->isLeftToRight());
+        EXPECT_TRUE(area.verticalScrollBar()->isLeftToRight());
+        EXPECT_EQ(area.horizontalScrollBar()->value(), 0);
+        EXPECT_EQ(page->canvas()->pos(), QPoint(0, 0));
+    }
+}
+
 TEST_F(Workspace, NewTilesAppearInViewUpToTheLimitOfTheirKind)
 {
     auto& area = testkit::child<QScrollArea>(addPage());
@@ -156,11 +170,24 @@ TEST_F(Workspace, ThePropertyPanelDescribesTheClickedTile)
     drop(number, "Engine", "Coolant");
     EXPECT_EQ(properties().join('|'),
               QString("Name|Locate|Height=%1|Width=%2|X-axis=30|Y-axis=40|Signal information|Bit width=8|"
-                      "Change the ratio=无|Due to the fact that=0.1|ID=100|Maximum value=215.00|Minimum value=-40.00|"
+                      "Change the ratio=NO|Due to the fact that=0.1|ID=100|Maximum value=215.00|Minimum value=-40.00|"
                       "Offset=-40|Signal Name=Coolant|Srarting position=0|Unit=degC|background-color|"
                       "Color-value=#102030")
                   .arg(number.height())
                   .arg(number.width()));
+
+    // A change of language shows the same content in the new one.
+    const QStringList english = properties();
+    trigger("Chinese");
+    ASSERT_TRUE(testkit::waitFor([&] { return properties().contains("变换比例=无"); }));
+    EXPECT_EQ(
+        properties().join('|'),
+        QString("名称|位置|X 坐标=30|Y 坐标=40|宽度=%1|高度=%2|信号信息|ID=100|位宽=8|信号名称=Coolant|偏移量=-40|"
+                "单位=degC|变换比例=无|最大值=215.00|最小值=-40.00|比例因子=0.1|起始位=0|背景颜色|颜色值=#102030")
+            .arg(number.width())
+            .arg(number.height()));
+    trigger("English");
+    ASSERT_TRUE(testkit::waitFor([&] { return properties() == english; }));
 
     auto& plot = addTile<DataGraphS>("GraphS");
     drop(plot, "Wide", "Total");
@@ -169,6 +196,14 @@ TEST_F(Workspace, ThePropertyPanelDescribesTheClickedTile)
     EXPECT_EQ(properties().filter(QRegExp("^(ID|Signal [0-9N]|Change)")).join('|'),
               "Signal 1 information|Change the ratio=NO|ID=123|Signal Name=Level|"
               "Signal 2 information|Change the ratio=NO|ID=18FF0001|Signal Name=Total");
+
+    dialogs.answer("No");
+    trigger("OpenProject"); // the file dialog is cancelled
+    EXPECT_EQ(book().count(), 0);
+    EXPECT_EQ(properties(), QStringList{});
+    trigger("Chinese");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(properties(), QStringList{});
 }
 
 TEST_F(Workspace, StartsInChineseWithoutSettingsAndSwitchesWithoutStoringIt)
@@ -204,16 +239,29 @@ TEST_F(Workspace, AClosedDockComesBackThroughTheWindowsMenu)
     }
 }
 
-TEST_F(Workspace, TheAboutBoxShowsVersionAndLogo)
+TEST_F(Workspace, TheAboutBoxShowsVersionAndLogoAndAllOfItsTexts)
 {
-    QString version;
-    dialogs.onNext<AboutDialog>([&](QDialog& dialog) {
-        version = testkit::child<QLabel>(dialog, "versionLabel").text();
-        EXPECT_FALSE(testkit::child<QLabel>(dialog, "logoLabel").pixmap(Qt::ReturnByValue).isNull());
-        dialog.reject();
-    });
-    trigger("About");
-    EXPECT_EQ(version, "Version:1.0.0.2");
+    for (const auto& [language, expected] : {std::pair{"English", "Version:1.0.0.2"}, {"Chinese", "版本：1.0.0.2"}}) {
+        trigger(language);
+        QString version;
+        dialogs.onNext<AboutDialog>([&](QDialog& dialog) {
+            version = testkit::child<QLabel>(dialog, "versionLabel").text();
+            EXPECT_FALSE(testkit::child<QLabel>(dialog, "logoLabel").pixmap(Qt::ReturnByValue).isNull());
+            // Wider letters than those of the offscreen platform, as a desktop's fonts may have.
+            for (QLabel* label : dialog.findChildren<QLabel*>())
+                label->setFont(QFont(label->font().family(), 16));
+            dialog.layout()->activate();
+            for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+                const QSize needed = label->hasHeightForWidth() ? QSize(label->minimumSizeHint().width(),
+                                                                        label->heightForWidth(label->width()))
+                                                                : label->sizeHint();
+                EXPECT_EQ(label->size().expandedTo(needed), label->size()) << label->text().toStdString();
+            }
+            dialog.reject();
+        });
+        trigger("About");
+        EXPECT_EQ(version, expected);
+    }
 }
 
 } // namespace

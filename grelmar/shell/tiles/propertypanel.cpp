@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QLineEdit>
+#include <QMap>
 
 namespace {
 
@@ -41,68 +42,101 @@ void PropertyPanel::RT_showProperty(const DbcPanel& dbc, const QString& signalNa
 {
     const std::optional<quint32> id = dbc.signalTree().findSignalItem(signalName);
     if (!id) {
-        RT_initProperty(noSignalGroups(), settings);
+        RT_initProperty({noSignalGroup()}, settings);
         return;
     }
-    Rows rows = signalRows(*id, *dbc.database()->findMessage(*id)->findSignal(signalName));
-    rows[tr("Change the ratio")] = "无";
-    RT_initProperty({{tr("Signal information"), rows}}, settings);
+    QList<Row> rows = signalRows(*id, *dbc.database()->findMessage(*id)->findSignal(signalName));
+    rows.append(Row{QT_TR_NOOP("Change the ratio"), {}, QT_TR_NOOP("NO")});
+    RT_initProperty({{QT_TR_NOOP("Signal information"), 0, rows}}, settings);
 }
 
 void PropertyPanel::RT_showPropertyS(const DbcPanel& dbc, const QStringList& signalNames, const landmark& settings)
 {
-    Groups groups;
+    QList<Group> groups;
     for (const QString& name : signalNames) {
         const std::optional<quint32> id = dbc.signalTree().RT_Search(name);
         if (!id || groups.size() == kMaxSignals)
             continue;
-        Rows rows = signalRows(*id, *dbc.database()->findMessage(*id)->findSignal(name));
-        rows[tr("Change the ratio")] = tr("NO");
-        rows[tr("Signal alias")] = settings.text;
-        groups.insert(tr("Signal %1 information").arg(groups.size() + 1), rows);
+        QList<Row> rows = signalRows(*id, *dbc.database()->findMessage(*id)->findSignal(name));
+        rows.append(Row{QT_TR_NOOP("Change the ratio"), {}, QT_TR_NOOP("NO")});
+        rows.append(Row{QT_TR_NOOP("Signal alias"), settings.text});
+        groups.append(Group{QT_TR_NOOP("Signal %1 information"), int(groups.size()) + 1, rows});
     }
-    RT_initProperty(groups.isEmpty() ? noSignalGroups() : groups, settings);
+    RT_initProperty(groups.isEmpty() ? QList{noSignalGroup()} : groups, settings);
 }
 
-PropertyPanel::Rows PropertyPanel::signalRows(quint32 messageId, const DBC::Signal& signal)
+void PropertyPanel::clearProperties()
+{
+    m_content = {};
+    clear();
+}
+
+QList<PropertyPanel::Row> PropertyPanel::signalRows(quint32 messageId, const DBC::Signal& signal)
 {
     return {
-        {tr("ID"), messageId == 0 ? QString() : text::hex(messageId)},
-        {tr("Signal Name"), QString::fromStdString(signal.name)},
-        {tr("Unit"), QString::fromStdString(signal.unit)},
-        {tr("Offset"), shortestText(signal.offset)},
-        {tr("Bit width"), QString::number(signal.bitSize)},
-        {tr("Srarting position"), QString::number(signal.startBit)},
-        {tr("Due to the fact that"), shortestText(signal.factor)},
-        {tr("Minimum value"), QString::number(signal.minimum, 'f', 2)},
-        {tr("Maximum value"), QString::number(signal.maximum, 'f', 2)},
+        {QT_TR_NOOP("ID"), messageId == 0 ? QString() : text::hex(messageId)},
+        {QT_TR_NOOP("Signal Name"), QString::fromStdString(signal.name)},
+        {QT_TR_NOOP("Unit"), QString::fromStdString(signal.unit)},
+        {QT_TR_NOOP("Offset"), shortestText(signal.offset)},
+        {QT_TR_NOOP("Bit width"), QString::number(signal.bitSize)},
+        {QT_TR_NOOP("Srarting position"), QString::number(signal.startBit)},
+        {QT_TR_NOOP("Due to the fact that"), shortestText(signal.factor)},
+        {QT_TR_NOOP("Minimum value"), QString::number(signal.minimum, 'f', 2)},
+        {QT_TR_NOOP("Maximum value"), QString::number(signal.maximum, 'f', 2)},
     };
 }
 
-PropertyPanel::Groups PropertyPanel::noSignalGroups()
+PropertyPanel::Group PropertyPanel::noSignalGroup()
 {
-    Rows rows = signalRows(0, {});
-    rows.remove(tr("ID"));
-    std::ranges::fill(rows, QString());
-    rows[tr("Change the ratio")] = " ";
-    rows[tr("Signal alias")] = " ";
-    return {{tr("Signal information"), rows}};
+    QList<Row> rows = signalRows(0, {});
+    rows.removeFirst(); // the identifier
+    for (Row& row : rows)
+        row.value.clear();
+    rows.append(Row{QT_TR_NOOP("Change the ratio"), " "});
+    rows.append(Row{QT_TR_NOOP("Signal alias"), " "});
+    return {QT_TR_NOOP("Signal information"), 0, rows};
 }
 
-void PropertyPanel::RT_initProperty(Groups propertyGroups, const landmark& settings)
+void PropertyPanel::RT_initProperty(QList<Group> groups, const landmark& settings)
 {
-    propertyGroups[tr("Locate")] = {
-        {tr("X-axis"), QString::number(settings.x)},
-        {tr("Y-axis"), QString::number(settings.y)},
-        {tr("Width"), QString::number(settings.width)},
-        {tr("Height"), QString::number(settings.height)},
-    };
-    propertyGroups[tr("background-color")] = {{tr("Color-value"), settings.color}};
+    groups.append(Group{QT_TR_NOOP("Locate"),
+                        0,
+                        {
+                            {QT_TR_NOOP("X-axis"), QString::number(settings.x)},
+                            {QT_TR_NOOP("Y-axis"), QString::number(settings.y)},
+                            {QT_TR_NOOP("Width"), QString::number(settings.width)},
+                            {QT_TR_NOOP("Height"), QString::number(settings.height)},
+                        }});
+    groups.append(Group{QT_TR_NOOP("background-color"), 0, {{QT_TR_NOOP("Color-value"), settings.color}}});
+    m_content = {settings.text, groups};
+    render();
+}
 
+void PropertyPanel::render()
+{
     clear();
-    addTitleRow(settings.text);
-    for (auto group = propertyGroups.cbegin(); group != propertyGroups.cend(); ++group)
-        addGroup(group.key(), group.value());
+    if (m_content.groups.isEmpty())
+        return;
+    addTitleRow(m_content.title);
+
+    QMap<QString, QMap<QString, QString>> groups;
+    for (const Group& group : m_content.groups) {
+        QString label = tr(group.label);
+        if (group.number > 0)
+            label = label.arg(group.number);
+        QMap<QString, QString>& rows = groups[label];
+        for (const Row& row : group.rows)
+            rows[tr(row.label)] = row.textValue ? tr(row.textValue) : row.value;
+    }
+    for (auto group = groups.cbegin(); group != groups.cend(); ++group) {
+        auto* groupItem = new QTreeWidgetItem(this, {group.key()});
+        for (auto row = group->cbegin(); row != group->cend(); ++row) {
+            const QColor color = kRowColors[groupItem->childCount() % 2];
+            auto* item = new QTreeWidgetItem(groupItem, {row.key(), row.value()});
+            item->setBackground(kKeyColumn, color);
+            item->setBackground(kNameColumn, color);
+        }
+    }
     expandAll();
     resizeColumnToContents(kKeyColumn);
 }
@@ -115,21 +149,12 @@ void PropertyPanel::addTitleRow(const QString& title)
     setItemWidget(new QTreeWidgetItem(this, {tr("Name")}), kNameColumn, field);
 }
 
-void PropertyPanel::addGroup(const QString& label, const Rows& rows)
-{
-    auto* group = new QTreeWidgetItem(this, {label});
-    for (auto row = rows.cbegin(); row != rows.cend(); ++row) {
-        const QColor color = kRowColors[group->childCount() % 2];
-        auto* item = new QTreeWidgetItem(group, {row.key(), row.value()});
-        item->setBackground(kKeyColumn, color);
-        item->setBackground(kNameColumn, color);
-    }
-}
-
 void PropertyPanel::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslate();
+        render();
+    }
     threewidget::changeEvent(event);
 }
 

@@ -2,7 +2,7 @@
 
 #include "grelmar/shell/database/threewidget.h"
 
-#include <QMap>
+#include <QList>
 
 class DbcPanel;
 struct landmark;
@@ -22,21 +22,40 @@ public:
     void RT_showProperty(const DbcPanel& dbc, const QString& signalName, const landmark& settings);
     /// For a plot tile.
     void RT_showPropertyS(const DbcPanel& dbc, const QStringList& signalNames, const landmark& settings);
+    /// Empties the panel until the next tile is clicked.
+    void clearProperties();
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    /// Values by label. Rows and groups appear in the order of their translated labels.
-    using Rows = QMap<QString, QString>;
-    using Groups = QMap<QString, Rows>;
+    /// Labels are kept untranslated, so that a change of language shows the same content in the new one.
+    struct Row {
+        const char* label;
+        QString value;
+        /// Where set, the value is this text of the program's own.
+        const char* textValue = nullptr;
+    };
+    struct Group {
+        const char* label;
+        /// Fills "%1" in the label where it is positive.
+        int number = 0;
+        QList<Row> rows;
+    };
+    struct Content {
+        QString title;
+        QList<Group> groups;
+    };
 
-    static Rows signalRows(quint32 messageId, const DBC::Signal& signal);
-    static Groups noSignalGroups();
+    static QList<Row> signalRows(quint32 messageId, const DBC::Signal& signal);
+    static Group noSignalGroup();
 
     /// Shows the title, then these groups together with those of position and colour.
-    void RT_initProperty(Groups propertyGroups, const landmark& settings);
+    void RT_initProperty(QList<Group> groups, const landmark& settings);
+    /// Groups and their rows appear in the order of their translated labels.
+    void render();
     void addTitleRow(const QString& title);
-    void addGroup(const QString& label, const Rows& rows);
     void retranslate();
+
+    Content m_content;
 };
