@@ -1,6 +1,7 @@
 // The timing of a channel window's sends, as a simulated USB adapter sees it.
 
 #include "bench/kit/benchkit.h"
+#include "platform/binlog/binlog.h"
 #include "tarvelon/channel/channelwidget.h"
 #include "tarvelon/device/ovixcanfdinterface.h"
 #include "tarvelon/send/panels/basesendwidget.h"
@@ -30,7 +31,7 @@ public:
     {
         constexpr int kFrames = 500;
         baseSend(kFrames, kPeriodMs, 1);
-        reportSpanError("send.period.error", kFrames);
+        reportSpanError("send.period.error", kFrames, std::chrono::milliseconds(kPeriodMs));
     }
 
     void measureFile()
@@ -40,7 +41,27 @@ public:
         for (int i = 0; i < kFrames; ++i)
             log += QByteArray::number(i * kPeriodMs / 1000.0, 'f', 6) + "\t1\t123\tRx\td\t1\tAA\n";
         Q_EMIT testkit::child<FileSendWidget>(m_window).fileSend(testkit::writeFile("log.asc", log), {.sendTimes = 1});
-        reportSpanError("send.file.error", kFrames);
+        reportSpanError("send.file.error", kFrames, std::chrono::milliseconds(kPeriodMs));
+    }
+
+    /// A dense BLF log: 10 s at 10,000 frames/s.
+    void measureBlfFile()
+    {
+        constexpr int kFrames = 100'001;
+        constexpr std::chrono::nanoseconds kPeriod = 100us;
+        const QString path = testkit::path("dense.blf");
+        {
+            const binlog::OwnedHandle file(binlog::BLCreateFile(path.toUtf8().constData(), binlog::GENERIC_WRITE));
+            if (!binlog::BLSetApplication(file.get(), 6, 1, 0, 1) || !binlog::BLSetWriteOptions(file.get(), 6, 0))
+                throw std::runtime_error("cannot write the log");
+            for (int i = 0; i < kFrames; ++i) {
+                const binlog::CanMessage message{{.timeStamp = std::uint64_t(i * kPeriod.count())}, 1, 0, 8, 0x123};
+                if (!binlog::BLWriteObject(file.get(), message))
+                    throw std::runtime_error("cannot write the log");
+            }
+        }
+        Q_EMIT testkit::child<FileSendWidget>(m_window).fileSend(path, {.sendTimes = 1});
+        reportSpanError("send.file.blf.error", kFrames, kPeriod);
     }
 
     void measureStop()
@@ -79,7 +100,7 @@ private:
     }
 
     /// How far the time from the first frame to the last is from what their period makes it.
-    void reportSpanError(const char* name, std::size_t frames)
+    void reportSpanError(const char* name, std::size_t frames, std::chrono::nanoseconds period)
     {
         waitForEnd();
         const std::vector<sim::Transmission> sent = m_adapter.transmitted();
@@ -87,7 +108,8 @@ private:
         if (sent.size() != frames)
             throw std::runtime_error("frames are missing");
         const std::chrono::duration<double, std::milli> span = sent.back().time - sent.front().time;
-        bench::report(name, 100 * std::abs(span.count() / double((frames - 1) * kPeriodMs) - 1), "%");
+        const std::chrono::duration<double, std::milli> expected = period * (frames - 1);
+        bench::report(name, 100 * std::abs(span / expected - 1), "%");
     }
 
     sim::Adapter& m_adapter;
@@ -110,6 +132,7 @@ int main(int argc, char** argv)
         SendBench measurements(adapter);
         measurements.measurePeriod();
         measurements.measureFile();
+        measurements.measureBlfFile();
         measurements.measureStop();
         measurements.measureRate();
     }

@@ -143,6 +143,16 @@ bool BLReadObjectSecure(Handle handle, CanMessage& object)
     return isReader(handle) && handle->reader->read(object);
 }
 
+bool BLReadObjectSecure(Handle handle, CanMessage2& object)
+{
+    return isReader(handle) && handle->reader->read(object);
+}
+
+bool BLReadObjectSecure(Handle handle, CanFdMessage& object)
+{
+    return isReader(handle) && handle->reader->read(object);
+}
+
 bool BLReadObjectSecure(Handle handle, CanFdMessage64& object)
 {
     return isReader(handle) && handle->reader->read(object);

@@ -42,6 +42,8 @@ bool BLGetFileStatisticsEx(Handle handle, FileStatistics& statistics);
 bool BLPeekObject(Handle handle, ObjectHeaderBase& base);
 /// Consumes the next object, which must be of the record's type. Data that a short object lacks read as 0.
 bool BLReadObjectSecure(Handle handle, CanMessage& object);
+bool BLReadObjectSecure(Handle handle, CanMessage2& object);
+bool BLReadObjectSecure(Handle handle, CanFdMessage& object);
 bool BLReadObjectSecure(Handle handle, CanFdMessage64& object);
 /// The text belongs to the handle until BLFreeObject or the next text. A very long one is cut.
 bool BLReadObjectSecure(Handle handle, AppText& object);

@@ -127,6 +127,18 @@ void layout(auto& io, Is<CanMessage> auto& message)
     io(message.channel, message.flags, message.dlc, message.id, message.data);
 }
 
+void layout(auto& io, Is<CanMessage2> auto& message)
+{
+    io(message.channel, message.flags, message.dlc, message.id, message.data, message.frameLength, message.bitCount,
+       Gap{3});
+}
+
+void layout(auto& io, Is<CanFdMessage> auto& message)
+{
+    io(message.channel, message.flags, message.dlc, message.id, message.frameLength, message.arbitrationBitCount,
+       message.fdFlags, message.validDataBytes, Gap{5}, message.data);
+}
+
 void layout(auto& io, Is<CanFdMessage64> auto& message)
 {
     io(message.channel, message.dlc, message.validDataBytes, Gap{1}, message.id, Gap{4}, message.flags, Gap{18},

@@ -37,26 +37,36 @@ bool ObjectReader::peek(ObjectHeaderBase& base)
     return require(ObjectHeaderBase::kSize) && decodeBase(available(), base);
 }
 
-bool ObjectReader::read(CanMessage& message)
+template <class Message>
+bool ObjectReader::readMessage(Message& message, std::size_t minimumBody)
 {
     std::span<const std::uint8_t> body;
-    if (!take(CanMessage::kType, CanMessage::kSize - ObjectHeader::kSize, message.header, body))
+    if (!take(Message::kType, minimumBody, message.header, body))
         return false;
     Decoder decoder(body);
     layout(decoder, message);
     return true;
 }
 
+bool ObjectReader::read(CanMessage& message)
+{
+    return readMessage(message, CanMessage::kSize - ObjectHeader::kSize);
+}
+
+bool ObjectReader::read(CanMessage2& message)
+{
+    // Only the frame length and bit count may be missing, as in the older CanMessage.
+    return readMessage(message, CanMessage::kSize - ObjectHeader::kSize);
+}
+
+bool ObjectReader::read(CanFdMessage& message)
+{
+    return readMessage(message, CanFdMessage::kSize - ObjectHeader::kSize - sizeof message.data);
+}
+
 bool ObjectReader::read(CanFdMessage64& message)
 {
-    // Other writers store only the valid data bytes.
-    constexpr std::size_t kBodyWithoutData = CanFdMessage64::kSize - ObjectHeader::kSize - sizeof message.data;
-    std::span<const std::uint8_t> body;
-    if (!take(CanFdMessage64::kType, kBodyWithoutData, message.header, body))
-        return false;
-    Decoder decoder(body);
-    layout(decoder, message);
-    return true;
+    return readMessage(message, CanFdMessage64::kSize - ObjectHeader::kSize - sizeof message.data);
 }
 
 bool ObjectReader::read(AppText& text)

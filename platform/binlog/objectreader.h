@@ -18,12 +18,17 @@ public:
 
     bool peek(ObjectHeaderBase& base);
     bool read(CanMessage& message);
+    bool read(CanMessage2& message);
+    bool read(CanFdMessage& message);
     bool read(CanFdMessage64& message);
     bool read(AppText& text);
     void releaseText() { m_text.clear(); }
     bool skip();
 
 private:
+    /// Other writers store only the valid data bytes of a CAN FD message, so its data may be short.
+    template <class Message>
+    bool readMessage(Message& message, std::size_t minimumBody);
     /// Consumes an object of the given type. `body` gets what follows its header, valid until the next call.
     bool take(std::uint32_t type, std::size_t minimumBody, ObjectHeader& header, std::span<const std::uint8_t>& body);
     void consume(const ObjectHeaderBase& base);

@@ -46,6 +46,41 @@ struct CanMessage {
     std::array<std::uint8_t, 8> data{};
 };
 
+/// The CAN message of other writers; this library reads it but does not write it.
+struct CanMessage2 {
+    static constexpr std::uint32_t kType = 86;
+    static constexpr std::uint32_t kSize = 56;
+
+    ObjectHeader header;
+    std::uint16_t channel = 0;
+    std::uint8_t flags = 0; ///< As in a CanMessage.
+    std::uint8_t dlc = 0;
+    std::uint32_t id = 0;
+    std::array<std::uint8_t, 8> data{};
+    std::uint32_t frameLength = 0; ///< Nanoseconds on the bus.
+    std::uint8_t bitCount = 0;
+};
+
+/// The CAN FD message of other writers, which may also carry a classic frame; read but not written.
+struct CanFdMessage {
+    static constexpr std::uint32_t kType = 100;
+    static constexpr std::uint32_t kSize = 116;
+    static constexpr std::uint8_t kFdFrame = 0x01;
+    static constexpr std::uint8_t kBitRateSwitch = 0x02;
+    static constexpr std::uint8_t kErrorStateIndicator = 0x04;
+
+    ObjectHeader header;
+    std::uint16_t channel = 0;
+    std::uint8_t flags = 0; ///< As in a CanMessage.
+    std::uint8_t dlc = 0;
+    std::uint32_t id = 0;
+    std::uint32_t frameLength = 0;
+    std::uint8_t arbitrationBitCount = 0;
+    std::uint8_t fdFlags = 0;
+    std::uint8_t validDataBytes = 0;
+    std::array<std::uint8_t, 64> data{};
+};
+
 /// Its trigger times, channel and flags are always 0.
 struct AppTrigger {
     static constexpr std::uint32_t kType = 5;

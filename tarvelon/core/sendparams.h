@@ -51,7 +51,8 @@ struct TaskData {
 enum SendMode { SequentialSend = 0, CyclicSend = 1, TimedSend = 2 };
 
 /// The values of a channel window's endSend signal.
-enum SendResult { SendEnded = 0, SendFailed = 1, SendFileMalformed = 3 };
+/// SendNoFrames: a log that holds no frame at all.
+enum SendResult { SendEnded = 0, SendFailed = 1, SendFileMalformed = 3, SendNoFrames = 4 };
 
 struct FileSendParam {
     qint32 sendType = 0;

@@ -12,6 +12,14 @@ std::unique_ptr<LogReader> LogReader::create(const QString& path)
     return TextLogReader::create(path);
 }
 
+void LogReader::noteUnreadable(std::uint64_t place)
+{
+    if (m_lastUnreadable && place <= *m_lastUnreadable)
+        return;
+    m_lastUnreadable = place;
+    ++m_unreadable;
+}
+
 std::unique_ptr<TextLogReader> TextLogReader::create(const QString& path)
 {
     const auto format = logFormatOf(path);
@@ -44,6 +52,8 @@ ReadStatus TextLogReader::next(LogEntry& entry)
             return ReadStatus::Frame;
         if (line == Line::BadRow)
             return ReadStatus::BadRow;
+        if (line == Line::Unreadable)
+            noteUnreadable(static_cast<std::uint64_t>(entry.position.offset));
         if (line == Line::EndOfBlock && m_stopAtEndOfBlock) {
             seek(entry.position);
             break;

@@ -53,6 +53,18 @@ public:
     /// Opens the file and goes to its first frame; calling it again starts another pass.
     virtual OpenStatus open() = 0;
     virtual ReadStatus next(LogEntry& entry) = 0;
+
+    /// The lines (BLF: objects) that next() passed over because they looked like frames but could not be read.
+    /// Each counts once, however many passes read it.
+    std::uint64_t unreadableLines() const { return m_unreadable; }
+
+protected:
+    /// `place` grows along the file and starts again with each pass.
+    void noteUnreadable(std::uint64_t place);
+
+private:
+    std::uint64_t m_unreadable = 0;
+    std::optional<std::uint64_t> m_lastUnreadable;
 };
 
 /// What a scan finds out about a log.
@@ -92,7 +104,8 @@ public:
     std::optional<LogSpan> scan(const std::stop_token& stop = {});
 
 protected:
-    enum class Line { Frame, Skipped, BadRow, EndOfBlock };
+    /// A line that looks like a frame but is none that can be sent is Unreadable. Skipped lines are no frames.
+    enum class Line { Frame, Skipped, Unreadable, BadRow, EndOfBlock };
 
     explicit TextLogReader(const QString& path);
 

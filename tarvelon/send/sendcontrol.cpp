@@ -11,6 +11,7 @@ SendControl::SendControl(SendChannel& channel)
     connect(&m_scheduler, &SendScheduler::endSend, this, &SendControl::endSend);
     connect(&m_player, &Player::TimeStart, this, &SendControl::TimeStart);
     connect(&m_player, &Player::PlayBackHit, this, &SendControl::PlayBackHit);
+    connect(&m_player, &Player::linesUnreadable, this, &SendControl::linesUnreadable);
 }
 
 SendControl::~SendControl()
@@ -54,8 +55,12 @@ void SendControl::onBegainTaskSend(const std::vector<TaskData>& tasks, int nType
 
 void SendControl::onBegainFileSend(const QString& strFile, const FileSendParam& p)
 {
-    m_scheduler.start(
-        [this, strFile, p](const std::stop_token& stop) { return fileSendThread(m_channel, stop, strFile, p); });
+    m_scheduler.start([this, strFile, p](const std::stop_token& stop) {
+        std::uint64_t unreadable = 0;
+        const SendResult result = fileSendThread(m_channel, stop, strFile, p, unreadable);
+        reportUnreadable(unreadable);
+        return result;
+    });
 }
 
 void SendControl::onDBCSendDATA(const std::vector<TaskData>& vecDatas, int nTaskType)
@@ -131,6 +136,14 @@ SendJob SendControl::listJob(ListSender::Origin origin, const std::vector<TaskDa
     return [=, this](const std::stop_token& stop) {
         return ListSender(m_channel, m_transport, origin, tasks).taskSendThread(stop, mode);
     };
+}
+
+void SendControl::reportUnreadable(std::uint64_t lines)
+{
+    // Before the end of the send, which is queued behind it.
+    if (lines != 0)
+        QMetaObject::invokeMethod(
+            this, [this, lines] { Q_EMIT linesUnreadable(qint64(lines)); }, Qt::QueuedConnection);
 }
 
 void SendControl::serveRequests(const std::stop_token& stop)

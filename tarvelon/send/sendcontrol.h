@@ -56,6 +56,8 @@ Q_SIGNALS:
     void firedListFailed();
     void TimeStart(int second);
     void PlayBackHit(int kind);
+    /// After a file send or playback that passed over lines which looked like frames, before its endSend.
+    void linesUnreadable(qint64 lines);
 
 private:
     using Request = std::function<void(const std::stop_token&)>;
@@ -69,6 +71,8 @@ private:
     void replaceTriggers(std::shared_ptr<ArmedTriggers> triggers);
     SendJob listJob(ListSender::Origin origin, const std::vector<TaskData>& tasks, int mode);
     void serveRequests(const std::stop_token& stop);
+    /// From the thread of a send.
+    void reportUnreadable(std::uint64_t lines);
 
     SendChannel& m_channel;
     TransportSender m_transport;

@@ -38,6 +38,9 @@ SendTabs::SendTabs(SendChannel& channel, QTabWidget& tabs)
     connect(control, &SendControl::begainSend, this, &SendTabs::onBegainSend);
     connect(control, &SendControl::endSend, this, &SendTabs::onEndSend);
     connect(control, &SendControl::firedListFailed, this, [this] { report(tr("Fail to send")); });
+    connect(control, &SendControl::linesUnreadable, this, [this](qint64 lines) {
+        report(tr("%1 frames in the file could not be read and were skipped.").arg(lines));
+    });
 }
 
 void SendTabs::setProtocolIndex(int protocol, int driverFamily)
@@ -113,6 +116,8 @@ void SendTabs::onEndSend(int res)
         report(tr("Fail to send"));
     else if (res == SendFileMalformed)
         report(tr("File format is incorrect"));
+    else if (res == SendNoFrames)
+        report(tr("No frame was found in the file."));
 }
 
 void SendTabs::showSending(bool sending)

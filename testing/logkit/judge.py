@@ -1,6 +1,6 @@
 """Works logs with python-can, the independent judge of our formats.
 
-judge.py dump LOG            one line a frame: milliseconds since the first, identifier, marks, channel, length, data
+judge.py dump LOG            one line a frame (error frames are none): milliseconds since the first, identifier, marks, channel, length, data
 judge.py copy LOG COPY       writes the frames again, in python-can's own form
 judge.py time LOG COPY       the frames a second at which it writes COPY and reads it back
 judge.py read LOG            the frames a second at which it reads LOG
@@ -14,6 +14,8 @@ import can
 def dump(path):
     start = None
     for frame in can.LogReader(path):
+        if frame.is_error_frame:
+            continue
         start = frame.timestamp if start is None else start
         marks = (frame.is_extended_id, frame.is_remote_frame, frame.is_fd, frame.bitrate_switch, not frame.is_rx)
         print(round((frame.timestamp - start) * 1000), f"{frame.arbitration_id:X}", "".join(str(int(m)) for m in marks),

@@ -11,31 +11,40 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// The keys of a line's fields. The data field is the last and takes the rest of the line.
-struct LineLayout {
-    std::size_t id;
-    std::size_t marker; ///< Classic: "r" for a remote frame. CAN FD: "1" for a bit-rate switch.
-    std::size_t length;
-    std::size_t data;
-};
-constexpr std::size_t kTimeKey = 0;
-constexpr LineLayout kClassicLine{.id = 2, .marker = 4, .length = 5, .data = 6};
-constexpr LineLayout kFdLine{.id = 4, .marker = 5, .length = 8, .data = 9};
-
-using Fields = std::array<std::string_view, kFdLine.data + 1>;
-
-/// Cuts a line at runs of blanks and tabs. The keys that it does not reach stay empty.
-Fields getCANData(std::string_view line, std::size_t lastKey)
+/// Takes a line's fields from its front; they are separated by runs of blanks and tabs.
+class Fields
 {
-    Fields fields;
-    for (std::size_t key = 0; key < lastKey; ++key) {
-        const auto start = std::find_if_not(line.begin(), line.end(), isBlank);
-        const auto end = std::find_if(start, line.end(), isBlank);
-        fields[key] = {start, end};
-        line = {end, line.end()};
+public:
+    explicit Fields(std::string_view line) : m_rest(line) {}
+
+    /// Empty behind the last field.
+    std::string_view next()
+    {
+        const auto start = std::find_if_not(m_rest.begin(), m_rest.end(), isBlank);
+        const auto end = std::find_if(start, m_rest.end(), isBlank);
+        m_rest = {end, m_rest.end()};
+        m_last = {start, end};
+        return m_last;
     }
-    fields[lastKey] = line;
-    return fields;
+
+    /// Whether a separator follows the field taken last, so that it is whole even where the line was cut off.
+    bool lastIsWhole() const { return !m_last.empty() && !m_rest.empty(); }
+    std::string_view last() const { return m_last; }
+
+private:
+    std::string_view m_rest;
+    std::string_view m_last;
+};
+
+bool isHex(std::string_view text, std::size_t maxDigits)
+{
+    return !text.empty() && text.size() <= maxDigits &&
+           std::ranges::all_of(text, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+}
+
+bool isFlag(std::string_view text)
+{
+    return text == "0" || text == "1";
 }
 
 std::optional<std::chrono::microseconds> parseSeconds(std::string_view text)
@@ -44,7 +53,7 @@ std::optional<std::chrono::microseconds> parseSeconds(std::string_view text)
     constexpr double kLatest = 4e9;
     double seconds = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    if (error != std::errc() || end != text.data() + text.size() || !(std::abs(seconds) < kLatest))
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !(std::abs(seconds) < kLatest))
         return std::nullopt;
     return std::chrono::microseconds(std::llround(seconds * 1e6));
 }
@@ -52,12 +61,13 @@ std::optional<std::chrono::microseconds> parseSeconds(std::string_view text)
 /// From "date Tue Dec 15 1:5:9 PM 2026"; midnight when the line tells none.
 std::chrono::seconds startTimeOfDay(std::string_view dateLine)
 {
-    constexpr std::size_t kClockKey = 4;
-    constexpr std::size_t kHalfOfDayKey = 5;
-    const Fields fields = getCANData(dateLine, kHalfOfDayKey + 1);
+    Fields fields(dateLine);
+    for (int skipped = 0; skipped < 4; ++skipped)
+        fields.next();
+    std::string_view rest = fields.next();
+    const std::string_view halfOfDay = fields.next();
 
     std::array<std::uint64_t, 3> parts{};
-    std::string_view rest = fields[kClockKey];
     for (std::uint64_t& part : parts) {
         const std::string_view digits = rest.substr(0, rest.find_first_of(":."));
         const auto value = number(digits);
@@ -68,21 +78,70 @@ std::chrono::seconds startTimeOfDay(std::string_view dateLine)
     }
 
     auto [hour, minute, second] = parts;
-    if (fields[kHalfOfDayKey] == "PM" && hour >= 1 && hour <= 11)
+    if (halfOfDay == "PM" && hour >= 1 && hour <= 11)
         hour += 12;
-    else if (fields[kHalfOfDayKey] == "AM" && hour == 12)
+    else if (halfOfDay == "AM" && hour == 12)
         hour = 0;
     return timeOfDay(hour, minute, second).value_or(0s);
+}
+
+bool beginsWithTime(std::string_view line)
+{
+    return parseSeconds(Fields(line).next()).has_value();
+}
+
+/// Of a classic line: "d" or "r", then the DLC in hexadecimal, which is missing from some remote lines.
+std::optional<std::size_t> classicLength(Fields& fields, Ovix_CANFD_Data& frame, bool lineTerminated)
+{
+    const std::string_view marker = fields.next();
+    if (marker != "d" && marker != "r")
+        return std::nullopt;
+    const bool remote = marker == "r";
+    if (remote)
+        frame.idWord |= ovix::RemoteBit;
+    const std::string_view dlc = fields.next();
+    if (!isHex(dlc, 1))
+        return remote && lineTerminated ? std::optional<std::size_t>(0) : std::nullopt;
+    return std::min<std::size_t>(*number(dlc, 16), ovix::ClassicDataSize);
+}
+
+/// Of a CAN FD line: an optional symbolic name, BRS, ESI, the DLC and the data length in decimal.
+std::optional<std::size_t> fdLength(Fields& fields, Ovix_CANFD_Data& frame)
+{
+    std::string_view brs = fields.next();
+    if (!isFlag(brs))
+        brs = fields.next();
+    const std::string_view esi = fields.next();
+    const std::string_view dlc = fields.next();
+    const auto length = number(fields.next());
+    // Our own lines give the DLC in decimal, those of other writers in hexadecimal. Only the length counts.
+    constexpr std::uint64_t kLargestDlc = 15;
+    const bool dlcReadable = isHex(dlc, 1) || number(dlc).value_or(kLargestDlc + 1) <= kLargestDlc;
+    if (!isFlag(brs) || !isFlag(esi) || !dlcReadable || !length || *length > ovix::FdDataSize)
+        return std::nullopt;
+    frame.flags = brs == "1" ? ovix::KindFdBrs : ovix::KindFd;
+    return static_cast<std::size_t>(*length);
 }
 
 } // namespace
 
 bool AscReader::readHeader(LineFile& file)
 {
-    const TextLine dateLine = file.readLine().value_or(TextLine());
-    m_startTime = replayMidnight() + startTimeOfDay(dateLine.text) / 1ms;
-    file.readLine();
-    file.readLine();
+    // Up to three lines before the first that begins with a time; other writers' header lines differ from ours.
+    constexpr int kHeaderLines = 3;
+    m_startTime = replayMidnight();
+    for (int index = 0; index < kHeaderLines; ++index) {
+        const std::int64_t start = file.offset();
+        const auto line = file.readLine();
+        if (!line)
+            break;
+        if (beginsWithTime(line->text)) {
+            file.seek(start);
+            break;
+        }
+        if (index == 0)
+            m_startTime += startTimeOfDay(line->text) / 1ms;
+    }
     return true;
 }
 
@@ -90,29 +149,50 @@ TextLogReader::Line AscReader::parse(const TextLine& line, LogEntry& entry) cons
 {
     if (line.text == kAscEndOfBlock)
         return Line::EndOfBlock;
-    const bool isFd = line.text.find("CANFD") != std::string_view::npos;
-    const LineLayout& layout = isFd ? kFdLine : kClassicLine;
-    const Fields fields = getCANData(line.text, layout.data);
-
-    std::string_view idText = fields[layout.id];
-    const bool extended = idText.ends_with('x');
-    idText.remove_suffix(extended);
-    const auto id = identifier(idText);
-    const auto length = number(fields[layout.length]);
-    if (!id || !length || fields[kTimeKey].starts_with("//"))
+    Fields fields(line.text);
+    const auto elapsed = parseSeconds(fields.next());
+    std::string_view channel = fields.next();
+    const bool isFd = channel == "CANFD";
+    if (isFd)
+        channel = fields.next();
+    // Comments, the header, "Start of measurement" and the status lines of a controller.
+    if (!elapsed || !number(channel))
         return Line::Skipped;
 
-    Ovix_CANFD_Data& frame = entry.frame;
-    frame.idWord = *id | (extended ? ovix::ExtendedBit : 0);
-    if (isFd)
-        frame.flags = fields[layout.marker] == "1" ? ovix::KindFdBrs : ovix::KindFd;
-    else if (fields[layout.marker] == "r")
-        frame.idWord |= ovix::RemoteBit;
+    std::string_view direction = isFd ? fields.next() : std::string_view();
+    std::string_view idText = fields.next();
+    if (!isFd)
+        direction = fields.next();
+    const bool extended = idText.ends_with('x');
+    idText.remove_suffix(extended);
+    // Error frames, statistics and the like name their event where a frame has its identifier. A transmit request
+    // is followed by the frame itself once the frame is on the bus.
+    if (!isHex(idText, 8) || direction == "TxRq")
+        return Line::Skipped;
+    const auto id = number(idText, 16);
+    if (*id > ovix::IdMask || (direction != "Rx" && direction != "Tx"))
+        return Line::Unreadable;
 
-    const auto elapsed = parseSeconds(fields[kTimeKey]);
-    if (elapsed)
-        entry.time = {LogTime::Clock::Elapsed, *elapsed};
-    frame.timeStamp = static_cast<std::uint64_t>(m_startTime + elapsed.value_or(0us) / 1ms);
+    Ovix_CANFD_Data& frame = entry.frame;
+    frame.idWord = static_cast<std::uint32_t>(*id) | (extended ? ovix::ExtendedBit : 0);
+    const auto length = isFd ? fdLength(fields, frame) : classicLength(fields, frame, line.terminated);
+    if (!length)
+        return Line::Unreadable;
+    // A remote frame has no data bytes, and whatever follows the data bytes is no data.
+    const std::size_t byteCount = frame.isRemote() ? 0 : *length;
+    for (std::size_t index = 0; index < byteCount; ++index) {
+        const std::string_view byte = fields.next();
+        if (!isHex(byte, 2))
+            return Line::Unreadable;
+        frame.data[index] = static_cast<std::uint8_t>(*number(byte, 16));
+    }
+    frame.length = static_cast<std::uint8_t>(*length);
+    // The last line of a log that was cut off holds a frame only where its last field is whole.
+    if (!line.terminated && byteCount > 0 && !fields.lastIsWhole() && fields.last().size() != 2)
+        return Line::Unreadable;
+
+    entry.time = {LogTime::Clock::Elapsed, *elapsed};
+    frame.timeStamp = static_cast<std::uint64_t>(m_startTime + *elapsed / 1ms);
     frame.receiveTime.seconds = ReceiveTime::kStampIsTime;
-    return readData(frame, *length, fields[layout.data], line.terminated) ? Line::Frame : Line::Skipped;
+    return Line::Frame;
 }

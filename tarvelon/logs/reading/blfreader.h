@@ -14,4 +14,5 @@ public:
 private:
     QString m_path;
     binlog::OwnedHandle m_handle;
+    std::uint64_t m_objectIndex = 0;
 };

@@ -66,8 +66,10 @@ TextLogReader::Line CsvReader::parse(const TextLine& line, LogEntry& entry) cons
         return trimmed(line.text).empty() ? Line::Skipped : Line::BadRow;
     const auto id = identifier(row[Id]);
     const auto length = number(row[Length]);
-    if (number(row[Direction]) == kCsvErrorDirection || !id || !length)
+    if (number(row[Direction]) == kCsvErrorDirection)
         return Line::Skipped;
+    if (!id || !length)
+        return Line::Unreadable;
 
     Ovix_CANFD_Data& frame = entry.frame;
     frame.idWord = *id;
@@ -77,7 +79,7 @@ TextLogReader::Line CsvReader::parse(const TextLine& line, LogEntry& entry) cons
         frame.idWord |= ovix::ExtendedBit;
     frame.flags = number(row[CanType]).value_or(0) & ovix::KindMask;
     timeTextToStamp(row[Time], entry);
-    return readData(frame, *length, row[Data], line.terminated) ? Line::Frame : Line::Skipped;
+    return readData(frame, *length, row[Data], line.terminated) ? Line::Frame : Line::Unreadable;
 }
 
 void CsvReader::timeTextToStamp(std::string_view text, LogEntry& entry) const

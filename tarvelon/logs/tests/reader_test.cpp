@@ -252,3 +252,193 @@ TEST(LogReader, SurvivesDamagedText)
 }
 
 } // namespace
+
+namespace {
+
+/// Lines of other writers, each in a log of its own, and the frame that it gives; "-" where it gives none, and
+/// "unreadable" where it looks like a frame that cannot be read.
+TEST(LogReader, ReadsTheAscLinesOfOtherWriters)
+{
+    const QString bytes64 = [] {
+        QString text;
+        for (int byte = 0; byte < 64; ++byte)
+            text += QString::asprintf("%02X ", byte);
+        return text;
+    }();
+    const QString hex64 = QByteArray::fromHex(bytes64.toLatin1()).toHex();
+    const std::pair<QString, QString> lines[] = {
+        {"  17.876708 1  6F9             Rx   d 8 05 0C 00 00 00 00 00 00  Length = 240015 BitCount = 124 ID = 1785",
+         "6F9 0 050c000000000000"},
+        {"30.005071 CANFD   3 Rx        30a  Generic_Name_12                  1 1 8  8 01 02 03 04 05 06 07 08   "
+         "102203  133   303000 e0006659 46500250 4b140250 20011736 2001040d",
+         "30A 3 0102030405060708"},
+        {" 1.500000 CANFD   3 Rx        30A                                   1 0 9 12 00 01 02 03 04 05 06 07 08 "
+         "09 0A 0B        0    0     3000        0        0        0        0        0",
+         "30A 3 000102030405060708090a0b"},
+        {" 2.000000 CANFD   1 Tx    1ABCDEx                                   0 1 f 64 " + bytes64 +
+             "       0    0     5000        0        0        0        0        0",
+         "401ABCDE 2 " + hex64},
+        {" 1.000000 1  100             Rx   r 4 ", "20000100 0 00000000"},
+        {"2.510001 2 100 Tx r", "20000100 0 "},
+        {"2.584921 4 300 Rx r 8 Length = 0 BitCount = 0 ID = 768", "20000300 0 0000000000000000"},
+        {"2.6 1 123 Rx d D 55 AA 01 02 03 04 05 06", "123 0 55aa010203040506"},
+        {"2.8\t1\t1ABx\tRx\td\t2\t55\t66\t77", "400001AB 0 5566"},
+        {"0.015991 CAN 1 Status:chip status error passive - TxErr: 132 RxErr: 0", "-"},
+        {"1.015991 1  Statistic: D 0 R 0 XD 0 XR 0 E 0 O 0 B 0.00%", "-"},
+        {"2.501000 1 ErrorFrame", "-"},
+        {"2.502000 CANFD 1 Rx ErrorFrame 1 0 8 8 00 00 00 00 00 00 00 00", "-"},
+        {"3.297743 1  J1939TP FEE3p 6 0 0 - Rx d 23 A0 0F A6 60 3B D1 40 1F DE 80 25 DF C0 2B E1 00 4B FF", "-"},
+        {"   0.000000 Start of measurement", "-"},
+        {"Begin Triggerblock Mon Dec 28 11:48:35.907 PM 2026", "-"},
+        {"End TriggerBlock", "-"},
+        {"2.7 1 123 TxRq d 1 55", "-"},
+        {"3.0 1 123 Rx d 3 01 02", "unreadable"},
+        {"3.1 1 123 Rx d 2 01 XYZ", "unreadable"},
+        {"3.2 1 123 Rx x 2 01 02", "unreadable"},
+        {"3.3 1 123 Rx d 12 01 02", "unreadable"},
+        {"3.4 1 123 Up d 1 01", "unreadable"},
+        {"3.5 1 20000000x Rx d 1 01", "unreadable"},
+        {"3.6 CANFD 1 Rx 123 1 0 f 65 " + bytes64 + "00", "unreadable"},
+        {"3.7 CANFD 1 Rx 123 Name 2 0 1 1 01", "unreadable"},
+    };
+    for (const auto& [line, frame] : lines) {
+        const QString path = asc(line.toLatin1() + "\n");
+        const QStringList frames = contents(path);
+        const auto reader = opened(path);
+        LogEntry entry;
+        while (reader->next(entry) == ReadStatus::Frame) {
+        }
+        if (frame == "unreadable") {
+            EXPECT_EQ(frames, QStringList()) << qPrintable(line);
+            EXPECT_EQ(reader->unreadableLines(), 1u) << qPrintable(line);
+        } else {
+            EXPECT_EQ(frames, frame == "-" ? QStringList() : QStringList{frame}) << qPrintable(line);
+            EXPECT_EQ(reader->unreadableLines(), 0u) << qPrintable(line);
+        }
+    }
+}
+
+TEST(LogReader, AShortHeaderLosesNoFrame)
+{
+    for (const QByteArray header : {"", "date Tue Dec 15 1:5:9 PM 2026\n", "date\nbase hex  timestamps absolute\n"}) {
+        const QString path = testkit::writeFile("short.asc", header + "0.5 1 1 Rx d 1 AA\n0.6 1 2 Rx d 0\n");
+        EXPECT_EQ(contents(path), (QStringList{"1 0 aa", "2 0 "})) << header.constData();
+    }
+    EXPECT_EQ(
+        shownTime(readLog(testkit::writeFile("short.asc", "date Tue Dec 15 1:5:9 PM 2026\n0.5 1 1 Rx d 0\n")).at(0)),
+        "13:05:09.500");
+}
+
+TEST(LogReader, CountsEachUnreadableLineOnce)
+{
+    const QString path = csv(row("1", 1) + "0,5,,0xZZ,0,0,0,1,11\n" + kErrorRow + "0,5,,0x1,0,0,0,,11\n" + row("1", 2));
+    const auto reader = LogReader::create(path);
+    LogEntry entry;
+    for (int pass = 0; pass < 3; ++pass) {
+        ASSERT_EQ(reader->open(), OpenStatus::Opened);
+        int frames = 0;
+        while (reader->next(entry) == ReadStatus::Frame)
+            ++frames;
+        EXPECT_EQ(frames, 2);
+    }
+    EXPECT_EQ(reader->unreadableLines(), 2u);
+}
+
+/// A BLF file made byte by byte: its header, then one stored container with the objects.
+class HandMadeBlf
+{
+public:
+    /// `body` follows the object's 32-byte header, whose time stamp counts nanoseconds.
+    HandMadeBlf& object(std::uint32_t type, std::uint64_t stamp, const QByteArray& body)
+    {
+        const std::uint32_t size = 32 + body.size();
+        m_objects += "LOBJ" + le(32, 2) + le(1, 2) + le(size, 4) + le(type, 4) + le(2, 4) + le(0, 4) + le(stamp, 8) +
+                     body + QByteArray(size % 4, '\0');
+        return *this;
+    }
+
+    QString write(const QString& name) const
+    {
+        const QByteArray header = "LOGG" + le(144, 4) + QByteArray(136, '\0');
+        const QByteArray container = "LOBJ" + le(16, 2) + le(1, 2) + le(32 + m_objects.size(), 4) + le(10, 4) +
+                                     le(0, 2) + QByteArray(6, '\0') + le(m_objects.size(), 4) + QByteArray(4, '\0');
+        return testkit::writeFile(name, header + container + m_objects);
+    }
+
+    static QByteArray le(std::uint64_t value, int width)
+    {
+        QByteArray bytes;
+        for (int i = 0; i < width; ++i)
+            bytes += char(value >> 8 * i);
+        return bytes;
+    }
+
+    /// Channel, flags, DLC, identifier, eight data bytes, frame length, bit count and three reserved bytes.
+    static QByteArray canMessage2(int flags, int dlc, std::uint32_t id, const QByteArray& data)
+    {
+        return le(1, 2) + le(flags, 1) + le(dlc, 1) + le(id, 4) + data.leftJustified(8, '\0') + le(230'000, 4) +
+               le(111, 1) + QByteArray(3, '\0');
+    }
+
+    /// Channel, flags, DLC, identifier, frame length, bit count, EDL/BRS/ESI, valid bytes, five reserved, data.
+    static QByteArray canFdMessage(int fdFlags, int dlc, std::uint32_t id, const QByteArray& data, int stored = 64)
+    {
+        return le(2, 2) + le(0, 1) + le(dlc, 1) + le(id, 4) + le(0, 4) + le(0, 1) + le(fdFlags, 1) +
+               le(data.size(), 1) + QByteArray(5, '\0') + data.leftJustified(stored, '\0');
+    }
+
+private:
+    QByteArray m_objects;
+};
+
+TEST(LogReader, ReadsTheBlfMessagesOfOtherWriters)
+{
+    const QByteArray twelve = QByteArray::fromHex("000102030405060708090a0b");
+    HandMadeBlf blf;
+    blf.object(5, 0, QByteArray(24, '\0'))
+        .object(86, 1'000'000, HandMadeBlf::canMessage2(0, 2, 0x123, "\x11\x22"))
+        .object(86, 1'000'000, HandMadeBlf::canMessage2(0x81, 3, 0x80000456, ""))
+        .object(73, 2'000'000, QByteArray(32, '\0'))
+        .object(100, 2'500'000, HandMadeBlf::canFdMessage(3, 9, 0x30A, twelve))
+        .object(100, 3'000'000, HandMadeBlf::canFdMessage(5, 15, 0x8001ABCD, QByteArray(64, '\x5A')))
+        .object(100, 3'000'000, HandMadeBlf::canFdMessage(0, 8, 0x7, "\x01\x02\x03\x04\x05\x06\x07\x08"));
+    const QString path = blf.write("theirs.blf");
+    EXPECT_EQ(contents(path), (QStringList{"123 0 1122", "60000456 0 000000", "30A 3 " + twelve.toHex(),
+                                           "4001ABCD 2 " + QByteArray(64, '\x5A').toHex(), "7 0 0102030405060708"}));
+    const auto entries = readLog(path);
+    EXPECT_EQ(entries.at(0).time->value, 1ms);
+    EXPECT_EQ(entries.at(2).time->value, 2500us);
+
+    // python-can, the independent judge, reads the same frames from the same bytes.
+    QStringList judged;
+    for (const QString& line : QString(testkit::runPythonCan({"dump", path})).split('\n', Qt::SkipEmptyParts)) {
+        const QStringList parts = line.split(' ');
+        judged << parts[1] + ' ' + parts[2].left(4) + ' ' + parts[4] + ' ' + parts.value(5);
+    }
+    QStringList ours;
+    for (const LogEntry& entry : entries) {
+        const Ovix_CANFD_Data& frame = entry.frame;
+        const QByteArray data(reinterpret_cast<const char*>(frame.data.data()), frame.isRemote() ? 0 : frame.length);
+        ours << QString::asprintf("%X %d%d%d%d %d ", frame.id(), frame.isExtended(), frame.isRemote(),
+                                  frame.kind() != ovix::KindClassic, frame.kind() == ovix::KindFdBrs, frame.length) +
+                    data.toHex();
+    }
+    EXPECT_EQ(judged, ours);
+
+    // A CAN FD message may hold only its valid data bytes. An object too short for its type is passed over and
+    // counted; the frames behind it are read.
+    blf.object(100, 3'100'000, HandMadeBlf::canFdMessage(1, 2, 0x8, "\xAA\xBB", 2))
+        .object(86, 4'000'000, QByteArray(8, '\0'))
+        .object(86, 5'000'000, HandMadeBlf::canMessage2(0, 1, 0x9, "\x99"));
+    EXPECT_EQ(contents(blf.write("short.blf")).mid(5), (QStringList{"8 2 aabb", "9 0 99"}));
+    const auto reader = LogReader::create(testkit::path("short.blf"));
+    ASSERT_EQ(reader->open(), OpenStatus::Opened);
+    LogEntry entry;
+    int frames = 0;
+    while (reader->next(entry) == ReadStatus::Frame)
+        ++frames;
+    EXPECT_EQ(frames, 7);
+    EXPECT_EQ(reader->unreadableLines(), 1u);
+}
+
+} // namespace

@@ -276,21 +276,24 @@ TEST_F(LogWriterTest, PythonCanReadsOurLogs)
     }
 }
 
-TEST_F(LogWriterTest, WeReadTheClassicFramesOfPythonCansBlf)
+TEST_F(LogWriterTest, WeReadTheFramesOfPythonCansLogs)
 {
-    Frames frames = testkit::mixedFrames(5000);
-    testkit::runPythonCan({"copy", recorded("ours.blf", frames), "theirs.blf"});
-    const std::int64_t first = frames.front().receiveTime.epochMilliseconds();
-    std::erase_if(frames, [](auto& frame) { return frame.kind() != ovix::KindClassic; });
-
-    const auto entries = testkit::readLog("theirs.blf");
-    ASSERT_EQ(entries.size(), frames.size());
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        ASSERT_EQ(entries[i].frame.idWord, frames[i].idWord);
-        ASSERT_EQ(entries[i].frame.length, frames[i].length);
-        ASSERT_EQ(entries[i].frame.data, frames[i].data);
-        ASSERT_EQ(std::chrono::round<std::chrono::milliseconds>(entries[i].time->value).count(),
-                  frames[i].receiveTime.epochMilliseconds() - first);
+    // Its BLF has CAN FD frames in the CAN FD messages of other writers, its ASC the columns of other writers.
+    const Frames frames = testkit::mixedFrames(5000);
+    const QString ours = recorded("ours.blf", frames);
+    for (const char* theirs : {"theirs.blf", "theirs.asc"}) {
+        testkit::runPythonCan({"copy", ours, theirs});
+        const auto entries = testkit::readLog(theirs);
+        ASSERT_EQ(entries.size(), frames.size()) << theirs;
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            ASSERT_EQ(entries[i].frame.idWord, frames[i].idWord) << theirs << " frame " << i;
+            ASSERT_EQ(entries[i].frame.kind(), frames[i].kind()) << theirs << " frame " << i;
+            ASSERT_EQ(entries[i].frame.length, frames[i].length) << theirs << " frame " << i;
+            ASSERT_EQ(entries[i].frame.data, frames[i].data) << theirs << " frame " << i;
+            ASSERT_EQ(std::chrono::round<std::chrono::milliseconds>(entries[i].time->value - entries[0].time->value),
+                      1ms * (frames[i].receiveTime.epochMilliseconds() - frames[0].receiveTime.epochMilliseconds()))
+                << theirs << " frame " << i;
+        }
     }
 }
 

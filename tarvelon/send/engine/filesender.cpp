@@ -11,18 +11,14 @@ using namespace std::chrono_literals;
 
 namespace {
 
-struct LogTiming {
-    std::chrono::microseconds shortestGap;
-    std::chrono::microseconds pauseAfterPass;
-};
-
-LogTiming timingOf(LogFormat format)
+/// Only the text logs wait after each pass; every log keeps the gaps of its own stamps.
+std::chrono::milliseconds pauseAfterPass(LogFormat format)
 {
-    return format == LogFormat::Blf ? LogTiming{1ms, 0ms} : LogTiming{0ms, 100ms};
+    return format == LogFormat::Blf ? 0ms : 100ms;
 }
 
-SendResult sendPass(SendChannel& channel, const std::stop_token& stop, LogReader& reader, const LogTiming& timing,
-                    quint32 sendType)
+SendResult sendPass(SendChannel& channel, const std::stop_token& stop, LogReader& reader, quint32 sendType,
+                    std::uint64_t& framesSent)
 {
     Transmitter transmitter(channel);
     Pacer pacer(stop);
@@ -33,29 +29,32 @@ SendResult sendPass(SendChannel& channel, const std::stop_token& stop, LogReader
         const auto gap = gaps.gapBefore(entry.time);
         if (first)
             pacer.restart();
-        if (!pacer.wait(first ? 0us : std::max(gap, timing.shortestGap)))
+        if (!pacer.wait(first ? 0us : gap))
             return SendEnded;
         Ovix_CANFD_Transmit_Data record = recordOf(entry.frame);
         record.sendType = sendType;
         if (!transmitter.send(record))
             return SendFailed;
+        ++framesSent;
     }
     return status == ReadStatus::BadRow ? SendFileMalformed : SendEnded;
 }
 
-SendResult sendLog(SendChannel& channel, const std::stop_token& stop, const QString& path, LogFormat format,
+SendResult sendLog(SendChannel& channel, const std::stop_token& stop, LogReader& reader, LogFormat format,
                    const FileSendParam& param)
 {
-    const LogTiming timing = timingOf(format);
-    const auto reader = LogReader::create(path);
     // A file that cannot be sent is reported even when no pass is asked for.
     for (qint32 pass = 0; pass == 0 || pass < param.sendTimes; ++pass) {
-        if (const OpenStatus status = reader->open(); status != OpenStatus::Opened)
+        if (const OpenStatus status = reader.open(); status != OpenStatus::Opened)
             return status == OpenStatus::BadHeader ? SendFileMalformed : SendFailed;
         if (param.sendTimes <= 0)
             break;
-        const SendResult result = sendPass(channel, stop, *reader, timing, param.sendType);
-        if (result != SendEnded || !sleepFor(stop, timing.pauseAfterPass))
+        std::uint64_t framesSent = 0;
+        const SendResult result = sendPass(channel, stop, reader, param.sendType, framesSent);
+        // Passes over a log without a frame would only end like a send that succeeded.
+        if (result == SendEnded && framesSent == 0 && !stop.stop_requested())
+            return SendNoFrames;
+        if (result != SendEnded || !sleepFor(stop, pauseAfterPass(format)))
             return result;
     }
     return SendEnded;
@@ -87,8 +86,13 @@ SendResult sendRawData(SendChannel& channel, const std::stop_token& stop, const 
 } // namespace
 
 SendResult fileSendThread(SendChannel& channel, const std::stop_token& stop, const QString& path,
-                          const FileSendParam& param)
+                          const FileSendParam& param, std::uint64_t& unreadableLines)
 {
     const std::optional<LogFormat> format = logFormatOf(path);
-    return format ? sendLog(channel, stop, path, *format, param) : sendRawData(channel, stop, path, param);
+    if (!format)
+        return sendRawData(channel, stop, path, param);
+    const auto reader = LogReader::create(path);
+    const SendResult result = sendLog(channel, stop, *reader, *format, param);
+    unreadableLines = reader->unreadableLines();
+    return result;
 }

@@ -44,7 +44,9 @@ public:
             return SendFailed;
         if (m_position->file != m_file)
             *m_position = {.file = m_file};
-        findFirstTime();
+        const auto report = qScopeGuard([this] { reportUnreadable(); });
+        if (findFirstTime() == ReadStatus::End && !m_stop.stop_requested())
+            return SendNoFrames;
 
         m_player.m_channel.setPlaybackRunning(true);
         const auto resume = qScopeGuard([this] { m_player.m_channel.setPlaybackRunning(false); });
@@ -118,10 +120,24 @@ private:
         return SendEnded;
     }
 
-    void findFirstTime()
+    /// Frame when the log has one.
+    ReadStatus findFirstTime()
     {
-        while (!m_firstTime && !m_stop.stop_requested() && m_reader->next(m_entry) == ReadStatus::Frame)
+        ReadStatus status = ReadStatus::End;
+        bool found = false;
+        while (!m_firstTime && !m_stop.stop_requested() && (status = m_reader->next(m_entry)) == ReadStatus::Frame) {
+            found = true;
             m_firstTime = m_entry.time;
+        }
+        return found ? ReadStatus::Frame : status;
+    }
+
+    void reportUnreadable()
+    {
+        if (const auto lines = qint64(m_reader->unreadableLines()); lines != 0)
+            QMetaObject::invokeMethod(
+                &m_player, [player = &m_player, lines] { Q_EMIT player->linesUnreadable(lines); },
+                Qt::QueuedConnection);
     }
 
     ReadStatus readFromSecond(int second)

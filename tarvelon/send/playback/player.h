@@ -31,6 +31,8 @@ Q_SIGNALS:
     void TimeStart(int second);
     /// Carries a PlaybackHit.
     void PlayBackHit(int kind);
+    /// At the end of a command that passed over lines which looked like frames but could not be read.
+    void linesUnreadable(qint64 lines);
 
 private:
     struct Position;

@@ -123,3 +123,41 @@ TEST_F(FileSend, OnlyRawFilesNeedAnIdentifier)
     EXPECT_EQ(result(), SendEnded);
     EXPECT_EQ(channel.sentTexts(), QStringList{"1:AA"});
 }
+
+TEST_F(FileSend, BlfFramesKeepTheirOwnTiming)
+{
+    // A dense log: a thousand frames on one stamp, then one 20 ms later.
+    std::vector<int> times(1000, 0);
+    times.push_back(20);
+    ASSERT_EQ(send(testkit::writeFile("dense.blf", blfLog(times)), {.sendTimes = 1}), SendEnded);
+    const auto sent = channel.sent.snapshot();
+    ASSERT_EQ(sent.size(), times.size());
+    // With a pause after every frame the first thousand would take a second.
+    EXPECT_LT(sent[999].time - sent[0].time, 500ms);
+    EXPECT_GE(sent[1000].time - sent[0].time, 20ms);
+}
+
+TEST_F(FileSend, FramesThatCannotBeReadAreToldOnceAndTheOthersSent)
+{
+    const QByteArray lines = "0.0 1 1 Rx d 1 AA\n0.1 1 2 Rx d 3 AA\n2.501000 1 ErrorFrame\n0.2 1 3 Rx d 1 AA XYZ\n";
+    ASSERT_EQ(send(testkit::writeFile("theirs.asc", "date\nbase hex\n//version\n" + lines), {.sendTimes = 2}),
+              SendEnded);
+    EXPECT_EQ(channel.sentTexts(), (QStringList{"1:AA", "3:AA", "1:AA", "3:AA"}));
+    const QString notice = "1 frames in the file could not be read and were skipped.";
+    ASSERT_TRUE(dialogs.waitForMessage(notice));
+    EXPECT_EQ(dialogs.takeMessages(), QStringList{notice});
+}
+
+TEST_F(FileSend, ALogWithoutFramesIsNoSuccess)
+{
+    const std::pair<const char*, QByteArray> logs[]{
+        {"a.csv", csvLog({})},
+        {"a.asc", "date\nbase hex\n//version\n0.015991 CAN 1 Status:chip status error passive\n0.6 1 1 Rx d\n"},
+        {"a.blf", blfLog({}).left(144)}};
+    for (const auto& [name, content] : logs) {
+        EXPECT_EQ(send(testkit::writeFile(name, content), {.sendTimes = 3}), SendNoFrames) << name;
+        EXPECT_EQ(channel.sent.size(), 0) << name;
+        EXPECT_TRUE(dialogs.waitForMessage("No frame was found in the file.")) << name;
+        dialogs.takeMessages();
+    }
+}

@@ -144,7 +144,7 @@ TEST_F(Playback, BadFilesEndTheRun)
     run(testkit::path("missing.csv"), {}, SendFailed);
     run(testkit::writeFile("a.csv", "a,b\n"), {}, SendFailed);
     run(testkit::writeFile("a.txt", "a"), {}, SendEnded);
-    run(testkit::writeFile("b.csv", csvLog({})), {.nTimes = PlaybackParame::Loop}, SendEnded);
+    run(testkit::writeFile("b.csv", csvLog({})), {.nTimes = PlaybackParame::Loop}, SendNoFrames);
     EXPECT_EQ(run(testkit::writeFile("c.csv", csvLog({0}) + "0,1\n"), {}, SendFileMalformed), Ids{1});
 }
 
@@ -181,4 +181,24 @@ TEST_F(Playback, TheSpeedSliderNamesItsFactor)
     EXPECT_EQ(floating.text(), "X1");
     QTest::mouseRelease(&speed, Qt::LeftButton);
     EXPECT_FALSE(floating.isVisible());
+}
+
+TEST_F(Playback, TellsOfLinesItCannotReadAndOfALogWithoutFrames)
+{
+    const QString theirs =
+        testkit::writeFile("theirs.asc", "date\nbase hex\n0.0 1 1 Rx d 1 AA\n0.01 1 2 Rx d 2 AA\n0.02 1 3 Rx d 0\n");
+    EXPECT_EQ(run(theirs, {}), (Ids{1, 3}));
+    const QString notice = "1 frames in the file could not be read and were skipped.";
+    ASSERT_TRUE(dialogs.waitForMessage(notice));
+    EXPECT_EQ(dialogs.takeMessages(), (QStringList{"File END", notice}));
+    hits.clear();
+
+    for (const QByteArray content :
+         {"date\nbase hex\n//version\n2.501000 1 ErrorFrame\n", "Dir,Time,a,b,c,d,e,f,g\n"}) {
+        const QString path = testkit::writeFile(content.startsWith("date") ? "none.asc" : "none.csv", content);
+        EXPECT_EQ(run(path, {}, SendNoFrames), Ids());
+        ASSERT_TRUE(dialogs.waitForMessage("No frame was found in the file."));
+        EXPECT_EQ(dialogs.takeMessages(), QStringList{"No frame was found in the file."});
+        EXPECT_TRUE(hits.empty());
+    }
 }
