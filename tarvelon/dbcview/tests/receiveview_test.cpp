@@ -248,6 +248,21 @@ TEST_F(ReceiveView, ALanguageChangeKeepsDatabaseAndDisplayType)
     os::setLanguage(os::Language::English);
 }
 
+TEST_F(ReplayView, TabReachesTheTreeFirst)
+{
+    QApplication::setActiveWindow(view);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view));
+    tree().setFocus();
+    QStringList order;
+    for (int step = 0; step < 9; ++step) {
+        order << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(order, QStringList({"m_pTreeWidgetMessage", "m_pToolButtonShowID", "m_pButtonClear", "m_pButtonLoad",
+                                  "m_comboBoxDisplayType", "m_pToolButtonExport", "m_pPushButtonRunState",
+                                  "m_pButtonLoadFile", "m_pTreeWidgetMessage"}));
+}
+
 TEST_F(ReceiveView, CanBeDestroyedUnderItsSendDialog)
 {
     receive({frameOf(kPagedId, "0001")});
