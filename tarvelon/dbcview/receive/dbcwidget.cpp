@@ -10,6 +10,9 @@
 #include "widgets/filedialogs.h"
 #include "widgets/popups.h"
 
+#include <QHeaderView>
+#include <QSet>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -40,6 +43,21 @@ constexpr ColumnWidth kColumnWidths[MessageRow::ColumnCount] = {
     {100, "00 00 00 00 00 00 00 00 "},
     {100},
 };
+
+/// A longer value description is elided rather than push the other columns out of sight.
+constexpr int kWidestDescription = 300;
+
+QStringList valueDescriptionTexts(const DbcDatabase& database)
+{
+    QSet<QString> texts;
+    for (const auto& [id, message] : database.messages()) {
+        for (const DBC::Signal* signal : message.signalList()) {
+            for (const auto& [key, text] : signal->valueDescriptions)
+                texts.insert(QString::fromStdString(text));
+        }
+    }
+    return texts.values();
+}
 
 } // namespace
 
@@ -144,6 +162,16 @@ void DBCWidget::fitToTexts()
         const auto [least, sample] = kColumnWidths[column];
         fitColumn(*tree->header(), column, least, {MessageRow::signalTitle(column), tr(sample)});
     }
+    fitDescriptions();
+}
+
+void DBCWidget::fitDescriptions()
+{
+    QHeaderView& header = *m_ui->m_pTreeWidgetMessage->header();
+    const int column = MessageRow::Description;
+    const int width = header.sectionSize(column);
+    fitColumn(header, column, width, m_descriptionTexts);
+    header.resizeSection(column, std::max(width, std::min(header.sectionSize(column), kWidestDescription)));
 }
 
 void DBCWidget::onToolButtonLoadDBC()
@@ -183,6 +211,8 @@ void DBCWidget::onParseResult(const DbcDatabasePtr& database, const QString& str
     }
 
     m_messages = MessageTable(database);
+    m_descriptionTexts = valueDescriptionTexts(*database);
+    fitDescriptions();
     m_model.setJ1939(database->isJ1939());
     m_ui->m_comboBoxProtocoType->setCurrentIndex(database->isJ1939() ? J1939Protocol : CanProtocol);
     if (m_feed)
