@@ -75,6 +75,8 @@ DBCWidget::DBCWidget(int channel, std::atomic<bool>& openFlag, FrameQueue* feed,
     m_ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     m_ui->m_pTreeWidgetMessage->setModel(&m_model);
+    // The form's tab order begins with the tree, and so does the window.
+    m_ui->m_pTreeWidgetMessage->setFocus();
     m_ui->m_pProgressIndicator->setColor(Qt::gray);
     m_ui->m_comboBoxProtocoType->setCurrentIndex(J1939Protocol);
     m_ui->m_pButtonLoadFile->setVisible(!m_feed);

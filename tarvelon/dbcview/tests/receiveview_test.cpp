@@ -270,7 +270,6 @@ TEST_F(ReplayView, TabReachesTheTreeFirst)
 {
     QApplication::setActiveWindow(view);
     ASSERT_TRUE(QTest::qWaitForWindowActive(view));
-    tree().setFocus();
     QStringList order;
     for (int step = 0; step < 9; ++step) {
         order << QApplication::focusWidget()->objectName();
