@@ -12,6 +12,8 @@
 
 #include <QIntValidator>
 
+#include <algorithm>
+
 namespace {
 
 enum RowKind { MessageKind = 1, SignalKind = 2 };
@@ -23,6 +25,7 @@ constexpr int kMeaningRole = Qt::UserRole + 1;
 constexpr int kRangeColumn = MessageRow::SignalColumnCount;
 constexpr int kFirstByteColumn = 2;
 constexpr int kLongestInterval = 9999;
+constexpr int kWidestDescriptions = 300;
 
 /// The dialog's message row lacks the number.
 constexpr int columnOf(int viewColumn)
@@ -140,9 +143,12 @@ void DBCSendWidget::buildTree(const MessageRow& row)
 
     m_messageItem->setExpanded(true);
     for (int column = 0; column < tree->columnCount(); ++column) {
-        if (column != MessageRow::Description && column != MessageRow::Notes)
+        if (column != MessageRow::Notes)
             tree->resizeColumnToContents(column);
     }
+    // All of a signal's descriptions stand in one cell: a long list is elided rather than push the bytes away.
+    tree->setColumnWidth(MessageRow::Description,
+                         std::min(tree->columnWidth(MessageRow::Description), kWidestDescriptions));
 }
 
 void DBCSendWidget::addSignalRow(const MessageRow& row, int signal)

@@ -10,6 +10,9 @@
 #include "widgets/filedialogs.h"
 #include "widgets/popups.h"
 
+#include <QHeaderView>
+#include <QSet>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -41,6 +44,21 @@ constexpr ColumnWidth kColumnWidths[MessageRow::ColumnCount] = {
     {100},
 };
 
+/// A longer value description is elided rather than push the other columns out of sight.
+constexpr int kWidestDescription = 300;
+
+QStringList valueDescriptionTexts(const DbcDatabase& database)
+{
+    QSet<QString> texts;
+    for (const auto& [id, message] : database.messages()) {
+        for (const DBC::Signal* signal : message.signalList()) {
+            for (const auto& [key, text] : signal->valueDescriptions)
+                texts.insert(QString::fromStdString(text));
+        }
+    }
+    return texts.values();
+}
+
 } // namespace
 
 DBCWidget::DBCWidget(int channel, FrameFeed& feed, QWidget* parent)
@@ -57,6 +75,8 @@ DBCWidget::DBCWidget(int channel, std::atomic<bool>& openFlag, FrameQueue* feed,
     m_ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     m_ui->m_pTreeWidgetMessage->setModel(&m_model);
+    // The form's tab order begins with the tree, and so does the window.
+    m_ui->m_pTreeWidgetMessage->setFocus();
     m_ui->m_pProgressIndicator->setColor(Qt::gray);
     m_ui->m_comboBoxProtocoType->setCurrentIndex(J1939Protocol);
     m_ui->m_pButtonLoadFile->setVisible(!m_feed);
@@ -144,6 +164,16 @@ void DBCWidget::fitToTexts()
         const auto [least, sample] = kColumnWidths[column];
         fitColumn(*tree->header(), column, least, {MessageRow::signalTitle(column), tr(sample)});
     }
+    fitDescriptions();
+}
+
+void DBCWidget::fitDescriptions()
+{
+    QHeaderView& header = *m_ui->m_pTreeWidgetMessage->header();
+    const int column = MessageRow::Description;
+    const int width = header.sectionSize(column);
+    fitColumn(header, column, width, m_descriptionTexts);
+    header.resizeSection(column, std::max(width, std::min(header.sectionSize(column), kWidestDescription)));
 }
 
 void DBCWidget::onToolButtonLoadDBC()
@@ -183,6 +213,8 @@ void DBCWidget::onParseResult(const DbcDatabasePtr& database, const QString& str
     }
 
     m_messages = MessageTable(database);
+    m_descriptionTexts = valueDescriptionTexts(*database);
+    fitDescriptions();
     m_model.setJ1939(database->isJ1939());
     m_ui->m_comboBoxProtocoType->setCurrentIndex(database->isJ1939() ? J1939Protocol : CanProtocol);
     if (m_feed)

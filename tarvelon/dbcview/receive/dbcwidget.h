@@ -42,6 +42,8 @@ private:
     void updateTitle();
     void updateReadButton();
     void fitToTexts();
+    /// Widens the column of the signals' value descriptions for those of the database.
+    void fitDescriptions();
 
     void onToolButtonLoadDBC();
     void onParseResult(const DbcDatabasePtr& database, const QString& strName);
@@ -73,6 +75,7 @@ private:
     DbcLoader m_loader;
     std::optional<WaitCursor> m_waitCursor;
     QString m_databasePath;
+    QStringList m_descriptionTexts;
     MessageTable m_messages;
     TransportListener m_transport;
     MessageTreeModel m_model;

@@ -8,8 +8,8 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr uint64_t kNanosecondsPerMillisecond = 1'000'000;
+constexpr uint64_t kNanosecondsPerMicrosecond = 1'000;
 constexpr uint32_t kUnreadableTime = 0xFFFFFFFF;
-constexpr auto kShortestBlfWait = 5ms;
 /// Only a damaged stamp gives more; the limit keeps deadlines from overflowing.
 constexpr std::chrono::milliseconds kLongestBlfWait = std::chrono::years(1);
 
@@ -38,6 +38,8 @@ ReplayPace::Step ReplayPace::nextBlf(uint64_t nanoseconds)
     const auto shownTime = static_cast<uint32_t>(nanoseconds / kNanosecondsPerMillisecond);
     if (nanoseconds < previous)
         return {shownTime};
-    const std::chrono::milliseconds gap((nanoseconds - previous) / kNanosecondsPerMillisecond);
-    return {shownTime, gap == 0ms ? kShortestBlfWait : std::min(gap, kLongestBlfWait)};
+    // Whole microseconds of both stamps, so that the waits add up to the log's own span however dense it is.
+    const std::chrono::microseconds gap(nanoseconds / kNanosecondsPerMicrosecond -
+                                        previous / kNanosecondsPerMicrosecond);
+    return {shownTime, std::min<std::chrono::microseconds>(gap, kLongestBlfWait)};
 }

@@ -8,7 +8,7 @@ class ReplayPace
 public:
     struct Step {
         uint32_t milliseconds = 0;
-        /// The gap that the log has before the frame.
+        /// The gap that the log has before the frame; 0 between equal stamps.
         std::chrono::microseconds wait{0};
     };
 

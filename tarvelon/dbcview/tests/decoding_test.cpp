@@ -132,7 +132,11 @@ TEST(ReplayPace, GivesEachFormatItsTimesAndWaits)
          {{1'000'000'000, true, 1000, 1000ms},
           {1'100'000'000, false, 0, 0ms},
           {1'250'000'000, true, 1250, 250ms},
-          {1'250'000'100, true, 1250, 5ms},
+          {1'250'000'000, true, 1250, 0ms},
+          {1'250'000'100, true, 1250, 0ms},
+          {1'250'000'900, true, 1250, 0ms},
+          {1'250'001'100, true, 1250, 1us}, // the waits add up to the stamps' span
+          {1'250'101'100, true, 1250, 100us},
           {1'000'000'000, true, 1000, 0ms},
           {36'000'001'000'000, true, 36'000'001, 35'999'001ms}}},
     };

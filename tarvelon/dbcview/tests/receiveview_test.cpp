@@ -248,6 +248,38 @@ TEST_F(ReceiveView, ALanguageChangeKeepsDatabaseAndDisplayType)
     os::setLanguage(os::Language::English);
 }
 
+TEST_F(ReceiveView, ValueDescriptionsFitTheirColumnInBothLanguages)
+{
+    const QString longest = "minus five and a half degrees";
+    const QString database = databaseFile("VAL_ 512 First 7 \"" + longest.toUtf8() + "\" 8 \"eight\" ;\n");
+    for (const auto& [language, loaded] :
+         {std::pair(os::Language::Chinese, "加载成功"), std::pair(os::Language::English, "Load successful")}) {
+        os::setLanguage(language);
+        QCoreApplication::processEvents();
+        load(database, loaded);
+        // The item view keeps a few pixels of margin on either side.
+        const int needed = tree().fontMetrics().horizontalAdvance(longest) + 6;
+        EXPECT_GE(tree().header()->sectionSize(MessageRow::Description), needed);
+        os::setLanguage(os::Language::Chinese == language ? os::Language::English : os::Language::Chinese);
+        QCoreApplication::processEvents();
+        EXPECT_GE(tree().header()->sectionSize(MessageRow::Description), needed) << "after a language change";
+    }
+}
+
+TEST_F(ReplayView, TabReachesTheTreeFirst)
+{
+    QApplication::setActiveWindow(view);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view));
+    QStringList order;
+    for (int step = 0; step < 9; ++step) {
+        order << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(order, QStringList({"m_pTreeWidgetMessage", "m_pToolButtonShowID", "m_pButtonClear", "m_pButtonLoad",
+                                  "m_comboBoxDisplayType", "m_pToolButtonExport", "m_pPushButtonRunState",
+                                  "m_pButtonLoadFile", "m_pTreeWidgetMessage"}));
+}
+
 TEST_F(ReceiveView, CanBeDestroyedUnderItsSendDialog)
 {
     receive({frameOf(kPagedId, "0001")});

@@ -89,6 +89,20 @@ TEST_F(SendDialog, SendsTheEditedPayload)
     EXPECT_EQ(sent[2].frame.stampedAt(0), sim::Frame::classic(kDriveId, {3, 0, 0xFB, 0, 0, 0, 0, 0xAA}));
 }
 
+TEST_F(SendDialog, TheValueDescriptionsFitTheirColumn)
+{
+    const MessageTable described{
+        DbcDatabase::load(databaseFile("VAL_ 512 First 7 \"minus five and a half degrees\" 8 \"eight\" ;\n"))};
+    const MessageRow row({described.findShown(kPagedId), 0, false, false, QByteArray(2, 0)}, 0, false);
+    dialog = std::make_unique<DBCSendWidget>(row, kChannel, nullptr);
+    dialog->show();
+    const QString text = message().child(2)->text(MessageRow::Description);
+    ASSERT_EQ(text, "7:minus five and a half degrees 8:eight ");
+    const auto& tree = child<QTreeWidget>(*dialog);
+    // The item view keeps a few pixels of margin on either side.
+    EXPECT_GE(tree.columnWidth(MessageRow::Description), tree.fontMetrics().horizontalAdvance(text.trimmed()) + 6);
+}
+
 TEST_F(SendDialog, TheFrameHasTheKindOfItsRow)
 {
     open(kDriveId, QByteArray(8, 0), true, true);

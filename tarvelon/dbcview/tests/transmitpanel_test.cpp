@@ -120,6 +120,21 @@ TEST_F(TransmitPanel, AnEntryChangesOnlyItsOwnBits)
     }
 }
 
+TEST_F(TransmitPanel, ValueDescriptionsFitTheirBoxes)
+{
+    dialogs.chooseFile(databaseFile("VAL_ 512 First 7 \"minus five and a half degrees\" 8 \"eight\" ;\n"));
+    press(panel, "m_pLoadDBC");
+    expectMessage(dialogs, "Load successful");
+    add("First");
+    QComboBox& box = descriptions(1);
+    ASSERT_EQ(box.itemText(0), "7 - minus five and a half degrees");
+    const int needed = box.sizeHint().width();
+    EXPECT_GE(box.width(), needed);
+
+    add("Temp");
+    EXPECT_GE(descriptions(1).width(), needed) << "the column does not shrink";
+}
+
 TEST_F(TransmitPanel, OverlappingWideAndMisplacedSignals)
 {
     enum { First = 1, Second, Outside };

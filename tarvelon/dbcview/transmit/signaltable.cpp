@@ -7,10 +7,14 @@
 
 #include <QComboBox>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kRawDigits = 8;
 constexpr int kActualDecimals = 6;
+/// A longer value description is cut rather than push the other columns out of sight.
+constexpr int kWidestDescription = 300;
 
 } // namespace
 
@@ -27,6 +31,13 @@ void SignalTable::showMessage(const DbcMessage& message)
     setRowCount(static_cast<int>(message.signalList().size()));
     for (int row = 0; row < rowCount(); ++row)
         addSignalRow(row);
+
+    // The column only grows, so that it does not jump between messages.
+    int widest = 0;
+    for (int row = 0; row < rowCount(); ++row)
+        widest = std::max(widest, cellWidget(row, Description)->sizeHint().width());
+    const int gridLine = showGrid() ? 1 : 0;
+    setColumnWidth(Description, std::max(columnWidth(Description), std::min(widest, kWidestDescription) + gridLine));
 }
 
 void SignalTable::clearMessage()

@@ -5,6 +5,7 @@
 #include "common/sleep.h"
 #include "tarvelon/core/datahub.h"
 #include "tarvelon/j1939obd/analysis/analysiscsv.h"
+#include "tarvelon/j1939obd/analysis/elidedlines.h"
 #include "tarvelon/j1939obd/analysis/j1939decoder.h"
 #include "tarvelon/j1939obd/analysis/j1939tablemodel.h"
 #include "tarvelon/j1939obd/columnwidths.h"
@@ -12,6 +13,7 @@
 #include "widgets/datadetailswdiget.h"
 #include "widgets/filedialogs.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QStyledItemDelegate>
@@ -42,6 +44,26 @@ protected:
     }
 };
 
+/// A reassembled message can hold more bytes than the cell has room for: the cell then shows that it is cut.
+class CanFrameDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QStyle* style = item.widget ? item.widget->style() : QApplication::style();
+        // The margins that the style keeps around a cell's text.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, item.widget) + 1;
+        const QRect box =
+            style->subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget).adjusted(margin, 0, -margin, 0);
+        item.text = elidedLines(item.text, item.font, box.size());
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+    }
+};
+
 } // namespace
 
 J1939view::J1939view(QWidget* parent)
@@ -69,6 +91,7 @@ void J1939view::initUi()
     QTableView* table = m_ui->m_pTableWidgetDatas;
     table->setModel(m_pModel);
     table->setItemDelegateForColumn(J1939TableModel::IdArea, new IdAreaDelegate(table));
+    table->setItemDelegateForColumn(J1939TableModel::CanFrame, new CanFrameDelegate(table));
     table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setHighlightSections(false);
     table->verticalHeader()->hide();

@@ -13,6 +13,9 @@
 #include <QRegularExpressionValidator>
 #include <QStandardItemModel>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 enum GaugePid {
@@ -83,7 +86,11 @@ void OBDWidget::addDial(int pid, int maximum, QBoxLayout* box, QLineEdit* field)
     dial->setBandColors({Qt::green, Qt::yellow, Qt::red});
     box->addWidget(dial, 0, Qt::AlignCenter);
     m_gauges[pid] = [dial, field](const QString& text) {
+        // The dial shows the answer's own text, and its needle stops at the end of the scale.
         dial->setValueFormat(text);
+        bool isNumber = false;
+        if (const double value = text.toDouble(&isNumber); isNumber && !std::isnan(value))
+            dial->setValue(std::clamp(value, dial->minimum(), dial->maximum()));
         dial->update();
         field->setText(text);
     };

@@ -2,6 +2,7 @@
 #include "common/hextext.h"
 #include "platform/os/language.h"
 #include "tarvelon/core/datahub.h"
+#include "tarvelon/j1939obd/analysis/elidedlines.h"
 #include "tarvelon/j1939obd/analysis/j1939decoder.h"
 #include "tarvelon/j1939obd/analysis/j1939tablemodel.h"
 #include "tarvelon/j1939obd/analysis/j1939view.h"
@@ -9,6 +10,7 @@
 #include "widgets/datadetailswdiget.h"
 
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -158,6 +160,42 @@ TEST(J1939TableModel, KeepsTheLatestRows)
         EXPECT_EQ(model.index(0, J1939TableModel::Number).data().toInt(), 1);
         EXPECT_EQ(model.index(0, J1939TableModel::CanFrame).data().toString(), oldest);
         EXPECT_EQ(model.index(rows - 1, J1939TableModel::CanFrame).data().toInt(), number - 1);
+    }
+}
+
+TEST(ElidedLines, ShowThatTheyCutTheText)
+{
+    const QFont font;
+    const QFontMetricsF metrics(font);
+    const QString message =
+        "ID: 0x18fee300|Extended Frame |Data Frame |DLC: 20 |Data: " + QString("0A ").repeated(20).trimmed();
+    const double line = metrics.height();
+    const double width = metrics.horizontalAdvance(message) * 0.4;
+    struct Case {
+        const char* what;
+        QString text;
+        QSizeF box;
+        int lines;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"one line", "DLC: 8", {width, 2 * line}, 1, false},
+        {"all lines", message, {width, 3 * line}, 3, false},
+        {"too few lines", message, {width, 2.5 * line}, 2, true},
+        {"less than a line", message, {width, line / 2}, 1, true},
+        {"a word that is too long", QString(200, 'F'), {width, 3 * line}, 3, true},
+    };
+    for (const Case& entry : cases) {
+        const QStringList lines = elidedLines(entry.text, font, entry.box).split(QChar::LineSeparator);
+        EXPECT_EQ(lines.size(), entry.lines) << entry.what;
+        EXPECT_EQ(lines.last().endsWith(QChar(0x2026)), entry.cut) << entry.what;
+        for (const QString& shown : lines)
+            EXPECT_LE(metrics.horizontalAdvance(shown.trimmed()), entry.box.width()) << entry.what;
+        const QString kept = lines.join("").remove(QChar(0x2026));
+        EXPECT_TRUE(entry.text.startsWith(kept.trimmed())) << entry.what;
+        if (!entry.cut) {
+            EXPECT_EQ(lines.join(""), entry.text) << entry.what;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "tarvelon/j1939obd/obd/pidtree.h"
 #include "testing/qtkit/dialogs.h"
 #include "widgets/cthermometer.h"
+#include "widgets/digitaldashboardwidget.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -125,6 +126,54 @@ TEST_F(ObdPage, OnlyPidRequestsMarkARowAndALateAnswerStillCounts)
     receive("04 43 01 01 33");
     EXPECT_EQ(field("m_pLineEditReadFalutCode"), "133");
     EXPECT_EQ(value(2), "");
+}
+
+TEST_F(ObdPage, EachGaugeFollowsTheAnswersOfItsPid)
+{
+    open(R"(<r><Pid>
+  <g pid="0D"><e nLen="8" slope="2"/></g>
+  <g pid="0C"><e nLen="16" slope="1/4" form="float"/><e nStartBit="8" nLen="8"/></g>
+  <g pid="2F"><e nLen="8" slope="1" constant="-50"/></g>
+  <g pid="05"><e nLen="8" slope="1" constant="-40"/></g>
+  <g pid="11"><e nLen="8" slope="100/255" form="float"/></g>
+  <g pid="04"><e nLen="8" slope="100/255" form="float"/></g>
+</Pid></r>)");
+    const auto dial = [this](const char* column) {
+        return &child<DigitalDashboardWidget>(child<QWidget>(page, column));
+    };
+    const auto thermometer = [this](const char* column) { return &child<Cthermometer>(child<QWidget>(page, column)); };
+    struct Case {
+        int row;
+        const char* answer;
+        const char* gauge;
+        double needle;
+        const char* field = nullptr;
+        const char* text = nullptr;
+    };
+    const Case cases[] = {
+        {0, "03 41 0D 50", "widget_6", 160, "lineEdit_5", "160"},
+        {1, "04 41 0C 1A F8", "widget_7", 1726, "lineEdit_6", "1726"},
+        {2, "03 41 2F 80", "widget_8", 78, "lineEdit_7", "78"},
+        {0, "03 41 0D 90", "widget_6", 260, "lineEdit_5", "288"}, // beyond the scale
+        {2, "03 41 2F 20", "widget_8", 0, "lineEdit_7", "-18"},
+        {2, "03 41 2F 99", "widget_8", 100, "lineEdit_7", "103"},
+        {3, "03 41 05 82", "widget_12", 90},
+        {4, "03 41 11 33", "widget_13", 20},
+        {5, "03 41 04 66", "widget_14", 40},
+    };
+    for (const Case& entry : cases) {
+        openMenuOn(row(entry.row));
+        receive(entry.answer);
+        if (entry.field) {
+            EXPECT_EQ(dial(entry.gauge)->currentValue(), entry.needle) << entry.answer;
+            EXPECT_EQ(dial(entry.gauge)->picture().valueFormat, entry.text) << entry.answer;
+            EXPECT_EQ(field(entry.field), entry.text) << entry.answer;
+        } else {
+            EXPECT_DOUBLE_EQ(thermometer(entry.gauge)->value(), entry.needle) << entry.answer;
+        }
+    }
+    EXPECT_EQ(dial("widget_6")->currentValue(), 260);
+    EXPECT_EQ(dial("widget_7")->currentValue(), 1726);
 }
 
 TEST_F(ObdPage, FlowControlIsSentOnlyWhileWaitingAndTheVinNeedsItsEntry)
