@@ -71,8 +71,10 @@ bool Ovix_isConnected(Ovix_DeviceHandle)
 bool Ovix_GetDeviceInfo(Ovix_DeviceHandle handle, Ovix_DeviceInfo* info)
 {
     const auto device = registry()->device(handle);
+    if (!device)
+        return false;
     if (info)
-        *info = device ? device->info() : Ovix_DeviceInfo{};
+        *info = device->info();
     return true;
 }
 

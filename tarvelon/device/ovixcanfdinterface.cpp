@@ -91,6 +91,8 @@ bool OvixCANFDInterface::openDevice(uint16_t deviceType, uint16_t deviceIndex)
     closeDevice();
     if (!m_binding)
         return false;
+    stopTransmitting({});
+    m_transmitting = true;
     m_binding->device = m_binding->Ovix_OpenDevice(deviceType, deviceIndex, 0);
     m_deviceOpen = ovix::isValidDevice(m_binding->device);
     return m_deviceOpen;
@@ -142,9 +144,32 @@ bool OvixCANFDInterface::resetChannels()
 
 uint32_t OvixCANFDInterface::transmit(int channel, std::span<const Ovix_CANFD_Transmit_Data> frames)
 {
-    return withDevice<uint32_t>([&](Binding& driver) {
+    if (!m_transmitting)
+        return 0;
+    ++m_transmitsUnderWay;
+    const uint32_t sent = m_transmitting ? withDevice<uint32_t>([&](Binding& driver) {
         return driver.Ovix_Transmit(driver.handleOf(channel), frames.data(), static_cast<uint32_t>(frames.size()));
-    });
+    })
+                                         : 0;
+    if (--m_transmitsUnderWay == 0 && !m_transmitting) {
+        const std::lock_guard lock(m_transmitsEndedMutex);
+        if (const std::function<void()> ended = std::exchange(m_transmitsEnded, nullptr))
+            ended();
+    }
+    return sent;
+}
+
+// The count is read under the lock, so that the last transmit to end either finds `ended` or ends before the count is
+// read.
+bool OvixCANFDInterface::stopTransmitting(std::function<void()> ended)
+{
+    m_transmitting = false;
+    const std::lock_guard lock(m_transmitsEndedMutex);
+    m_transmitsEnded = std::move(ended);
+    if (m_transmitsUnderWay != 0)
+        return false;
+    m_transmitsEnded = nullptr;
+    return true;
 }
 
 uint32_t OvixCANFDInterface::receive(int channel, std::span<Ovix_CANFD_Receive_Data> entries)

@@ -5,7 +5,9 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <shared_mutex>
 #include <span>
 
@@ -37,6 +39,10 @@ public:
 
     // The number of frames sent: all of them, or 0 on failure.
     uint32_t transmit(int channel, std::span<const Ovix_CANFD_Transmit_Data> frames);
+    // Makes every later transmit fail at once, until a device is opened. True when no transmit is under way; else
+    // `ended` is called once the last of them has ended, on its thread. A later call replaces an `ended` not yet
+    // called.
+    bool stopTransmitting(std::function<void()> ended);
     // Copies the entries that are waiting and returns their number; never waits for more.
     uint32_t receive(int channel, std::span<Ovix_CANFD_Receive_Data> entries);
 
@@ -58,6 +64,10 @@ private:
     Result withDevice(Call call);
 
     std::shared_mutex m_mutex; // shared for a call into the library, exclusive to close the device
+    std::atomic<bool> m_transmitting = true;
+    std::atomic<int> m_transmitsUnderWay = 0;
+    std::mutex m_transmitsEndedMutex;
+    std::function<void()> m_transmitsEnded;
     std::unique_ptr<Binding> m_binding;
     std::atomic<bool> m_deviceOpen = false;
     std::atomic<DriverFamily> m_driverFamily = UsbFamily;

@@ -44,6 +44,7 @@ DeviceSession::DeviceSession(OperateMode& workArea, ToolWindowManager& toolWindo
 // The program can also end without its window being closed, as at the user's log-out.
 DeviceSession::~DeviceSession()
 {
+    driver().stopTransmitting({});
     if (isOpen())
         release();
 }
@@ -95,9 +96,21 @@ void DeviceSession::setUpChannels(const OpenDeviceDialog& dialog)
 
 void DeviceSession::closeDevice()
 {
-    if (!isOpen() || !m_toolWindows.allowsDeviceClose() || !channelsAllowClose())
+    if (!isOpen() || m_closing || !m_toolWindows.allowsDeviceClose() || !channelsAllowClose())
         return;
 
+    // A transmit under way can take the adapter's time-out to end, and closing joins the threads that wait for it: so
+    // the rest of the close waits for the last transmit to end, without blocking the window.
+    m_closing = true;
+    const bool idle = driver().stopTransmitting(
+        [this] { QMetaObject::invokeMethod(this, &DeviceSession::finishClosing, Qt::QueuedConnection); });
+    if (idle)
+        finishClosing();
+}
+
+void DeviceSession::finishClosing()
+{
+    m_closing = false;
     m_toolWindows.deviceClosing();
     m_frameCountTimer.stop();
     m_connectionTimer.stop();

@@ -42,6 +42,7 @@ Q_SIGNALS:
 private:
     void setUpChannels(const OpenDeviceDialog& dialog);
     bool channelsAllowClose() const;
+    void finishClosing();
     /// Lets go of the windows and the adapter. False when a channel could not be reset.
     bool release();
 
@@ -60,6 +61,7 @@ private:
     DeviceState m_state;
     QString m_devicePath;
     bool m_deviceGone = false;
+    bool m_closing = false;
     QTimer m_frameCountTimer;
     QTimer m_connectionTimer;
     std::unique_ptr<usb::RemovalWatcher> m_removalWatcher;

@@ -1,5 +1,6 @@
 #include "tools/bittiming/absframelessautosize.h"
 
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -31,6 +32,21 @@ AbsFrameLessAutoSize::AbsFrameLessAutoSize(QWidget* parent) : QDialog(parent, Qt
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+// A dialog is centred only once its native window exists. Under X11 the window manager can then take the window
+// before that move is confirmed, and Qt goes on believing that it stands at (0, 0): so the window gets its final
+// size and place before it exists.
+void AbsFrameLessAutoSize::setVisible(bool visible)
+{
+    if (visible && !testAttribute(Qt::WA_WState_Created)) {
+        ensurePolished();
+        if (layout())
+            layout()->activate();
+        if (!testAttribute(Qt::WA_Moved))
+            adjustPosition(parentWidget());
+    }
+    QDialog::setVisible(visible);
 }
 
 Qt::Edges AbsFrameLessAutoSize::edgesAt(const QPoint& point) const

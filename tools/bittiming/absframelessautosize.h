@@ -11,6 +11,8 @@ class AbsFrameLessAutoSize : public QDialog
 public:
     explicit AbsFrameLessAutoSize(QWidget* parent = nullptr);
 
+    void setVisible(bool visible) override;
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -118,7 +118,7 @@ void Quessa::setUpLanguage()
     config.setLanguage(stored);
 
     os::setLanguage(stored == int(os::Language::Chinese) ? os::Language::Chinese : os::Language::English);
-    m_nLanguage = stored == int(os::Language::English) ? OffersChinese : OffersEnglish;
+    m_nLanguage = stored == int(os::Language::Chinese) ? OffersEnglish : OffersChinese;
     Translate();
     showLanguageOffer();
 }

@@ -87,6 +87,13 @@ TEST_F(Dorvex, IssuesHandlesWithinItsBounds)
     EXPECT_EQ(Ovix_InitCAN(&bus, 0, nullptr), nullptr);
     EXPECT_FALSE(Ovix_StartCAN(&bus));
     EXPECT_EQ(transmit(&bus, numberedFrames(1)), 0u);
+
+    Ovix_DeviceInfo record{.edition = 9, .channelCount = 4};
+    EXPECT_FALSE(Ovix_GetDeviceInfo(&bus, &record));
+    Ovix_CloseDevice(device);
+    EXPECT_FALSE(Ovix_GetDeviceInfo(device, &record));
+    EXPECT_EQ(record.edition, 9);
+    EXPECT_EQ(record.channelCount, 4);
 }
 
 TEST_F(Dorvex, ExchangesFramesInEveryWorkMode)

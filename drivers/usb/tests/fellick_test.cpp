@@ -67,6 +67,8 @@ TEST_F(Fellick, OpensTheIndexedAdapterAndCountsNoOtherDevice)
     EXPECT_TRUE(Ovix_isConnected(other));
     Ovix_CloseDevice(other);
     EXPECT_FALSE(Ovix_isConnected(other));
+    EXPECT_FALSE(Ovix_GetDeviceInfo(other, &info));
+    EXPECT_EQ(info.channelCount, 8);
     EXPECT_FALSE(second.isOpen());
 }
 

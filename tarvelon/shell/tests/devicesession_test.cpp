@@ -3,6 +3,9 @@
 #include "common/configfile.h"
 
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <thread>
 
 using namespace testkit;
 
@@ -172,6 +175,32 @@ TEST_F(Device, FeedsTheChartProgramEveryFrameAlsoAfterReopening)
         choose(Command::Device);
         EXPECT_TRUE(waitFor([&] { return chart.state() == QAbstractSocket::UnconnectedState; }));
     }
+}
+
+TEST_F(Device, ClosesWithoutWaitingForATransmitUnderWay)
+{
+    start();
+    openDevice();
+    // One call of three packets, whose second waits for the driver's time-out.
+    adapter->failTransmit(sim::Fault::NoReply, {.after = 1});
+    const std::vector frames(50, Ovix_CANFD_Transmit_Data{.id = 0x123, .length = 8});
+    std::jthread sender([&] { EXPECT_EQ(OvixCANFDInterface::getInstance()->transmit(0, frames), 0u); });
+    ASSERT_TRUE(waitFor([this] { return adapter->transmittedCount() == 20; }));
+
+    choose(Command::Device);
+    bool servedWhileClosing = false;
+    QTimer::singleShot(0, [&] { servedWhileClosing = isDeviceOpen(); });
+    ASSERT_TRUE(waitFor([this] { return !isDeviceOpen(); }));
+    EXPECT_TRUE(servedWhileClosing);
+    EXPECT_EQ(label("statusText"), "Device not connected");
+    EXPECT_TRUE(subWindows().isEmpty());
+    EXPECT_FALSE(adapter->isOpen());
+    EXPECT_EQ(adapter->commands(kResetCommand).size(), 2u);
+    EXPECT_EQ(adapter->transmittedCount(), 20u);
+
+    openDevice();
+    EXPECT_EQ(OvixCANFDInterface::getInstance()->transmit(0, {frames.data(), 1}), 1u);
+    EXPECT_EQ(dialogs.takeMessages(), QStringList{});
 }
 
 } // namespace

@@ -10,10 +10,12 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableView>
 
 #include <algorithm>
+#include <optional>
 
 using testkit::child;
 
@@ -41,6 +43,24 @@ void calculate(Kessin& window, const QString& arbitrationRate)
     testkit::type(child<QLineEdit>(inputs, "m_pLineEditBaudrate"), arbitrationRate);
     testkit::click(child<QPushButton>(window, "m_pushButtonCalculate"));
 }
+
+/// Notes where a window stands when it is shown, its native window already made.
+class ShowWatch : public QObject
+{
+public:
+    explicit ShowWatch(QWidget& window) { window.installEventFilter(this); }
+
+    std::optional<QRect> geometry;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && !geometry && window->testAttribute(Qt::WA_WState_Created))
+            geometry = window->geometry();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -115,6 +135,25 @@ TEST(Kessin, TheMenuOpensTheAboutBox)
     testkit::click(child<QPushButton>(window, "menu"));
     EXPECT_EQ(version, "版本：1.0.0.1");
     EXPECT_TRUE(window.isVisible());
+}
+
+// Under X11 Qt can lose track of a window that it moves just after making it: the first drag and the menu then go to
+// the wrong place.
+TEST(Frame, StandsInItsFinalPlaceBeforeItIsShown)
+{
+    Kessin window;
+    AboutDialog about;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (QWidget* frame : std::initializer_list<QWidget*>{&window, &about}) {
+        SCOPED_TRACE(frame->metaObject()->className());
+        ShowWatch watch(*frame);
+        frame->show();
+        ASSERT_TRUE(watch.geometry);
+        EXPECT_EQ(*watch.geometry, frame->geometry());
+        EXPECT_GE(frame->width(), frame->minimumSizeHint().width());
+        EXPECT_TRUE(screen.contains(frame->geometry()));
+        EXPECT_NE(frame->pos(), screen.topLeft()) << "not placed";
+    }
 }
 
 TEST(Frame, MovesByItsFaceAndResizesByItsRim)

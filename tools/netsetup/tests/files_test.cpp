@@ -199,13 +199,18 @@ TEST_F(Files, EditsSurviveALanguageSwitchAndNoPasswordIsLeftBehind)
 TEST_F(Files, TheStoredLanguageDecidesHowTheWindowStarts)
 {
     const std::tuple<QByteArray, const char*, const char*> cases[] = {
-        {"", "搜索", "English"}, {"1", "Scan", "Chinese"}, {"2", "Scan", "English"}};
+        {"", "搜索", "English"}, {"1", "Scan", "Chinese"}, {"2", "Scan", "Chinese"}};
     for (const auto& [stored, scan, offer] : cases) {
+        SCOPED_TRACE(stored.toStdString());
         writeFile("Config.ini", stored.isEmpty() ? QByteArray() : "[Language]\nValue=" + stored);
         start();
         EXPECT_EQ(button("m_pSearch").text(), scan);
         EXPECT_EQ(button("m_pLanguage").text(), offer);
         EXPECT_TRUE(readFile("Config.ini").contains("Value=" + (stored.isEmpty() ? "0" : stored)));
+
+        // The first click always changes the language.
+        press("m_pLanguage");
+        EXPECT_NE(button("m_pSearch").text(), scan);
     }
 }
 
