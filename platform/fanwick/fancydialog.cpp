@@ -33,3 +33,10 @@ void FancyDialog::setFixedSize(const QSize& size)
 {
     QDialog::setFixedSize(size.grownBy(contentsMargins()) + QSize(0, m_pBar->height()));
 }
+
+void FancyDialog::setVisible(bool visible)
+{
+    if (visible)
+        m_pBorder->placeBeforeShowing();
+    QDialog::setVisible(visible);
+}

@@ -24,6 +24,8 @@ public:
     void setFixedSize(const QSize& size);
     void setFixedSize(int width, int height) { setFixedSize({width, height}); }
 
+    void setVisible(bool visible) override;
+
 private:
     FancyBar* m_pBar;
     QWidget* m_pCenter;
