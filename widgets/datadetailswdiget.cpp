@@ -41,10 +41,10 @@ struct Wording {
 
 DataDetailsWdiget::DataDetailsWdiget(int length, const QString& idText, const QByteArray& data, int mode,
                                      QWidget* parent, Variant variant)
-    : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint), m_ui(std::make_unique<Ui::DataDetailsWdiget>())
+    : FancyDialog(parent), m_ui(std::make_unique<Ui::DataDetailsWdiget>())
 {
     length = std::max(0, length);
-    m_ui->setupUi(this);
+    setUpForm(*m_ui);
     applyVariant(variant);
     for (int radix = 0; radix < RadixCount; ++radix)
         m_validators[radix] = new QRegExpValidator(QRegExp(QLatin1String(kRadixFormats[radix].pattern)), this);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/fanwick/fancydialog.h"
+
 #include <QVector>
 
 #include <array>
@@ -15,7 +16,9 @@ class DataDetailsWdiget;
 
 /// The byte editor: a frame's data as a grid of hexadecimal, decimal or binary cells and as a line of Latin-1 text.
 /// Run it with exec() and read getData() when it was accepted.
-class DataDetailsWdiget : public QDialog
+/// Its title bar is its own: window managers that keep their minimise and maximise buttons on every window
+/// would add them to a dialog that has only a close button.
+class DataDetailsWdiget : public FancyDialog
 {
     Q_OBJECT
 

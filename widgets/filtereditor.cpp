@@ -4,6 +4,7 @@
 #include "ui_filterwidget.h"
 #include "widgets/choicebox.h"
 #include "widgets/filedialogs.h"
+#include "widgets/popups.h"
 
 #include <QMenu>
 #include <QMessageBox>
@@ -138,7 +139,8 @@ void FilterEditor::appendRow(const FilterRow& row)
 
 void FilterEditor::inform(const QString& text)
 {
-    QMessageBox::information(this, tr("Hit"), text);
+    // The editor may be hidden, when an opening device reads its file.
+    QMessageBox::information(boxOwner(this), tr("Hit"), text);
 }
 
 void FilterEditor::reportSurplus(bool standard, bool extended)

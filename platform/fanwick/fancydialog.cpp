@@ -31,5 +31,17 @@ void FancyDialog::setSkinFile(const QString& file)
 
 void FancyDialog::setFixedSize(const QSize& size)
 {
-    QDialog::setFixedSize(size.grownBy(contentsMargins()) + QSize(0, m_pBar->height()));
+    QDialog::setFixedSize(clientToWindow(size));
+}
+
+QSize FancyDialog::clientToWindow(const QSize& client) const
+{
+    return client.grownBy(contentsMargins()) + QSize(0, m_pBar->height());
+}
+
+void FancyDialog::setVisible(bool visible)
+{
+    if (visible)
+        m_pBorder->placeBeforeShowing();
+    QDialog::setVisible(visible);
 }

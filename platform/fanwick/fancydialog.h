@@ -24,7 +24,20 @@ public:
     void setFixedSize(const QSize& size);
     void setFixedSize(int width, int height) { setFixedSize({width, height}); }
 
+    /// Builds a designer form in the client area and takes over its title and size.
+    template <typename Form>
+    void setUpForm(Form& form)
+    {
+        form.setupUi(m_pCenter);
+        setWindowTitle(m_pCenter->windowTitle());
+        resize(clientToWindow(m_pCenter->size()));
+    }
+
+    void setVisible(bool visible) override;
+
 private:
+    QSize clientToWindow(const QSize& client) const;
+
     FancyBar* m_pBar;
     QWidget* m_pCenter;
     fanwick::WindowBorder* m_pBorder;

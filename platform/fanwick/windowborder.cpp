@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -104,6 +105,29 @@ bool WindowBorder::eventFilter(QObject*, QEvent* event)
         break;
     }
     return false;
+}
+
+void WindowBorder::placeBeforeShowing()
+{
+    if (m_window->isVisible() || m_window->testAttribute(Qt::WA_Moved) || m_window->isMaximized() ||
+        m_window->isFullScreen())
+        return;
+    // What showing would do anyway, so that the size is the one shown.
+    if (!m_window->testAttribute(Qt::WA_Resized))
+        m_window->adjustSize();
+    const QWidget* owner = m_window->parentWidget() ? m_window->parentWidget()->window() : nullptr;
+    if (owner && !owner->isVisible())
+        owner = nullptr;
+    QScreen* screen = owner ? owner->screen() : m_window->screen();
+    const QRect desk = screen->availableGeometry();
+    QRect area({}, m_window->size());
+    area.moveCenter(owner ? owner->frameGeometry().center() : desk.center());
+    // Keep the title bar on the screen.
+    area.moveRight(std::min(area.right(), desk.right()));
+    area.moveBottom(std::min(area.bottom(), desk.bottom()));
+    area.moveLeft(std::max(area.left(), desk.left()));
+    area.moveTop(std::max(area.top(), desk.top()));
+    m_window->move(area.topLeft());
 }
 
 void WindowBorder::placeGrips()

@@ -15,6 +15,11 @@ public:
     /// The picture is stretched over the whole window.
     void setSkinFile(const QString& file);
 
+    /// Call before the window is first shown. Placed by the window manager, a frameless window is believed by Qt
+    /// to stand at the screen's corner, and the boxes that it owns open there; placed by Qt, it stays where Qt
+    /// believes it is. Centres the window on its parent's window, or on the screen when it has none.
+    void placeBeforeShowing();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

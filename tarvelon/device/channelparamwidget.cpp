@@ -48,7 +48,8 @@ Ovix_CANFD_InitConfig ChannelParamWidget::getData() const
     config.dataTiming = text::parseHex(getDataText()).value_or(0);
     config.workMode = static_cast<uint8_t>(getWorkModeIndex());
 
-    FilterDialog editor(m_nChannel);
+    // Its reports speak for the window that opens the device.
+    FilterDialog editor(m_nChannel, window());
     const FilterBlock block = ui->checkFilter->isChecked() ? editor.filterData() : FilterDialog::defaultFilterData();
     config.standardFilterCount = block.standardCount;
     std::ranges::copy(block.standard, config.standardFilters);

@@ -1,6 +1,7 @@
 #include "tarvelon/device/filterdialog.h"
 
 #include "tarvelon/device/ovixcanfdinterface.h"
+#include "widgets/popups.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -67,8 +68,8 @@ void FilterDialog::emptyChannelFiles()
 
 void FilterDialog::closeEvent(QCloseEvent* event)
 {
-    const auto wantsCommit = [] {
-        return QMessageBox::information(nullptr, tr("Hit"), tr("Whether to commit changes"),
+    const auto wantsCommit = [this] {
+        return QMessageBox::information(boxOwner(this), tr("Hit"), tr("Whether to commit changes"),
                                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     };
     if (rows() != m_rowsAtOpening && wantsCommit() && !SaveFilterFile())

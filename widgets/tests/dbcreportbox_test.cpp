@@ -2,6 +2,9 @@
 #include "platform/os/language.h"
 #include "testing/qtkit/dialogs.h"
 #include "widgets/dbcreportbox.h"
+#include "widgets/popups.h"
+
+#include <QApplication>
 
 namespace {
 
@@ -21,6 +24,61 @@ TEST(DbcReportBox, IsQueuedFromAnyThreadInTheLanguageOfTheMoment)
     ASSERT_TRUE(testkit::waitFor([&] { return dialogs.messages().size() == 2; }));
     EXPECT_EQ(dialogs.titles(), (QStringList{"Analyze fault-tolerant alertss", "解析容错告警"}));
     EXPECT_TRUE(dialogs.messages()[0].contains("Line Number: 2\n"));
+    DBC::setReportHandler({});
+}
+
+// A failed parse shows the caller's summary only once the library's report is closed, whether the parse ran on a
+// worker or on the GUI thread itself.
+TEST(DbcReportBox, TheCallersSummaryWaitsUntilTheReportIsClosed)
+{
+    installDbcReportBox();
+    const QString path = testkit::writeFile("bad.dbc", "BO_ x");
+    bool failed = false; // the caller has learnt of the failure
+    QStringList seen;    // each box as it opens, with the boxes that stand beside it
+    testkit::Dialogs dialogs;
+    const auto record = [&] {
+        dialogs.onNext<QMessageBox>([&](QMessageBox& box) {
+            QStringList standing;
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window != &box && qobject_cast<QMessageBox*>(window) && window->isVisible())
+                    standing << window->windowTitle();
+            }
+            seen << box.windowTitle() + (standing.isEmpty() ? "" : " over " + standing.join(", "));
+            // The report stays while the caller takes in the failure.
+            EXPECT_TRUE(testkit::waitFor([&] { return failed; }));
+            QCoreApplication::processEvents();
+            box.accept();
+        });
+    };
+
+    QWidget window;
+    window.show();
+    const auto summarise = [&] {
+        failed = true;
+        showInformation(&window, "Tips", "Error parsing DBC file");
+    };
+    DbcLoader loader;
+    QObject::connect(
+        &loader, &DbcLoader::finished, &window,
+        [&](const DbcDatabasePtr& database) {
+            if (!database)
+                summarise();
+        },
+        Qt::QueuedConnection);
+    for (const bool onWorker : {true, false}) {
+        failed = false;
+        record();
+        record();
+        if (onWorker)
+            loader.load(path);
+        else if (!DbcDatabase::load(path))
+            summarise();
+        ASSERT_TRUE(testkit::waitFor([&] { return seen.size() == 2; })) << onWorker;
+        EXPECT_EQ(std::exchange(seen, {}), (QStringList{"Analyze fault-tolerant alertss", "Tips"})) << onWorker;
+    }
+    bool ranAtOnce = false;
+    afterDbcReports(&window, [&] { ranAtOnce = true; });
+    EXPECT_TRUE(ranAtOnce);
     DBC::setReportHandler({});
 }
 

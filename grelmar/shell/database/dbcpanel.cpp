@@ -2,6 +2,7 @@
 
 #include "grelmar/shell/prompts.h"
 #include "ui_dbcpanel.h"
+#include "widgets/dbcreportbox.h"
 #include "widgets/filedialogs.h"
 
 DbcPanel::DbcPanel(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::DbcPanel>())
@@ -66,8 +67,8 @@ void DbcPanel::onParseResult(const DbcDatabasePtr& database, const QString& path
 {
     m_waitCursor.reset();
     if (!database) {
-        // The handler may start the next load, and so replace itself.
-        std::exchange(m_onFailure, {})();
+        // The handler may start the next load, and so replace itself. It speaks after the library's own report.
+        afterDbcReports(this, std::exchange(m_onFailure, {}));
         return;
     }
     m_database = database;

@@ -8,7 +8,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -104,6 +106,29 @@ TEST(FancyDialog, KeepsItsClientSizeAndTheWindowManager)
     QSignalSpy rejected(&dialog, &QDialog::rejected);
     testkit::click(testkit::child<QToolButton>(dialog, "closeButton"));
     EXPECT_EQ(rejected.count(), 1);
+}
+
+// Shows the fault only under a window manager (SUITE_PLATFORM=xcb): it places a frameless window that Qt has not
+// placed, and Qt then believes it stands at the screen's corner.
+TEST(FancyDialog, OpensCentredOnItsOwnerWhereQtBelievesItIs)
+{
+    QWidget owner;
+    owner.setGeometry(60, 50, 600, 450);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+
+    for (QWidget* parent : {&owner, static_cast<QWidget*>(nullptr)}) {
+        FancyDialog dialog(parent);
+        dialog.setFixedSize(320, 200);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        // Takes in what the window manager said about the window.
+        QGuiApplication::sync();
+        QCoreApplication::processEvents();
+        const QPoint centre = parent ? owner.frameGeometry().center() : dialog.screen()->availableGeometry().center();
+        const QPoint offset = dialog.frameGeometry().center() - centre;
+        EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << ", " << offset.y();
+    }
 }
 
 TEST(Colors, ArgbTextsInTheirUsualSpellings)

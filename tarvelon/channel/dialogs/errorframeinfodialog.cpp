@@ -4,10 +4,10 @@
 #include "ui_errorframeinfodialog.h"
 
 ErrorFrameInfoDialog::ErrorFrameInfoDialog(std::vector<ErrorFrameRecord> records, StatusLayout layout, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint)
+    : FancyDialog(parent)
 {
     Ui::ErrorFrameInfoDialog ui;
-    ui.setupUi(this);
+    setUpForm(ui);
     setWindowIcon(QIcon(":/Tarvelon/Resources/app.ico"));
 
     const int count = static_cast<int>(records.size());

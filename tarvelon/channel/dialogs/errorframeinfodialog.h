@@ -2,12 +2,14 @@
 
 #include "tarvelon/channel/pipeline/errorframerecord.h"
 
-#include <QDialog>
+#include "platform/fanwick/fancydialog.h"
 
 #include <vector>
 
 /// Lists the error frames that a channel had received when the dialog was opened.
-class ErrorFrameInfoDialog : public QDialog
+/// Its title bar is its own: window managers that keep their minimise and maximise buttons on every window
+/// would add them to a dialog that has only a close button.
+class ErrorFrameInfoDialog : public FancyDialog
 {
     Q_OBJECT
 

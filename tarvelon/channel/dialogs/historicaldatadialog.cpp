@@ -4,11 +4,10 @@
 #include "tarvelon/channel/table/rowformatter.h"
 #include "ui_historicaldatawidget.h"
 
-HistoricalDataDialog::HistoricalDataDialog(std::vector<Ovix_CANFD_Data> frames, QWidget* parent)
-    : QDialog(parent, Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
+HistoricalDataDialog::HistoricalDataDialog(std::vector<Ovix_CANFD_Data> frames, QWidget* parent) : FancyDialog(parent)
 {
     Ui::HistoricalDataWidget ui;
-    ui.setupUi(this);
+    setUpForm(ui);
 
     const int count = static_cast<int>(frames.size());
     auto rowTexts = [frames = std::move(frames)](int row) {

@@ -2,12 +2,14 @@
 
 #include "tarvelon/core/frame.h"
 
-#include <QDialog>
+#include "platform/fanwick/fancydialog.h"
 
 #include <vector>
 
 /// Lists a sequence of frames of one identifier.
-class HistoricalDataDialog : public QDialog
+/// Its title bar is its own: window managers that keep their minimise and maximise buttons on every window
+/// would add them to a dialog that has only a close button.
+class HistoricalDataDialog : public FancyDialog
 {
     Q_OBJECT
 

@@ -1,14 +1,19 @@
 #include "tarvelon/channel/dialogs/displaybuffsetting.h"
+#include "tarvelon/channel/dialogs/errorframeinfodialog.h"
+#include "tarvelon/channel/dialogs/historicaldatadialog.h"
 #include "tarvelon/channel/dialogs/idfiltersetting.h"
 #include "tarvelon/channel/dialogs/namesettingdialog.h"
 #include "testing/qtkit/dialogs.h"
+#include "widgets/datadetailswdiget.h"
 
 #include <QColorDialog>
 #include <QComboBox>
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
+#include <QToolButton>
 
 using testkit::child;
 
@@ -113,5 +118,26 @@ TEST_F(SettingDialogs, OnlyAConfirmedColourChangesTheSwatch)
         Q_EMIT table.cellClicked(0, 2);
         EXPECT_EQ(dialog.names()[1], confirm ? "a:ff0000ff" : "a:ff00ff00");
         EXPECT_EQ(table.item(0, 2)->background().color(), confirm ? Qt::blue : Qt::green);
+    }
+}
+
+// Window managers may add buttons to a dialog that asks for a close button alone; these draw their own title bar.
+TEST(FrameDialogs, OfferOnlyACloseButton)
+{
+    ErrorFrameInfoDialog errors({}, StatusLayout{});
+    HistoricalDataDialog history({});
+    DataDetailsWdiget details(8, "123", QByteArray(8, 1), 0);
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&errors, &history, &details}) {
+        dialog->show();
+        EXPECT_TRUE(dialog->windowFlags().testFlag(Qt::FramelessWindowHint)) << dialog->windowTitle().toStdString();
+        QStringList buttons;
+        for (const QToolButton* button : dialog->findChildren<QToolButton*>()) {
+            if (button->isVisible())
+                buttons << button->objectName();
+        }
+        EXPECT_EQ(buttons, QStringList{"closeButton"}) << dialog->windowTitle().toStdString();
+        QSignalSpy rejected(dialog, &QDialog::rejected);
+        testkit::click(child<QToolButton>(*dialog, "closeButton"));
+        EXPECT_EQ(rejected.count(), 1);
     }
 }

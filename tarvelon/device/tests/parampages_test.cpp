@@ -2,7 +2,7 @@
 #include "tarvelon/device/channelparamwidgetnet.h"
 
 #include "common/filterfile.h"
-#include "testing/qtkit/qtkit.h"
+#include "testing/qtkit/dialogs.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -56,6 +56,29 @@ TEST(ChannelParamWidget, TheFilterFileAppliesOnlyWhileItsBoxIsChecked)
     child<QCheckBox>(page, "checkFilter").setChecked(true);
     EXPECT_EQ(page.getData().standardFilters[0].id1, 0x123u);
     EXPECT_EQ(page.getData().extendedFilterCount, 0u);
+}
+
+TEST(ChannelParamWidget, WhatTheFilterFileCannotGiveIsToldOverTheOpeningWindow)
+{
+    filterfile::save(path("FilterDatas3.json"), FilterRows(129, {0, 0, "0x1", "0x2"}));
+    writeFile("FilterDatas1.json", "{");
+    QWidget window;
+    window.setGeometry(250, 180, 500, 400);
+    Dialogs dialogs;
+    QStringList placed;
+    for (const uint8_t channel : {3, 1}) {
+        auto* page = new ChannelParamWidget(channel, &window);
+        child<QCheckBox>(*page, "checkFilter").setChecked(true);
+        window.show();
+        dialogs.onNext<QMessageBox>([&](QMessageBox& box) {
+            const QPoint offset = box.frameGeometry().center() - window.frameGeometry().center();
+            // Qt leaves room for a frame above the box.
+            placed << box.text() + (std::abs(offset.x()) <= 12 && std::abs(offset.y()) <= 42 ? " centred" : " aside");
+            box.accept();
+        });
+        page->getData();
+    }
+    EXPECT_EQ(placed, (QStringList{"Standard frames cannot exceed 128 centred", "Error loading file centred"}));
 }
 
 TEST(ChannelParamWidgetNet, EachWorkModeTakesItsOwnFields)
