@@ -90,6 +90,20 @@ TEST_F(PlotTile, PlotsAgainstTheMessagesOwnTimeUntilRefreshed)
     EXPECT_EQ(pointsOf(plot.plottable(0)), (Points{{0, 3}}));
 }
 
+TEST_F(PlotTile, TimesStayTrueAcrossTheAdaptersFirstDayAndDaysLater)
+{
+    constexpr quint64 kSecond = 1'000'000;
+    constexpr quint64 kDay = 86'400 * kSecond;
+    dropAll({"Speed"});
+    for (const quint64 first : {kDay - 3 * kSecond / 2, 30 * kDay}) {
+        testkit::click(child<QPushButton>(tile, "m_refreshButton"));
+        for (uint8_t n = 0; n < 4; ++n)
+            tile.enqueueFrame(frame(kEngine, first + n * kSecond, {n}));
+        ASSERT_TRUE(waitForPoints(tile, 4)) << first;
+        EXPECT_EQ(pointsOf(plotsOf(tile).at(0)->plottable(0)), (Points{{0, 0}, {1, 1}, {2, 2}, {3, 3}})) << first;
+    }
+}
+
 TEST_F(PlotTile, SignalsOfOneNameStayApartAlsoThroughAProject)
 {
     dropAll({"Speed", "Speed"});

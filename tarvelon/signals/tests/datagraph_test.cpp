@@ -92,6 +92,39 @@ TEST_F(Graph, AJitteringSignalFillsTheWindowInItsOwnTimeAndScrolls)
     EXPECT_TRUE(waitFor([&] { return curve("S0").points() == QList<QPointF>{{0, 7}}; }));
 }
 
+TEST_F(Graph, TheTimeAxisFollowsTheStampsAcrossADayAndThroughAReplayedMidnight)
+{
+    constexpr std::uint64_t kSecond = 1'000'000;
+    constexpr std::uint64_t kDay = 86'400 * kSecond;
+    // Replayed from a log, a stamp holds the milliseconds since 1970 of a time on 1 January 1900.
+    constexpr auto kReplayedMidnight = static_cast<std::uint64_t>(-25'566ll * 86'400'000);
+    const struct {
+        const char* what;
+        std::uint64_t firstStamp;
+        std::uint64_t step;
+        bool replayed;
+    } cases[] = {
+        {"live, past one day", kDay - 3 * kSecond / 2, kSecond, false},
+        {"live, days later", 30 * kDay, kSecond, false},
+        {"replayed, past midnight", kReplayedMidnight - 1500, 1000, true},
+    };
+    showSignals(1);
+    for (const auto& [what, firstStamp, step, replayed] : cases) {
+        press("Stop");
+        press("Start");
+        std::vector<Ovix_CANFD_Data> frames;
+        for (int n = 0; n < 4; ++n) {
+            frames.push_back(frameOf(0x100, n, firstStamp + n * step));
+            if (replayed)
+                frames.back().receiveTime.seconds = ReceiveTime::kStampIsTime;
+        }
+        window.recvDataFromCanFD(frames);
+        EXPECT_TRUE(waitFor([&] {
+            return curve("S0").points() == QList<QPointF>{{0, 0}, {1, 1}, {2, 2}, {3, 3}};
+        })) << what;
+    }
+}
+
 TEST_F(Graph, ACurveThatJumpsAcrossTheChartBecomesAHairline)
 {
     showSignals(2);
