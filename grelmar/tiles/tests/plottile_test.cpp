@@ -1,3 +1,4 @@
+#include "grelmar/tiles/curve/curvehistory.h"
 #include "grelmar/tiles/plot/datagraphs.h"
 #include "grelmar/tiles/plot/plotarea.h"
 #include "grelmar/tiles/plot/signalplot.h"
@@ -102,6 +103,34 @@ TEST_F(PlotTile, TimesStayTrueAcrossTheAdaptersFirstDayAndDaysLater)
         ASSERT_TRUE(waitForPoints(tile, 4)) << first;
         EXPECT_EQ(pointsOf(plotsOf(tile).at(0)->plottable(0)), (Points{{0, 0}, {1, 1}, {2, 2}, {3, 3}})) << first;
     }
+}
+
+TEST_F(PlotTile, EveryCurveKeepsItsNewestPointsOnly)
+{
+    constexpr int kSurplus = 1000;
+    constexpr double kStep = 0.001;
+    dropAll({"Speed", "Heat"});
+    for (const int kind : {0, kColumnar}) {
+        SCOPED_TRACE(kind);
+        child<QComboBox>(tile).setCurrentIndex(kind);
+        for (int n = 0; n < kCurveHistory + kSurplus; ++n)
+            tile.enqueueFrame(frame(kEngine, 1000 * (n + 1), {static_cast<uint8_t>(n), static_cast<uint8_t>(n + 40)}));
+        ASSERT_TRUE(testkit::waitFor(
+            [&] { return plotsOf(tile).at(0)->xAxis->range().upper > (kCurveHistory + kSurplus - 1) * kStep; }));
+        EXPECT_EQ(child<PlotArea>(tile).pointCount(), 2 * kCurveHistory);
+        SignalPlot& plot = *plotsOf(tile).at(0);
+        for (int curve = 0; curve < 2; ++curve) {
+            const QCPPlottableInterface1D& data = *plot.plottable(curve)->interface1D();
+            ASSERT_EQ(data.dataCount(), kCurveHistory);
+            EXPECT_NEAR(data.dataMainKey(0), kSurplus * kStep, 1e-6);
+            const bool speed = plot.plottable(curve)->name() == "Speed";
+            EXPECT_EQ(data.dataMainValue(0), speed ? kSurplus % 256 : (kSurplus + 40) % 256 - 40) << curve;
+            EXPECT_NEAR(data.dataMainKey(kCurveHistory - 1), (kCurveHistory + kSurplus - 1) * kStep, 1e-6);
+        }
+    }
+    testkit::click(child<QPushButton>(tile, "m_refreshButton"));
+    EXPECT_EQ(child<PlotArea>(tile).pointCount(), 0);
+    EXPECT_EQ(saved(tile).signalData.size(), 2);
 }
 
 TEST_F(PlotTile, SignalsOfOneNameStayApartAlsoThroughAProject)
