@@ -5,6 +5,7 @@
 
 #include <QChartView>
 #include <QComboBox>
+#include <QGraphicsTextItem>
 #include <QSplineSeries>
 #include <QTest>
 #include <QValueAxis>
@@ -243,6 +244,39 @@ TEST_F(Graph, KeysStepTheTimeWindowAndZoomAboutTheLastClick)
     key(Qt::Key_Up);
     EXPECT_NEAR(axis(Qt::Vertical).first, centre - centre / 1.1, 1e-9);
     EXPECT_NEAR(axis(Qt::Vertical).second, centre + (100 - centre) / 1.1, 1e-9);
+}
+
+TEST_F(Graph, NoValueLabelReadsMinusZeroAfterZooming)
+{
+    load(kRangesDbc);
+    for (const auto& [name, range] : {std::pair("Wide", Range(0, 200)), {"Small", Range(-0.5, 0.5)}}) {
+        toggle(name);
+        press("Start"); // shows the chart
+        press("Stop");
+        QChartView& view = *views().at(0);
+        ASSERT_TRUE(waitFor([&] { return view.chart()->plotArea().height() > 100; }));
+        const auto labels = [&] {
+            QApplication::processEvents();
+            QStringList texts;
+            for (const QGraphicsItem* item : view.scene()->items()) {
+                if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item); text && text->isVisible())
+                    texts.append(text->toPlainText());
+            }
+            return texts.join(' ');
+        };
+        const QRect plot = view.chart()->plotArea().toRect();
+        for (const QPoint click : {plot.center(), plot.topLeft() + QPoint(30, 20), plot.bottomRight() - QPoint(9, 40),
+                                   plot.bottomLeft() + QPoint(50, -3)}) {
+            QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, click);
+            for (const Qt::Key step : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
+                key(step);
+                EXPECT_FALSE(labels().contains(QRegularExpression("(^| )-0(\\.0*)?( |$)"))) << labels().toStdString();
+            }
+        }
+        EXPECT_NEAR(axis(Qt::Vertical).first, range.first, 1e-6);
+        EXPECT_NEAR(axis(Qt::Vertical).second, range.second, 1e-6);
+        toggle(name);
+    }
 }
 
 TEST_F(Graph, TheWheelZoomsOnlyWhileRunningAndOneTimeStepAtOnce)
