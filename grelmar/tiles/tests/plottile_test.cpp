@@ -6,7 +6,9 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QStyleOptionComboBox>
 #include <QTest>
+#include <QTranslator>
 
 using testkit::child;
 
@@ -185,6 +187,49 @@ TEST_F(PlotTile, EveryKindAndLayoutComesBackFromAProjectAndReceivesData)
             delete &restored;
         }
     }
+}
+
+TEST_F(PlotTile, TheSmallSizeShowsEveryTextWholeInBothLanguages)
+{
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(":/i18n/grelmar_tiles.qm"));
+    for (const bool translated : {false, true}) {
+        SCOPED_TRACE(translated ? "Chinese" : "English");
+        if (translated)
+            QApplication::installTranslator(&chinese);
+        tile.retranslate();
+        tile.setStyleSheet("* { font-size: 10pt; }"); // as a style sheet sets it, once the tile exists
+        tile.resize(500, 300);
+        QApplication::processEvents();
+
+        for (QWidget* control :
+             child<QWidget>(tile, "m_body").findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (control == &child<PlotArea>(tile))
+                continue;
+            EXPECT_GE(control->width(), std::max(control->minimumSizeHint().width(), control->minimumWidth()))
+                << control->objectName().toStdString();
+        }
+        for (auto* label : tile.findChildren<QLabel*>(QRegularExpression("m_(name|mode)Label")))
+            EXPECT_LE(label->heightForWidth(label->width()), label->height()) << label->text().toStdString();
+
+        auto& title = child<QLineEdit>(tile);
+        QStyleOptionFrame frame;
+        frame.initFrom(&title);
+        frame.rect = title.rect();
+        EXPECT_LE(title.fontMetrics().horizontalAdvance(title.placeholderText()) + 4,
+                  title.style()->subElementRect(QStyle::SE_LineEditContents, &frame, &title).width());
+        auto& kinds = child<QComboBox>(tile);
+        for (int kind = 0; kind < kinds.count(); ++kind) {
+            kinds.setCurrentIndex(kind);
+            QStyleOptionComboBox box;
+            box.initFrom(&kinds);
+            const QRect field =
+                kinds.style()->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, &kinds);
+            EXPECT_LE(kinds.fontMetrics().horizontalAdvance(kinds.itemText(kind)), field.width())
+                << kinds.itemText(kind).toStdString();
+        }
+    }
+    QApplication::removeTranslator(&chinese);
 }
 
 TEST_F(PlotTile, DamagedSettingsLeaveAUsableTile)
