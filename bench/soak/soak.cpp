@@ -6,6 +6,7 @@
 #include "testing/endtoend/suite.h"
 #include "testing/simulator/simulator.h"
 
+#include <algorithm>
 #include <iostream>
 
 namespace {
@@ -41,16 +42,19 @@ QString logOf(int channel)
 struct Memory {
     double analyser = 0;
     double chart = 0;
+    double chartPeak = 0;
 };
 
-/// The mean of a sample a second.
+/// The mean of a sample a second, and the chart program's largest sample.
 Memory watchOneMinute(const testkit::Program& analyser, const testkit::Program& chart)
 {
     Memory mean;
     for (int second = 0; second < kSecondsPerMinute; ++second) {
         std::this_thread::sleep_for(1s);
         mean.analyser += bench::residentMegabytes(analyser.processId()) / kSecondsPerMinute;
-        mean.chart += bench::residentMegabytes(chart.processId()) / kSecondsPerMinute;
+        const double chartNow = bench::residentMegabytes(chart.processId());
+        mean.chart += chartNow / kSecondsPerMinute;
+        mean.chartPeak = std::max(mean.chartPeak, chartNow);
     }
     return mean;
 }
@@ -100,8 +104,9 @@ void soak()
     bench::report("soak.growth", memory.back().analyser - memory[1].analyser, "MB");
     bench::report("soak.cpu", 100 * bench::processorSeconds(tarvel.processId()) / seconds, "%");
     bench::report("soak.chart.memory", memory.back().chart, "MB");
-    // A plot tile keeps every point until "Refresh": 16 bytes each, and here 10,000 a second.
+    // Here 10,000 points a second reach the plot tiles, whose curves keep only their newest points.
     bench::report("soak.chart.growth", memory.back().chart - memory[1].chart, "MB");
+    bench::report("soak.chart.peak", std::ranges::max(memory, {}, &Memory::chartPeak).chartPeak, "MB");
     bench::report("soak.chart.cpu", 100 * bench::processorSeconds(grelda.processId()) / seconds, "%");
     tarvel.exit();
     grelda.exit();

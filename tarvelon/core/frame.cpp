@@ -41,8 +41,9 @@ std::uint64_t microsecondsOf(const Ovix_CANFD_Data& frame)
 {
     if (frame.receiveTime.seconds != ReceiveTime::kStampIsTime)
         return frame.timeStamp;
-    constexpr std::int64_t kDay = 24 * 60 * 60 * 1000;
-    return (static_cast<std::int64_t>(frame.timeStamp) % kDay + kDay) % kDay * 1000;
+    // Replayed times lie before 1970. The product wraps like the signed one, so differences stay true.
+    constexpr std::uint64_t kMicrosecondsPerMillisecond = 1000;
+    return frame.timeStamp * kMicrosecondsPerMillisecond;
 }
 
 double millisecondsBetween(const Ovix_CANFD_Data& earlier, const Ovix_CANFD_Data& later)

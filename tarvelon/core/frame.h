@@ -97,7 +97,7 @@ constexpr std::uint32_t busBits(std::uint32_t idWord, std::uint32_t length)
     return 8 * length + (idWord & ovix::ExtendedBit ? kExtendedOverhead : kStandardOverhead);
 }
 
-/// The stamp in microseconds, for a time axis. A frame replayed with a time gives that time within its day.
+/// The stamp in microseconds, for a time axis. A frame replayed with a time gives that time, past midnight too.
 std::uint64_t microsecondsOf(const Ovix_CANFD_Data& frame);
 
 /// The milliseconds from one frame to the next of its identifier, each read on the clock that the frame carries.

@@ -1,6 +1,7 @@
 #include "grelmar/tiles/chart/curvewindow.h"
 
 #include "common/curveoutline.h"
+#include "grelmar/tiles/curve/curvehistory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +28,11 @@ void CurveWindow::drawCurveValue(qint64 delta, float value)
         m_samples.push_back({delta, value});
     } else if (makeRoom(delta)) {
         m_samples.push_back({m_samples.back().time + delta, value});
+    }
+    // A signal faster than the window can hold scrolls as if the window were full.
+    if (std::ssize(m_samples) > kCurveHistory) {
+        m_origin += m_samples[1].time - m_samples.front().time;
+        m_samples.pop_front();
     }
 }
 

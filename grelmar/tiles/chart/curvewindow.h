@@ -5,8 +5,8 @@
 
 #include <deque>
 
-/// The points of a line curve within a sliding time window. The curve grows from x = 0 to the window's end;
-/// from then on the oldest values make room and the rest move left.
+/// The points of a line curve within a sliding time window, at most kCurveHistory of them. The curve grows from
+/// x = 0 to the window's end; from then on the oldest values make room and the rest move left.
 class CurveWindow
 {
 public:

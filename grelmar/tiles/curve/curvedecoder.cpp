@@ -8,16 +8,12 @@
 namespace {
 
 constexpr std::chrono::milliseconds kBatchInterval{33};
-// Stamps beyond one day's microseconds are taken to count nanoseconds.
-constexpr quint64 kNanosecondStampsAbove = 86400ULL * 1000 * 1000;
-constexpr qint64 kNanosecondsPerMicrosecond = 1000;
 
+// Stamps count microseconds at every size, also past the adapter's first day.
 qint64 microsecondsBetween(quint64 previous, quint64 stamp)
 {
     const auto delta = static_cast<qint64>(stamp - previous);
-    if (delta < 0)
-        return 1; // the adapter's clock has restarted
-    return stamp > kNanosecondStampsAbove ? delta / kNanosecondsPerMicrosecond : delta;
+    return delta < 0 ? 1 : delta; // 1: the adapter's clock has restarted
 }
 
 float roundedToSixDecimals(double value)

@@ -59,6 +59,7 @@ void DataGraphS::retranslate()
 {
     ui->retranslateUi(this);
     ui->m_plotArea->retranslate();
+    ui->m_titleEdit->updateGeometry(); // for its hint's width
 }
 
 const QWidget* DataGraphS::grabArea() const

@@ -1,6 +1,7 @@
 #include "grelmar/tiles/plot/plotarea.h"
 
 #include "grelmar/tiles/curve/curvedecoder.h"
+#include "grelmar/tiles/curve/curvehistory.h"
 #include "grelmar/tiles/plot/signalplot.h"
 
 #include <QMenu>
@@ -31,6 +32,15 @@ void onData(QCPAbstractPlottable* plottable, Operation operation)
         operation(*graph);
     else
         operation(*static_cast<QCPBars*>(plottable));
+}
+
+template <typename Plottable>
+void keepNewest(Plottable& plottable)
+{
+    // A curve's keys grow strictly, so this keeps exactly the newest points.
+    auto& data = *plottable.data();
+    if (data.size() > kCurveHistory)
+        data.removeBefore((data.constEnd() - kCurveHistory)->sortKey());
 }
 
 } // namespace
@@ -93,7 +103,10 @@ void PlotArea::realtimeDataSlot(const std::vector<CurveValue>& values)
     double newest = 0;
     for (const auto& [number, curve] : m_curves) {
         const Points& points = added[number];
-        onData(curve.plottable, [&](auto& plottable) { plottable.addData(points.keys, points.values, true); });
+        onData(curve.plottable, [&](auto& plottable) {
+            plottable.addData(points.keys, points.values, true);
+            keepNewest(plottable);
+        });
         newest = std::max(newest, curve.x);
     }
     for (SignalPlot* plot : std::as_const(m_plots))

@@ -17,7 +17,7 @@ class QVBoxLayout;
 class SignalPlot;
 struct CurveValue;
 
-/// The plots of the plot tile, with one line graph or bar set for each signal.
+/// The plots of the plot tile, with one line graph or bar set for each signal, which keeps its newest points.
 class PlotArea : public QWidget
 {
     Q_OBJECT

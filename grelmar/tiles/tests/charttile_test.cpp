@@ -203,6 +203,24 @@ TEST_F(ChartTile, AxesFitTheSignals)
     }
 }
 
+TEST_F(ChartTile, TimesStayTrueAcrossTheAdaptersFirstDayAndDaysLater)
+{
+    constexpr quint64 kSecond = 1'000'000;
+    constexpr quint64 kDay = 86'400 * kSecond;
+    for (const int display : {kSpline, kLines}) {
+        for (const quint64 first : {kDay - 3 * kSecond / 2, 30 * kDay}) {
+            DataGraph& tile = restore(0, display, {"Speed"});
+            for (uint8_t n = 0; n < 4; ++n)
+                tile.enqueueFrame(frame(kEngine, first + n * kSecond, {n}));
+            const auto& series = *static_cast<QLineSeries*>(viewsOf(tile).at(0)->chart()->series().at(0));
+            EXPECT_TRUE(testkit::waitFor([&] {
+                return series.pointsVector() == QVector<QPointF>{{0, 0}, {1, 1}, {2, 2}, {3, 3}};
+            })) << display
+                << " " << first;
+        }
+    }
+}
+
 TEST_F(ChartTile, ZoomingIntoAFastCurveShowsEveryValue)
 {
     DataGraph& tile = restore(0, kSpline, {"Speed"});

@@ -49,7 +49,7 @@ TEST_F(CurveDecoding, DeltasFollowTheCurvesOwnStamps)
                       frame(kEngine, 6001500000, {3}), // beyond 32 bits
                       frame(kEngine, 500, {4}),        // restarted clock
                       frame(kEngine, 90000000500, {5}), frame(kEngine, 90005000500, {6})}),
-              (Values{{0, 0, 1}, {0, 500000, 2}, {0, 6000000000, 3}, {0, 1, 4}, {0, 90000000, 5}, {0, 5000, 6}}));
+              (Values{{0, 0, 1}, {0, 500000, 2}, {0, 6000000000, 3}, {0, 1, 4}, {0, 90000000000, 5}, {0, 5000000, 6}}));
 }
 
 TEST_F(CurveDecoding, FramesThatDoNotCarryTheSignalGiveNothing)

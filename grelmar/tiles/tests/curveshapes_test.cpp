@@ -1,5 +1,6 @@
 #include "grelmar/tiles/chart/barrow.h"
 #include "grelmar/tiles/chart/curvewindow.h"
+#include "grelmar/tiles/curve/curvehistory.h"
 #include "grelmar/tiles/plot/plottables.h"
 #include "grelmar/tiles/plot/smoothpath.h"
 
@@ -43,6 +44,19 @@ TEST(CurveWindow, CopesWithLongAndUnevenGaps)
             window.drawCurveValue(gap * kSecond, value++);
         EXPECT_EQ(window.points(), c.expected) << c.what;
     }
+}
+
+TEST(CurveWindow, AFastSignalKeepsItsNewestPointsOnlyAndScrolls)
+{
+    constexpr int kSurplus = 500;
+    constexpr qint64 kStep = 10;
+    CurveWindow window(true);
+    for (int i = 0; i < kCurveHistory + kSurplus; ++i)
+        window.drawCurveValue(i == 0 ? 0 : kStep, static_cast<float>(i));
+    const Points points = window.points();
+    ASSERT_EQ(points.size(), kCurveHistory);
+    EXPECT_EQ(points.first(), QPointF(0, kSurplus));
+    EXPECT_EQ(points.last(), QPointF(double((kCurveHistory - 1) * kStep) / kSecond, kCurveHistory + kSurplus - 1));
 }
 
 TEST(CurveWindow, OutlineKeepsEveryPeakAndGivesFullDetailWhenZoomed)

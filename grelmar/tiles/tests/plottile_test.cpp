@@ -1,3 +1,4 @@
+#include "grelmar/tiles/curve/curvehistory.h"
 #include "grelmar/tiles/plot/datagraphs.h"
 #include "grelmar/tiles/plot/plotarea.h"
 #include "grelmar/tiles/plot/signalplot.h"
@@ -5,7 +6,9 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QStyleOptionComboBox>
 #include <QTest>
+#include <QTranslator>
 
 using testkit::child;
 
@@ -90,6 +93,48 @@ TEST_F(PlotTile, PlotsAgainstTheMessagesOwnTimeUntilRefreshed)
     EXPECT_EQ(pointsOf(plot.plottable(0)), (Points{{0, 3}}));
 }
 
+TEST_F(PlotTile, TimesStayTrueAcrossTheAdaptersFirstDayAndDaysLater)
+{
+    constexpr quint64 kSecond = 1'000'000;
+    constexpr quint64 kDay = 86'400 * kSecond;
+    dropAll({"Speed"});
+    for (const quint64 first : {kDay - 3 * kSecond / 2, 30 * kDay}) {
+        testkit::click(child<QPushButton>(tile, "m_refreshButton"));
+        for (uint8_t n = 0; n < 4; ++n)
+            tile.enqueueFrame(frame(kEngine, first + n * kSecond, {n}));
+        ASSERT_TRUE(waitForPoints(tile, 4)) << first;
+        EXPECT_EQ(pointsOf(plotsOf(tile).at(0)->plottable(0)), (Points{{0, 0}, {1, 1}, {2, 2}, {3, 3}})) << first;
+    }
+}
+
+TEST_F(PlotTile, EveryCurveKeepsItsNewestPointsOnly)
+{
+    constexpr int kSurplus = 1000;
+    constexpr double kStep = 0.001;
+    dropAll({"Speed", "Heat"});
+    for (const int kind : {0, kColumnar}) {
+        SCOPED_TRACE(kind);
+        child<QComboBox>(tile).setCurrentIndex(kind);
+        for (int n = 0; n < kCurveHistory + kSurplus; ++n)
+            tile.enqueueFrame(frame(kEngine, 1000 * (n + 1), {static_cast<uint8_t>(n), static_cast<uint8_t>(n + 40)}));
+        ASSERT_TRUE(testkit::waitFor(
+            [&] { return plotsOf(tile).at(0)->xAxis->range().upper > (kCurveHistory + kSurplus - 1) * kStep; }));
+        EXPECT_EQ(child<PlotArea>(tile).pointCount(), 2 * kCurveHistory);
+        SignalPlot& plot = *plotsOf(tile).at(0);
+        for (int curve = 0; curve < 2; ++curve) {
+            const QCPPlottableInterface1D& data = *plot.plottable(curve)->interface1D();
+            ASSERT_EQ(data.dataCount(), kCurveHistory);
+            EXPECT_NEAR(data.dataMainKey(0), kSurplus * kStep, 1e-6);
+            const bool speed = plot.plottable(curve)->name() == "Speed";
+            EXPECT_EQ(data.dataMainValue(0), speed ? kSurplus % 256 : (kSurplus + 40) % 256 - 40) << curve;
+            EXPECT_NEAR(data.dataMainKey(kCurveHistory - 1), (kCurveHistory + kSurplus - 1) * kStep, 1e-6);
+        }
+    }
+    testkit::click(child<QPushButton>(tile, "m_refreshButton"));
+    EXPECT_EQ(child<PlotArea>(tile).pointCount(), 0);
+    EXPECT_EQ(saved(tile).signalData.size(), 2);
+}
+
 TEST_F(PlotTile, SignalsOfOneNameStayApartAlsoThroughAProject)
 {
     dropAll({"Speed", "Speed"});
@@ -142,6 +187,49 @@ TEST_F(PlotTile, EveryKindAndLayoutComesBackFromAProjectAndReceivesData)
             delete &restored;
         }
     }
+}
+
+TEST_F(PlotTile, TheSmallSizeShowsEveryTextWholeInBothLanguages)
+{
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(":/i18n/grelmar_tiles.qm"));
+    for (const bool translated : {false, true}) {
+        SCOPED_TRACE(translated ? "Chinese" : "English");
+        if (translated)
+            QApplication::installTranslator(&chinese);
+        tile.retranslate();
+        tile.setStyleSheet("* { font-size: 10pt; }"); // as a style sheet sets it, once the tile exists
+        tile.resize(500, 300);
+        QApplication::processEvents();
+
+        for (QWidget* control :
+             child<QWidget>(tile, "m_body").findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (control == &child<PlotArea>(tile))
+                continue;
+            EXPECT_GE(control->width(), std::max(control->minimumSizeHint().width(), control->minimumWidth()))
+                << control->objectName().toStdString();
+        }
+        for (auto* label : tile.findChildren<QLabel*>(QRegularExpression("m_(name|mode)Label")))
+            EXPECT_LE(label->heightForWidth(label->width()), label->height()) << label->text().toStdString();
+
+        auto& title = child<QLineEdit>(tile);
+        QStyleOptionFrame frame;
+        frame.initFrom(&title);
+        frame.rect = title.rect();
+        EXPECT_LE(title.fontMetrics().horizontalAdvance(title.placeholderText()) + 4,
+                  title.style()->subElementRect(QStyle::SE_LineEditContents, &frame, &title).width());
+        auto& kinds = child<QComboBox>(tile);
+        for (int kind = 0; kind < kinds.count(); ++kind) {
+            kinds.setCurrentIndex(kind);
+            QStyleOptionComboBox box;
+            box.initFrom(&kinds);
+            const QRect field =
+                kinds.style()->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, &kinds);
+            EXPECT_LE(kinds.fontMetrics().horizontalAdvance(kinds.itemText(kind)), field.width())
+                << kinds.itemText(kind).toStdString();
+        }
+    }
+    QApplication::removeTranslator(&chinese);
 }
 
 TEST_F(PlotTile, DamagedSettingsLeaveAUsableTile)

@@ -51,14 +51,18 @@ TEST(Frame, GapsAreReadOnTheClockThatTheFrameCarries)
     EXPECT_EQ(millisecondsBetween(earlier, later), 10000.0);
 }
 
-TEST(Frame, AReplayedTimeBecomesMicrosecondsWithinItsDay)
+TEST(Frame, AReplayedTimeBecomesMicrosecondsThatRunOnPastMidnight)
 {
     constexpr std::int64_t kDay = 86'400'000;
     EXPECT_EQ(microsecondsOf({.timeStamp = 3 * kDay + 10}), 3 * kDay + 10u);
+    const auto replayed = [](std::int64_t milliseconds) {
+        return microsecondsOf({.timeStamp = std::uint64_t(milliseconds), .receiveTime = {ReceiveTime::kStampIsTime}});
+    };
     for (const std::int64_t midnight : {20'000 * kDay, -25'567 * kDay}) {
-        const auto stamp = static_cast<std::uint64_t>(midnight + 10);
-        EXPECT_EQ(microsecondsOf({.timeStamp = stamp, .receiveTime = {ReceiveTime::kStampIsTime}}), 10'000u);
+        EXPECT_EQ(replayed(midnight + 10) - replayed(midnight - 10), 20'000u) << midnight;
+        EXPECT_EQ(replayed(midnight + kDay) - replayed(midnight), 1000u * kDay) << midnight;
     }
+    EXPECT_EQ(replayed(20'000 * kDay), 20'000u * kDay * 1000);
 }
 
 TEST(IdentifierFilter, BoundsBelongToTheRangeAndFlagBitsDoNot)

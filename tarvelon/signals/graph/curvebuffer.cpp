@@ -7,19 +7,17 @@
 namespace {
 
 constexpr std::int64_t kMicrosecondsPerSecond = 1000000;
-// Stamps beyond a day's microseconds are taken for nanoseconds.
-constexpr std::uint64_t kLastMicrosecondStamp = 24 * 60 * 60 * kMicrosecondsPerSecond;
 // More than a bus delivers in the longest window; reached only when the adapter's clock stands still.
 constexpr std::size_t kMaxPoints = 500000;
 
-// In microseconds; nothing when the clock went back.
+// In microseconds, whatever the size of the stamps; nothing when the clock went back.
 std::optional<std::uint64_t> timeStep(std::uint64_t last, std::uint64_t stamp)
 {
     if (last == 0)
         return 0;
     if (stamp < last)
         return std::nullopt;
-    return stamp > kLastMicrosecondStamp ? (stamp - last) / 1000 : stamp - last;
+    return stamp - last;
 }
 
 } // namespace

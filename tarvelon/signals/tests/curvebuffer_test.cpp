@@ -23,7 +23,10 @@ TEST(CurveBuffer, StampsBecomeTimesInTheWindow)
         {"a longer gap restarts", {kSecond, 2 * kSecond, 7 * kSecond + 1, 8 * kSecond + 1}, {0, 1}},
         {"also one of 2^32 microseconds", {kSecond, 2 * kSecond + (1ull << 32)}, {0}},
         {"so does a step back", {5 * kSecond, 6 * kSecond, kSecond, 3 * kSecond}, {0, 2}},
-        {"large stamps are nanoseconds", {2 * kDay, 2 * kDay + 1000 * kSecond}, {0, 1}},
+        {"stamps stay microseconds across one day",
+         {kDay - kSecond / 2, kDay - 1, kDay + 1, kDay + kSecond / 2},
+         {0, 0.499999, 0.500001, 1}},
+        {"and days later", {40 * kDay, 40 * kDay + kSecond / 2, 40 * kDay + 4 * kSecond}, {0, 0.5, 4}},
     };
     for (const auto& [what, stamps, times] : cases) {
         CurveBuffer buffer;

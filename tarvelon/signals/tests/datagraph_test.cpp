@@ -5,6 +5,7 @@
 
 #include <QChartView>
 #include <QComboBox>
+#include <QGraphicsTextItem>
 #include <QSplineSeries>
 #include <QTest>
 #include <QValueAxis>
@@ -90,6 +91,39 @@ TEST_F(Graph, AJitteringSignalFillsTheWindowInItsOwnTimeAndScrolls)
     EXPECT_GE(curve("S0").count(), 49);
     receive(frameOf(0x100, 7, 6'100'000));
     EXPECT_TRUE(waitFor([&] { return curve("S0").points() == QList<QPointF>{{0, 7}}; }));
+}
+
+TEST_F(Graph, TheTimeAxisFollowsTheStampsAcrossADayAndThroughAReplayedMidnight)
+{
+    constexpr std::uint64_t kSecond = 1'000'000;
+    constexpr std::uint64_t kDay = 86'400 * kSecond;
+    // Replayed from a log, a stamp holds the milliseconds since 1970 of a time on 1 January 1900.
+    constexpr auto kReplayedMidnight = static_cast<std::uint64_t>(-25'566ll * 86'400'000);
+    const struct {
+        const char* what;
+        std::uint64_t firstStamp;
+        std::uint64_t step;
+        bool replayed;
+    } cases[] = {
+        {"live, past one day", kDay - 3 * kSecond / 2, kSecond, false},
+        {"live, days later", 30 * kDay, kSecond, false},
+        {"replayed, past midnight", kReplayedMidnight - 1500, 1000, true},
+    };
+    showSignals(1);
+    for (const auto& [what, firstStamp, step, replayed] : cases) {
+        press("Stop");
+        press("Start");
+        std::vector<Ovix_CANFD_Data> frames;
+        for (int n = 0; n < 4; ++n) {
+            frames.push_back(frameOf(0x100, n, firstStamp + n * step));
+            if (replayed)
+                frames.back().receiveTime.seconds = ReceiveTime::kStampIsTime;
+        }
+        window.recvDataFromCanFD(frames);
+        EXPECT_TRUE(waitFor([&] {
+            return curve("S0").points() == QList<QPointF>{{0, 0}, {1, 1}, {2, 2}, {3, 3}};
+        })) << what;
+    }
 }
 
 TEST_F(Graph, ACurveThatJumpsAcrossTheChartBecomesAHairline)
@@ -210,6 +244,39 @@ TEST_F(Graph, KeysStepTheTimeWindowAndZoomAboutTheLastClick)
     key(Qt::Key_Up);
     EXPECT_NEAR(axis(Qt::Vertical).first, centre - centre / 1.1, 1e-9);
     EXPECT_NEAR(axis(Qt::Vertical).second, centre + (100 - centre) / 1.1, 1e-9);
+}
+
+TEST_F(Graph, NoValueLabelReadsMinusZeroAfterZooming)
+{
+    load(kRangesDbc);
+    for (const auto& [name, range] : {std::pair("Wide", Range(0, 200)), {"Small", Range(-0.5, 0.5)}}) {
+        toggle(name);
+        press("Start"); // shows the chart
+        press("Stop");
+        QChartView& view = *views().at(0);
+        ASSERT_TRUE(waitFor([&] { return view.chart()->plotArea().height() > 100; }));
+        const auto labels = [&] {
+            QApplication::processEvents();
+            QStringList texts;
+            for (const QGraphicsItem* item : view.scene()->items()) {
+                if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item); text && text->isVisible())
+                    texts.append(text->toPlainText());
+            }
+            return texts.join(' ');
+        };
+        const QRect plot = view.chart()->plotArea().toRect();
+        for (const QPoint click : {plot.center(), plot.topLeft() + QPoint(30, 20), plot.bottomRight() - QPoint(9, 40),
+                                   plot.bottomLeft() + QPoint(50, -3)}) {
+            QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, click);
+            for (const Qt::Key step : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
+                key(step);
+                EXPECT_FALSE(labels().contains(QRegularExpression("(^| )-0(\\.0*)?( |$)"))) << labels().toStdString();
+            }
+        }
+        EXPECT_NEAR(axis(Qt::Vertical).first, range.first, 1e-6);
+        EXPECT_NEAR(axis(Qt::Vertical).second, range.second, 1e-6);
+        toggle(name);
+    }
 }
 
 TEST_F(Graph, TheWheelZoomsOnlyWhileRunningAndOneTimeStepAtOnce)

@@ -70,7 +70,8 @@ TEST_F(ChartFeed, ClassicFramesCarryTheirTimeFlagsAndAtMostEightBytes)
 
     Ovix_CANFD_Data replayed = frame(0x123, 0, {}, 20000ull * 86400000 + 10);
     replayed.receiveTime.seconds = ReceiveTime::kStampIsTime;
-    EXPECT_EQ(exchange(client, {replayed}, 31).mid(6, 8), QByteArray::fromHex("1027000000000000"));
+    // 1,728,000,000,010,000 microseconds: the replayed time, which runs on across midnight.
+    EXPECT_EQ(exchange(client, {replayed}, 31).mid(6, 8), QByteArray::fromHex("10272C5A9B230600"));
 }
 
 TEST_F(ChartFeed, ObeysEveryClientAndFeedsTheNewest)
