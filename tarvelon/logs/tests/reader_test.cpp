@@ -547,4 +547,34 @@ TEST(LogReader, ReadsTheBlfMessagesOfOtherWriters)
     EXPECT_EQ(reader->unreadableLines(), 1u);
 }
 
+TEST(LogReader, SurvivesDamagedBlfMessagesOfOtherWriters)
+{
+    HandMadeBlf blf;
+    for (std::uint32_t id = 0; id < 8; ++id) {
+        blf.object(86, id, HandMadeBlf::canMessage2(0, 8, id, "\x01\x02"))
+            .object(100, id, HandMadeBlf::canFdMessage(id % 4, 15, id, QByteArray(id * 8, '\x77'), id * 8))
+            .object(101, id, HandMadeBlf::canFdMessage64(id % 2 ? 0x1000 : 0x10, 9, id, QByteArray(12, '\x66')));
+    }
+    const QByteArray contained = testkit::readFile(blf.write("damaged.blf"));
+    // A file written without compression may hold its objects outside containers.
+    constexpr int kFileHeader = 144, kContainerHeader = 32;
+    const QByteArray loose = contained.left(kFileHeader) + contained.mid(kFileHeader + kContainerHeader);
+    const QStringList whole = contents("damaged.blf");
+    ASSERT_EQ(whole.size(), 24);
+    ASSERT_EQ(contents(testkit::writeFile("damaged.blf", loose)), whole);
+
+    testkit::Mutator mutator(2);
+    for (const QByteArray& bytes : {contained, loose}) {
+        // Cut anywhere, a log gives the frames before the cut; damaged anywhere, it ends.
+        for (qsizetype size = 0; size < bytes.size(); ++size) {
+            const QStringList part = contents(testkit::writeFile("damaged.blf", bytes.left(size)));
+            ASSERT_EQ(part, whole.mid(0, part.size())) << "cut at " << size;
+        }
+        for (int round = 0; round < 2000; ++round) {
+            testkit::writeFile("damaged.blf", QByteArray::fromStdString(mutator.mutate(bytes.toStdString())));
+            ASSERT_LE(readLog("damaged.blf").size(), 100u) << "round " << round;
+        }
+    }
+}
+
 } // namespace
