@@ -193,8 +193,11 @@ TextLogReader::Line AscReader::parse(const TextLine& line, LogEntry& entry) cons
     // is followed by the frame itself once the frame is on the bus.
     const Base& base = m_decimal ? kDecimal : kHexadecimal;
     const auto id = numeral(idText, base, base.idDigits);
-    if (!id || direction == "TxRq")
+    if (direction == "TxRq")
         return Line::Skipped;
+    // A classic frame may be logged with the name of its message in place of the identifier.
+    if (!id)
+        return !isFd && (direction == "Rx" || direction == "Tx") ? Line::Unreadable : Line::Skipped;
     if (*id > ovix::IdMask || (direction != "Rx" && direction != "Tx"))
         return Line::Unreadable;
 

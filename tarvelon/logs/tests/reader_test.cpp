@@ -336,6 +336,8 @@ TEST(LogReader, ReadsTheAscLinesOfOtherWriters)
         {"3.5 1 20000000x Rx d 1 01", "unreadable"},
         {"3.6 CANFD 1 Rx 123 1 0 f 65 " + bytes64 + "00", "unreadable"},
         {"3.7 CANFD 1 Rx 123 Name 2 0 1 1 01", "unreadable"},
+        {"3.8 1  EngineData      Rx   d 8 01 02 03 04 05 06 07 08", "unreadable"},
+        {"3.9 1  ErrorFrame      ECC: 10100010", "-"},
     };
     for (const auto& [line, frame] : lines) {
         const QString path = asc(line.toLatin1() + "\n");
