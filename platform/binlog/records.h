@@ -102,6 +102,7 @@ struct AppText {
 struct CanFdMessage64 {
     static constexpr std::uint32_t kType = 101;
     static constexpr std::uint32_t kSize = 136;
+    static constexpr std::uint32_t kRemote = 0x0010; ///< Of a classic frame.
     static constexpr std::uint32_t kFdFrame = 0x1000;
     static constexpr std::uint32_t kBitRateSwitch = 0x2000;
 

@@ -4,7 +4,9 @@ judge.py dump LOG            one line a frame (error frames are none): milliseco
 judge.py copy LOG COPY       writes the frames again, in python-can's own form
 judge.py time LOG COPY       the frames a second at which it writes COPY and reads it back
 judge.py read LOG            the frames a second at which it reads LOG
+judge.py sample COUNT LOG... writes the same varied frames, error frames among them, into each LOG
 """
+import random
 import sys
 import time
 
@@ -47,4 +49,28 @@ def read_rate(path):
     print(count / (time.perf_counter() - start))
 
 
-{"dump": dump, "copy": copy, "time": measure, "read": read_rate}[sys.argv[1]](*sys.argv[2:])
+def sample(count, *paths):
+    rand = random.Random(1)
+    frames = []
+    stamp = 1000.0
+    for _ in range(int(count)):
+        stamp += rand.choice((0, 0, 0.001, 0.002, 0.25))
+        extended = rand.random() < 0.5
+        fields = dict(timestamp=stamp, channel=rand.randrange(4), is_rx=rand.random() < 0.7, is_extended_id=extended,
+                      arbitration_id=rand.randrange(0x20000000 if extended else 0x800))
+        kind = rand.randrange(10)
+        if kind == 0:
+            frames.append(can.Message(is_error_frame=True, **fields))
+        elif kind == 1:
+            frames.append(can.Message(is_remote_frame=True, dlc=rand.randrange(9), **fields))
+        elif kind < 6:
+            frames.append(can.Message(data=rand.randbytes(rand.randrange(9)), **fields))
+        else:
+            length = rand.choice((0, 1, 7, 8, 12, 16, 20, 24, 32, 48, 64))
+            frames.append(can.Message(is_fd=True, bitrate_switch=rand.random() < 0.5,
+                                      error_state_indicator=rand.random() < 0.3, data=rand.randbytes(length), **fields))
+    for path in paths:
+        write(frames, path)
+
+
+{"dump": dump, "copy": copy, "time": measure, "read": read_rate, "sample": sample}[sys.argv[1]](*sys.argv[2:])

@@ -8,7 +8,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr uint64_t kNanosecondsPerMillisecond = 1'000'000;
-constexpr uint64_t kNanosecondsPerMicrosecond = 1'000;
+constexpr uint64_t kNanosecondsPerMicrosecond = 1000;
 constexpr uint32_t kUnreadableTime = 0xFFFFFFFF;
 /// Only a damaged stamp gives more; the limit keeps deadlines from overflowing.
 constexpr std::chrono::milliseconds kLongestBlfWait = std::chrono::years(1);

@@ -42,6 +42,27 @@ bool isHex(std::string_view text, std::size_t maxDigits)
            std::ranges::all_of(text, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
 }
 
+/// A log gives its identifiers, classic DLCs and data bytes in hexadecimal, or in decimal where its header says so.
+struct Base {
+    int radix;
+    std::size_t idDigits;
+    std::size_t dlcDigits;
+    std::size_t byteDigits;
+};
+/// Our own classic lines give a length in place of the DLC, above 8 only where the adapter gave one. Any above 8
+/// still means 8 bytes.
+constexpr Base kHexadecimal{.radix = 16, .idDigits = 8, .dlcDigits = 3, .byteDigits = 2};
+constexpr Base kDecimal{.radix = 10, .idDigits = 10, .dlcDigits = 3, .byteDigits = 3};
+
+/// The whole text as a number in the base, of at most its number of digits.
+std::optional<std::uint64_t> numeral(std::string_view text, const Base& base, std::size_t maxDigits)
+{
+    const bool digits = std::ranges::all_of(text, [&base](char c) {
+        return base.radix == 16 ? std::isxdigit(static_cast<unsigned char>(c)) : c >= '0' && c <= '9';
+    });
+    return !text.empty() && text.size() <= maxDigits && digits ? number(text, base.radix) : std::nullopt;
+}
+
 bool isFlag(std::string_view text)
 {
     return text == "0" || text == "1";
@@ -90,8 +111,8 @@ bool beginsWithTime(std::string_view line)
     return parseSeconds(Fields(line).next()).has_value();
 }
 
-/// Of a classic line: "d" or "r", then the DLC in hexadecimal, which is missing from some remote lines.
-std::optional<std::size_t> classicLength(Fields& fields, Ovix_CANFD_Data& frame, bool lineTerminated)
+/// Of a classic line: "d" or "r", then the DLC, which is missing from some remote lines.
+std::optional<std::size_t> classicLength(Fields& fields, Ovix_CANFD_Data& frame, bool lineTerminated, const Base& base)
 {
     const std::string_view marker = fields.next();
     if (marker != "d" && marker != "r")
@@ -99,10 +120,10 @@ std::optional<std::size_t> classicLength(Fields& fields, Ovix_CANFD_Data& frame,
     const bool remote = marker == "r";
     if (remote)
         frame.idWord |= ovix::RemoteBit;
-    const std::string_view dlc = fields.next();
-    if (!isHex(dlc, 1))
+    const auto dlc = numeral(fields.next(), base, base.dlcDigits);
+    if (!dlc)
         return remote && lineTerminated ? std::optional<std::size_t>(0) : std::nullopt;
-    return std::min<std::size_t>(*number(dlc, 16), ovix::ClassicDataSize);
+    return std::min<std::size_t>(*dlc, ovix::ClassicDataSize);
 }
 
 /// Of a CAN FD line: an optional symbolic name, BRS, ESI, the DLC and the data length in decimal.
@@ -130,6 +151,7 @@ bool AscReader::readHeader(LineFile& file)
     // Up to three lines before the first that begins with a time; other writers' header lines differ from ours.
     constexpr int kHeaderLines = 3;
     m_startTime = replayMidnight();
+    m_decimal = false;
     for (int index = 0; index < kHeaderLines; ++index) {
         const std::int64_t start = file.offset();
         const auto line = file.readLine();
@@ -141,6 +163,8 @@ bool AscReader::readHeader(LineFile& file)
         }
         if (index == 0)
             m_startTime += startTimeOfDay(line->text) / 1ms;
+        if (Fields fields(line->text); fields.next() == "base")
+            m_decimal = fields.next() == "dec";
     }
     return true;
 }
@@ -167,28 +191,33 @@ TextLogReader::Line AscReader::parse(const TextLine& line, LogEntry& entry) cons
     idText.remove_suffix(extended);
     // Error frames, statistics and the like name their event where a frame has its identifier. A transmit request
     // is followed by the frame itself once the frame is on the bus.
-    if (!isHex(idText, 8) || direction == "TxRq")
+    const Base& base = m_decimal ? kDecimal : kHexadecimal;
+    const auto id = numeral(idText, base, base.idDigits);
+    if (direction == "TxRq")
         return Line::Skipped;
-    const auto id = number(idText, 16);
+    // A classic frame may be logged with the name of its message in place of the identifier.
+    if (!id)
+        return !isFd && (direction == "Rx" || direction == "Tx") ? Line::Unreadable : Line::Skipped;
     if (*id > ovix::IdMask || (direction != "Rx" && direction != "Tx"))
         return Line::Unreadable;
 
     Ovix_CANFD_Data& frame = entry.frame;
     frame.idWord = static_cast<std::uint32_t>(*id) | (extended ? ovix::ExtendedBit : 0);
-    const auto length = isFd ? fdLength(fields, frame) : classicLength(fields, frame, line.terminated);
+    const auto length = isFd ? fdLength(fields, frame) : classicLength(fields, frame, line.terminated, base);
     if (!length)
         return Line::Unreadable;
     // A remote frame has no data bytes, and whatever follows the data bytes is no data.
     const std::size_t byteCount = frame.isRemote() ? 0 : *length;
     for (std::size_t index = 0; index < byteCount; ++index) {
-        const std::string_view byte = fields.next();
-        if (!isHex(byte, 2))
+        const auto byte = numeral(fields.next(), base, base.byteDigits);
+        if (!byte || *byte > 0xFF)
             return Line::Unreadable;
-        frame.data[index] = static_cast<std::uint8_t>(*number(byte, 16));
+        frame.data[index] = static_cast<std::uint8_t>(*byte);
     }
     frame.length = static_cast<std::uint8_t>(*length);
     // The last line of a log that was cut off holds a frame only where its last field is whole.
-    if (!line.terminated && byteCount > 0 && !fields.lastIsWhole() && fields.last().size() != 2)
+    const bool lastByteWhole = fields.lastIsWhole() || (!m_decimal && fields.last().size() == 2);
+    if (!line.terminated && byteCount > 0 && !lastByteWhole)
         return Line::Unreadable;
 
     entry.time = {LogTime::Clock::Elapsed, *elapsed};

@@ -13,4 +13,6 @@ private:
 
     /// The time of day of the date line, in milliseconds since 1970.
     std::int64_t m_startTime = 0;
+    /// Identifiers, classic DLCs and data bytes are decimal.
+    bool m_decimal = false;
 };

@@ -8,27 +8,27 @@ using namespace binlog;
 
 namespace {
 
-void takeClassic(std::uint8_t flags, std::uint8_t dlc, std::span<const std::uint8_t> data, Ovix_CANFD_Data& frame)
+void takeClassic(bool remote, std::uint8_t dlc, std::span<const std::uint8_t> data, Ovix_CANFD_Data& frame)
 {
-    if (flags & CanMessage::kRemote)
+    if (remote)
         frame.idWord |= ovix::RemoteBit;
     frame.setBytes(data.first(logfields::fittingLength(frame, dlc)));
 }
 
 void takeContent(const CanMessage& message, Ovix_CANFD_Data& frame)
 {
-    takeClassic(message.flags, message.dlc, message.data, frame);
+    takeClassic(message.flags & CanMessage::kRemote, message.dlc, message.data, frame);
 }
 
 void takeContent(const CanMessage2& message, Ovix_CANFD_Data& frame)
 {
-    takeClassic(message.flags, message.dlc, message.data, frame);
+    takeClassic(message.flags & CanMessage::kRemote, message.dlc, message.data, frame);
 }
 
 void takeContent(const CanFdMessage& message, Ovix_CANFD_Data& frame)
 {
     if (!(message.fdFlags & CanFdMessage::kFdFrame)) {
-        takeClassic(message.flags, message.dlc, message.data, frame);
+        takeClassic(message.flags & CanMessage::kRemote, message.dlc, message.data, frame);
         return;
     }
     frame.flags = message.fdFlags & CanFdMessage::kBitRateSwitch ? ovix::KindFdBrs : ovix::KindFd;
@@ -37,6 +37,11 @@ void takeContent(const CanFdMessage& message, Ovix_CANFD_Data& frame)
 
 void takeContent(const CanFdMessage64& message, Ovix_CANFD_Data& frame)
 {
+    // Other writers put classic frames into it too; ours always mark CAN FD.
+    if (!(message.flags & CanFdMessage64::kFdFrame)) {
+        takeClassic(message.flags & CanFdMessage64::kRemote, message.dlc, message.data, frame);
+        return;
+    }
     frame.flags = message.flags & CanFdMessage64::kBitRateSwitch ? ovix::KindFdBrs : ovix::KindFd;
     frame.setBytes({message.data.data(), logfields::fittingLength(frame, message.validDataBytes)});
 }

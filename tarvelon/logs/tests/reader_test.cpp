@@ -88,6 +88,10 @@ TEST(LogReader, ReadsAscLinesAndSkipsWhatIsNoFrame)
     while (reader->next(entry) == ReadStatus::Frame)
         last = entry.frame.idWord;
     EXPECT_EQ(last, 0x456u);
+
+    // A classic frame whose length the adapter gave above 8 is recorded with that length and eight bytes.
+    EXPECT_EQ(contents(asc("0.000000\t1\t123\tRx\td\t12\t01 02 03 04 05 06 07 08\n")),
+              QStringList{"123 0 0102030405060708"});
 }
 
 TEST(LogReader, ReadsBlfMessages)
@@ -255,6 +259,38 @@ TEST(LogReader, SurvivesDamagedText)
 
 namespace {
 
+/// "milliseconds since the first frame, identifier, marks (extended, remote, CAN FD, bit-rate switch), length, data"
+/// of each frame as python-can reads the log. Its ASC reader marks a CAN FD frame without data remote, which no CAN FD
+/// frame is.
+QStringList judgedFrames(const QString& path)
+{
+    QStringList frames;
+    for (const QString& line : QString(testkit::runPythonCan({"dump", path})).split('\n', Qt::SkipEmptyParts)) {
+        const QStringList parts = line.split(' ');
+        QString marks = parts[2].left(4);
+        if (marks[2] == '1')
+            marks[1] = '0';
+        frames << QStringList{parts[0], parts[1], marks, parts[4], parts.value(5)}.join(' ');
+    }
+    return frames;
+}
+
+/// The same of the frames that we read.
+QStringList ourFrames(const std::vector<LogEntry>& entries)
+{
+    QStringList frames;
+    for (const LogEntry& entry : entries) {
+        const Ovix_CANFD_Data& frame = entry.frame;
+        const auto elapsed = std::chrono::round<std::chrono::milliseconds>(entry.time->value - entries[0].time->value);
+        const QByteArray data(reinterpret_cast<const char*>(frame.data.data()), frame.isRemote() ? 0 : frame.length);
+        frames << QString::asprintf("%lld %X %d%d%d%d %d ", static_cast<long long>(elapsed.count()), frame.id(),
+                                    frame.isExtended(), frame.isRemote(), frame.kind() != ovix::KindClassic,
+                                    frame.kind() == ovix::KindFdBrs, frame.length) +
+                      data.toHex();
+    }
+    return frames;
+}
+
 /// Lines of other writers, each in a log of its own, and the frame that it gives; "-" where it gives none, and
 /// "unreadable" where it looks like a frame that cannot be read.
 TEST(LogReader, ReadsTheAscLinesOfOtherWriters)
@@ -300,6 +336,8 @@ TEST(LogReader, ReadsTheAscLinesOfOtherWriters)
         {"3.5 1 20000000x Rx d 1 01", "unreadable"},
         {"3.6 CANFD 1 Rx 123 1 0 f 65 " + bytes64 + "00", "unreadable"},
         {"3.7 CANFD 1 Rx 123 Name 2 0 1 1 01", "unreadable"},
+        {"3.8 1  EngineData      Rx   d 8 01 02 03 04 05 06 07 08", "unreadable"},
+        {"3.9 1  ErrorFrame      ECC: 10100010", "-"},
     };
     for (const auto& [line, frame] : lines) {
         const QString path = asc(line.toLatin1() + "\n");
@@ -316,6 +354,76 @@ TEST(LogReader, ReadsTheAscLinesOfOtherWriters)
             EXPECT_EQ(reader->unreadableLines(), 0u) << qPrintable(line);
         }
     }
+}
+
+TEST(LogReader, ReadsTheLogsOfPythonCanAsItDoes)
+{
+    // Classic, extended, remote and CAN FD frames with and without BRS and ESI, error frames, both directions, four
+    // channels, and frames on equal stamps.
+    const QString theirs[] = {testkit::path("theirs.asc"), testkit::path("theirs.blf")};
+    testkit::runPythonCan({"sample", "3000", theirs[0], theirs[1]});
+    for (const QString& path : theirs) {
+        const QStringList judged = judgedFrames(path);
+        ASSERT_GT(judged.size(), 2500) << qPrintable(path);
+        EXPECT_EQ(ourFrames(readLog(path)), judged) << qPrintable(path);
+        const auto reader = LogReader::create(path);
+        ASSERT_EQ(reader->open(), OpenStatus::Opened);
+        LogEntry entry;
+        while (reader->next(entry) == ReadStatus::Frame) {
+        }
+        EXPECT_EQ(reader->unreadableLines(), 0u) << qPrintable(path);
+    }
+
+    // Lines written by hand in the dialect of other tools, with their header.
+    const QString bytes64 = [] {
+        QString text;
+        for (int byte = 0; byte < 64; ++byte)
+            text += QString::asprintf("%02X ", byte);
+        return text;
+    }();
+    const QString lines[] = {
+        "date Tue Dec 15 01:05:09.000 pm 2026",
+        "base hex  timestamps absolute",
+        "internal events logged",
+        "// version 9.0.0",
+        "Begin Triggerblock Tue Dec 15 01:05:09.000 pm 2026",
+        "   0.000000 Start of measurement",
+        "   0.015991 CAN 1 Status:chip status error passive - TxErr: 132 RxErr: 0",
+        "  17.876708 1  6F9             Rx   d 8 05 0C 00 00 00 00 00 00  Length = 240015 BitCount = 124 ID = 1785",
+        "  18.005071 CANFD   3 Rx        30a  Generic_Name_12                  1 1 8  8 01 02 03 04 05 06 07 08   "
+        "102203  133   303000 e0006659 46500250 4b140250 20011736 2001040d",
+        "  18.015991 1  Statistic: D 0 R 0 XD 0 XR 0 E 0 O 0 B 0.00%",
+        "  18.500000 CANFD   1 Tx    1ABCDEx                                   0 1 f 64 " + bytes64 +
+            "       0    0     5000        0        0        0        0        0",
+        "  18.501000 1  ErrorFrame",
+        "  18.510001 2  100             Tx   r",
+        "  18.584921 4  300             Rx   r 8  Length = 0 BitCount = 0 ID = 768",
+        "  19.297743 1  J1939TP FEE3p 6 0 0 - Rx d 23 A0 0F A6 60 3B D1 40 1F DE 80 25 DF C0 2B E1 00 4B FF",
+        "  19.8\t1\t1ABx\tRx\td\t2\t55\t66\t77",
+        "End TriggerBlock",
+    };
+    const QString path =
+        testkit::writeFile("hand.asc", QStringList(std::begin(lines), std::end(lines)).join('\n').toLatin1());
+    EXPECT_EQ(judgedFrames(path).size(), 6);
+    EXPECT_EQ(ourFrames(readLog(path)), judgedFrames(path));
+
+    // A log may give its identifiers and bytes in decimal.
+    QString decimal64;
+    for (int byte = 0; byte < 64; ++byte)
+        decimal64 += QString::number(byte * 4) + ' ';
+    const QString decimal = testkit::writeFile(
+        "decimal.asc",
+        ("date Tue Dec 15 01:05:09.000 pm 2026\nbase dec  timestamps absolute\ninternal events logged\n"
+         "   1.000000 1  291             Rx   d 8 5 12 0 0 0 0 0 255  Length = 240015 BitCount = 124 ID = 291\n"
+         "   1.100000 CANFD   1 Rx        291                                   1 0 15 64 " +
+         decimal64 +
+         "       0    0     3000        0        0        0        0        0\n"
+         "   1.200000 1  256x            Tx   d 2 10 20\n"
+         "   1.300000 2  2047            Rx   r 3\n"
+         "End TriggerBlock\n")
+            .toLatin1());
+    EXPECT_EQ(judgedFrames(decimal).size(), 4);
+    EXPECT_EQ(ourFrames(readLog(decimal)), judgedFrames(decimal));
 }
 
 TEST(LogReader, AShortHeaderLosesNoFrame)
@@ -380,6 +488,14 @@ public:
                le(111, 1) + QByteArray(3, '\0');
     }
 
+    /// Channel, DLC, valid bytes, transmit count, identifier, frame length, flags, 24 bytes of timing, bit count and
+    /// the like, then the data.
+    static QByteArray canFdMessage64(std::uint32_t flags, int dlc, std::uint32_t id, const QByteArray& data)
+    {
+        return le(1, 1) + le(dlc, 1) + le(data.size(), 1) + le(0, 1) + le(id, 4) + le(0, 4) + le(flags, 4) +
+               QByteArray(24, '\0') + data.leftJustified(64, '\0');
+    }
+
     /// Channel, flags, DLC, identifier, frame length, bit count, EDL/BRS/ESI, valid bytes, five reserved, data.
     static QByteArray canFdMessage(int fdFlags, int dlc, std::uint32_t id, const QByteArray& data, int stored = 64)
     {
@@ -401,44 +517,66 @@ TEST(LogReader, ReadsTheBlfMessagesOfOtherWriters)
         .object(73, 2'000'000, QByteArray(32, '\0'))
         .object(100, 2'500'000, HandMadeBlf::canFdMessage(3, 9, 0x30A, twelve))
         .object(100, 3'000'000, HandMadeBlf::canFdMessage(5, 15, 0x8001ABCD, QByteArray(64, '\x5A')))
-        .object(100, 3'000'000, HandMadeBlf::canFdMessage(0, 8, 0x7, "\x01\x02\x03\x04\x05\x06\x07\x08"));
+        .object(100, 3'000'000, HandMadeBlf::canFdMessage(0, 8, 0x7, "\x01\x02\x03\x04\x05\x06\x07\x08"))
+        // The CAN FD message with 64 data bytes may also carry a classic frame, data or remote.
+        .object(101, 3'000'000, HandMadeBlf::canFdMessage64(0x0000, 8, 0x8, "\x01\x02\x03\x04\x05\x06\x07\x08"))
+        .object(101, 3'000'000, HandMadeBlf::canFdMessage64(0x0010, 4, 0x9, ""))
+        .object(101, 3'000'000, HandMadeBlf::canFdMessage64(0x1000, 9, 0xA, twelve));
     const QString path = blf.write("theirs.blf");
     EXPECT_EQ(contents(path), (QStringList{"123 0 1122", "60000456 0 000000", "30A 3 " + twelve.toHex(),
-                                           "4001ABCD 2 " + QByteArray(64, '\x5A').toHex(), "7 0 0102030405060708"}));
+                                           "4001ABCD 2 " + QByteArray(64, '\x5A').toHex(), "7 0 0102030405060708",
+                                           "8 0 0102030405060708", "20000009 0 00000000", "A 2 " + twelve.toHex()}));
     const auto entries = readLog(path);
     EXPECT_EQ(entries.at(0).time->value, 1ms);
     EXPECT_EQ(entries.at(2).time->value, 2500us);
 
     // python-can, the independent judge, reads the same frames from the same bytes.
-    QStringList judged;
-    for (const QString& line : QString(testkit::runPythonCan({"dump", path})).split('\n', Qt::SkipEmptyParts)) {
-        const QStringList parts = line.split(' ');
-        judged << parts[1] + ' ' + parts[2].left(4) + ' ' + parts[4] + ' ' + parts.value(5);
-    }
-    QStringList ours;
-    for (const LogEntry& entry : entries) {
-        const Ovix_CANFD_Data& frame = entry.frame;
-        const QByteArray data(reinterpret_cast<const char*>(frame.data.data()), frame.isRemote() ? 0 : frame.length);
-        ours << QString::asprintf("%X %d%d%d%d %d ", frame.id(), frame.isExtended(), frame.isRemote(),
-                                  frame.kind() != ovix::KindClassic, frame.kind() == ovix::KindFdBrs, frame.length) +
-                    data.toHex();
-    }
-    EXPECT_EQ(judged, ours);
+    EXPECT_EQ(ourFrames(entries), judgedFrames(path));
 
     // A CAN FD message may hold only its valid data bytes. An object too short for its type is passed over and
     // counted; the frames behind it are read.
     blf.object(100, 3'100'000, HandMadeBlf::canFdMessage(1, 2, 0x8, "\xAA\xBB", 2))
         .object(86, 4'000'000, QByteArray(8, '\0'))
         .object(86, 5'000'000, HandMadeBlf::canMessage2(0, 1, 0x9, "\x99"));
-    EXPECT_EQ(contents(blf.write("short.blf")).mid(5), (QStringList{"8 2 aabb", "9 0 99"}));
+    EXPECT_EQ(contents(blf.write("short.blf")).mid(8), (QStringList{"8 2 aabb", "9 0 99"}));
     const auto reader = LogReader::create(testkit::path("short.blf"));
     ASSERT_EQ(reader->open(), OpenStatus::Opened);
     LogEntry entry;
     int frames = 0;
     while (reader->next(entry) == ReadStatus::Frame)
         ++frames;
-    EXPECT_EQ(frames, 7);
+    EXPECT_EQ(frames, 10);
     EXPECT_EQ(reader->unreadableLines(), 1u);
+}
+
+TEST(LogReader, SurvivesDamagedBlfMessagesOfOtherWriters)
+{
+    HandMadeBlf blf;
+    for (std::uint32_t id = 0; id < 8; ++id) {
+        blf.object(86, id, HandMadeBlf::canMessage2(0, 8, id, "\x01\x02"))
+            .object(100, id, HandMadeBlf::canFdMessage(id % 4, 15, id, QByteArray(id * 8, '\x77'), id * 8))
+            .object(101, id, HandMadeBlf::canFdMessage64(id % 2 ? 0x1000 : 0x10, 9, id, QByteArray(12, '\x66')));
+    }
+    const QByteArray contained = testkit::readFile(blf.write("damaged.blf"));
+    // A file written without compression may hold its objects outside containers.
+    constexpr int kFileHeader = 144, kContainerHeader = 32;
+    const QByteArray loose = contained.left(kFileHeader) + contained.mid(kFileHeader + kContainerHeader);
+    const QStringList whole = contents("damaged.blf");
+    ASSERT_EQ(whole.size(), 24);
+    ASSERT_EQ(contents(testkit::writeFile("damaged.blf", loose)), whole);
+
+    testkit::Mutator mutator(2);
+    for (const QByteArray& bytes : {contained, loose}) {
+        // Cut anywhere, a log gives the frames before the cut; damaged anywhere, it ends.
+        for (qsizetype size = 0; size < bytes.size(); ++size) {
+            const QStringList part = contents(testkit::writeFile("damaged.blf", bytes.left(size)));
+            ASSERT_EQ(part, whole.mid(0, part.size())) << "cut at " << size;
+        }
+        for (int round = 0; round < 2000; ++round) {
+            testkit::writeFile("damaged.blf", QByteArray::fromStdString(mutator.mutate(bytes.toStdString())));
+            ASSERT_LE(readLog("damaged.blf").size(), 100u) << "round " << round;
+        }
+    }
 }
 
 } // namespace

@@ -21,6 +21,8 @@ struct Player::Position {
     QString file;
     std::optional<LogPosition> lastShown;
     bool reachedByStep = false;
+    /// The most lines that a command over this log has told could not be read.
+    std::uint64_t unreadableTold = 0;
 };
 
 /// One command, on the playback thread.
@@ -132,12 +134,16 @@ private:
         return found ? ReadStatus::Frame : status;
     }
 
+    /// Each command reads the log afresh; it tells only where it found more than the commands before it.
     void reportUnreadable()
     {
-        if (const auto lines = qint64(m_reader->unreadableLines()); lines != 0)
-            QMetaObject::invokeMethod(
-                &m_player, [player = &m_player, lines] { Q_EMIT player->linesUnreadable(lines); },
-                Qt::QueuedConnection);
+        const std::uint64_t found = m_reader->unreadableLines();
+        if (found <= m_position->unreadableTold)
+            return;
+        m_position->unreadableTold = found;
+        QMetaObject::invokeMethod(
+            &m_player, [player = &m_player, lines = qint64(found)] { Q_EMIT player->linesUnreadable(lines); },
+            Qt::QueuedConnection);
     }
 
     ReadStatus readFromSecond(int second)

@@ -193,6 +193,20 @@ TEST_F(Playback, TellsOfLinesItCannotReadAndOfALogWithoutFrames)
     EXPECT_EQ(dialogs.takeMessages(), (QStringList{"File END", notice}));
     hits.clear();
 
+    // Steps and further plays of the same log tell of the same lines no more; a line found anew is told.
+    const QString stepped = testkit::writeFile(
+        "stepped.asc", "date\nbase hex\n0.0 1 9 Rx d 2 AA\n0.0 1 1 Rx d 1 AA\n0.01 1 2 Rx d 1 AA\n0.02 1 3 Rx d 9\n");
+    EXPECT_EQ(run(stepped, {.nCommand = PlaybackParame::NextFrame}), Ids{1});
+    EXPECT_EQ(run(stepped, {.nCommand = PlaybackParame::NextFrame}), Ids{2});
+    EXPECT_EQ(run(stepped, {.nCommand = PlaybackParame::PreviousFrame}), Ids{1});
+    EXPECT_EQ(run(stepped, {}), Ids{2});
+    EXPECT_EQ(run(stepped, {}), (Ids{1, 2}));
+    ASSERT_TRUE(dialogs.waitForMessage("File END"));
+    EXPECT_EQ(
+        dialogs.takeMessages(),
+        (QStringList{notice, "File END", "2 frames in the file could not be read and were skipped.", "File END"}));
+    hits.clear();
+
     for (const QByteArray content :
          {"date\nbase hex\n//version\n2.501000 1 ErrorFrame\n", "Dir,Time,a,b,c,d,e,f,g\n"}) {
         const QString path = testkit::writeFile(content.startsWith("date") ? "none.asc" : "none.csv", content);
