@@ -52,6 +52,18 @@ TEST_F(CurveDecoding, DeltasFollowTheCurvesOwnStamps)
               (Values{{0, 0, 1}, {0, 500000, 2}, {0, 6000000000, 3}, {0, 1, 4}, {0, 90000000000, 5}, {0, 5000000, 6}}));
 }
 
+TEST_F(CurveDecoding, AReplayedLogDatedBefore1970RunsOnAcrossMidnight)
+{
+    // The analyser sends a replayed frame's time as microseconds since 1970, wrapped to 64 bits before it.
+    constexpr qint64 kMidnightOf1900 = -25'567LL * 86'400 * 1'000'000;
+    const auto at = [](qint64 microseconds, uint8_t value) {
+        return frame(kEngine, static_cast<quint64>(kMidnightOf1900 + microseconds), {value});
+    };
+    decoder.addCurve(0, kEngine, "Speed");
+    EXPECT_EQ(decode({at(-1'500'000, 1), at(-500'000, 2), at(500'000, 3), at(86'400'000'000, 4)}),
+              (Values{{0, 0, 1}, {0, 1'000'000, 2}, {0, 1'000'000, 3}, {0, 86'399'500'000, 4}}));
+}
+
 TEST_F(CurveDecoding, FramesThatDoNotCarryTheSignalGiveNothing)
 {
     decoder.addCurve(0, kMultiplexed, "Fine");
