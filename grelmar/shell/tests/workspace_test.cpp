@@ -170,7 +170,7 @@ TEST_F(Workspace, ThePropertyPanelDescribesTheClickedTile)
     drop(number, "Engine", "Coolant");
     EXPECT_EQ(properties().join('|'),
               QString("Name|Locate|Height=%1|Width=%2|X-axis=30|Y-axis=40|Signal information|Bit width=8|"
-                      "Change the ratio=NO|Due to the fact that=0.1|ID=100|Maximum value=215.00|Minimum value=-40.00|"
+                      "Change the ratio=无|Due to the fact that=0.1|ID=100|Maximum value=215.00|Minimum value=-40.00|"
                       "Offset=-40|Signal Name=Coolant|Srarting position=0|Unit=degC|background-color|"
                       "Color-value=#102030")
                   .arg(number.height())

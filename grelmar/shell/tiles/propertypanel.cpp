@@ -46,7 +46,8 @@ void PropertyPanel::RT_showProperty(const DbcPanel& dbc, const QString& signalNa
         return;
     }
     QList<Row> rows = signalRows(*id, *dbc.database()->findMessage(*id)->findSignal(signalName));
-    rows.append(Row{QT_TR_NOOP("Change the ratio"), {}, QT_TR_NOOP("NO")});
+    // A value tile has no ratio to change; its word for that stands in either language, as it always has.
+    rows.append(Row{QT_TR_NOOP("Change the ratio"), "无"});
     RT_initProperty({{QT_TR_NOOP("Signal information"), 0, rows}}, settings);
 }
 

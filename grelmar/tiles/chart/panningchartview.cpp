@@ -1,5 +1,7 @@
 #include "grelmar/tiles/chart/panningchartview.h"
 
+#include "common/axisticks.h"
+
 #include <QValueAxis>
 
 #include <algorithm>
@@ -18,8 +20,10 @@ constexpr int kMostValueIntervals = 4;
 
 void setRangeIfValid(QValueAxis& axis, double minimum, double maximum)
 {
-    if (maximum > minimum)
-        axis.setRange(minimum, maximum);
+    if (maximum > minimum) {
+        const auto [shownMinimum, shownMaximum] = withoutNegativeZeroTick(minimum, maximum, axis.tickCount());
+        axis.setRange(shownMinimum, shownMaximum);
+    }
 }
 
 // `share` is a part of the axis's length.
@@ -74,6 +78,7 @@ void PanningChartView::resizeEvent(QResizeEvent* event)
     if (QValueAxis* yAxis = valueAxis(Qt::Vertical)) {
         const int intervals = (height() - kLegendAndAxisHeight) / (2 * QFontMetrics(yAxis->labelsFont()).height());
         yAxis->setTickCount(std::clamp(intervals, 1, kMostValueIntervals) + 1);
+        setRangeIfValid(*yAxis, yAxis->min(), yAxis->max()); // other ticks may lie near zero
     }
     QChartView::resizeEvent(event);
 }

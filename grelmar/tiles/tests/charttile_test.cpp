@@ -8,6 +8,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QComboBox>
+#include <QGraphicsTextItem>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
@@ -292,6 +293,38 @@ TEST_F(ChartTile, WheelZoomsTheAxesOfTheZoneUnderTheCursor)
         EXPECT_NEAR(axisOf(tile, Qt::Vertical, 1).minimum, std::lerp(fixed.y(), y.minimum, c.yFactor), 1e-6);
     }
     EXPECT_EQ(axisOf(tile, Qt::Vertical, 0), (SignalRange{-40, 215}));
+}
+
+TEST_F(ChartTile, NoAxisLabelReadsMinusZeroAfterDragsAndZooms)
+{
+    DataGraph& tile = restore(0, kLines, {"Speed", "Heat"});
+    PanningChartView& view = *viewsOf(tile).at(0);
+    ASSERT_TRUE(testkit::waitFor([&] { return view.chart()->plotArea().width() > 500; }));
+    const auto labels = [&] {
+        QApplication::processEvents();
+        QStringList texts;
+        for (const QGraphicsItem* item : view.scene()->items()) {
+            if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item); text && text->isVisible())
+                texts.append(text->toPlainText());
+        }
+        return texts.join(' ');
+    };
+    const QRegularExpression minusZero("(^| )-0(\\.0*)?( |$)");
+    // Moves and zooms that come back where they began leave the ends a hair off zero.
+    for (const QPoint to : {QPoint(200, 203), QPoint(197, 200), QPoint(203, 197)}) {
+        for (int round = 0; round < 2; ++round) {
+            dragMouse(*view.viewport(), {200, 200}, to);
+            EXPECT_FALSE(labels().contains(minusZero)) << labels().toStdString();
+            dragMouse(*view.viewport(), to, {200, 200});
+            EXPECT_FALSE(labels().contains(minusZero)) << labels().toStdString();
+        }
+    }
+    for (const QPoint pos : {QPoint(300, 150), QPoint(60, 150), QPoint(300, view.height() - 20)}) {
+        for (const int steps : {1, 1, -1, -1, -1, 1}) {
+            turnWheel(*view.parentWidget(), view.viewport()->mapTo(view.parentWidget(), pos), steps);
+            EXPECT_FALSE(labels().contains(minusZero)) << labels().toStdString();
+        }
+    }
 }
 
 TEST_F(ChartTile, ContentFollowsADrag)

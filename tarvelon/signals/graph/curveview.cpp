@@ -1,5 +1,7 @@
 #include "tarvelon/signals/graph/curveview.h"
 
+#include "common/axisticks.h"
+
 #include <QGraphicsLayout>
 #include <QSplineSeries>
 #include <QValueAxis>
@@ -14,30 +16,6 @@ constexpr int kMinimumChartHeight = 130;
 constexpr int kHeightOfHalfScale = 170;
 constexpr int kHeightOfFullScale = 240;
 constexpr int kTimeLabelWidth = 45;
-constexpr int kMostNudges = 64;
-
-// Zooming in and out leaves a tick a hair below zero, which Qt labels "-0.0", as it does any tick that rounds to zero
-// from below. Such a tick is moved onto zero: the range shifts by less than the labels can show.
-ValueRange withoutNegativeZero(ValueRange range, int ticks)
-{
-    if (ticks < 2)
-        return range;
-    // Placed and rounded as Qt does.
-    const auto tick = [&](int i) { return range.minimum + (i * (range.maximum - range.minimum) / (ticks - 1)); };
-    const int decimals = std::max(int(-std::floor(std::log10((range.maximum - range.minimum) / (ticks - 1)))), 0) + 1;
-    const double roundsToZero = 0.5 * std::pow(10.0, -decimals);
-    for (int i = 0; i < ticks; ++i) {
-        const double value = tick(i);
-        if (value >= 0 || value <= -roundsToZero)
-            continue;
-        range.minimum -= value;
-        range.maximum -= value;
-        for (int nudge = 0; nudge < kMostNudges && tick(i) < 0; ++nudge)
-            range.maximum = std::nextafter(range.maximum, range.maximum + 1);
-        break; // the ticks lie further apart than that
-    }
-    return range;
-}
 
 } // namespace
 
@@ -95,8 +73,8 @@ void CurveView::setValueRange(ValueRange range)
 {
     if (!(range.minimum < range.maximum && std::isfinite(range.maximum - range.minimum)))
         return;
-    range = withoutNegativeZero(range, m_pValueAxis->tickCount());
-    m_pValueAxis->setRange(range.minimum, range.maximum);
+    const auto [minimum, maximum] = withoutNegativeZeroTick(range.minimum, range.maximum, m_pValueAxis->tickCount());
+    m_pValueAxis->setRange(minimum, maximum);
 }
 
 void CurveView::widenValueRange(ValueRange range)
