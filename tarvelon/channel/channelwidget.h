@@ -141,6 +141,6 @@ private:
     std::unique_ptr<FrameTablePresenter> m_table;
     std::unique_ptr<LogActions> m_logActions;
     RowMenu* m_rowMenu;
-    ToolWindows m_toolWindows;
+    ToolWindows m_toolWindows{*this};
     std::jthread m_receiver;
 };

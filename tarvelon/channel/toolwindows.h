@@ -6,12 +6,18 @@
 #include <algorithm>
 #include <vector>
 
-/// Owns the free-standing windows that a channel window has opened. Each is deleted when it closes, and at the latest
-/// with this object, so that none outlives the feeds it reads.
+/// Gives a free-standing window, before it is first shown, a place centred on the window of `over`, with its frame
+/// wholly on that window's screen. Without one the window manager would choose, often at the screen's edge and partly
+/// off it.
+void placeToolWindow(QWidget& window, const QWidget& over);
+
+/// Owns the free-standing windows that a window has opened. Each is deleted when it closes, and at the latest with this
+/// object, so that none outlives the feeds it reads.
 class ToolWindows
 {
 public:
-    ToolWindows() = default;
+    /// The windows open over the window of `owner`.
+    explicit ToolWindows(const QWidget& owner) : m_owner(owner) {}
     ~ToolWindows() { deleteAll(); }
     Q_DISABLE_COPY_MOVE(ToolWindows)
 
@@ -21,6 +27,7 @@ public:
         std::erase(m_windows, nullptr);
         m_windows.emplace_back(window);
         window->setAttribute(Qt::WA_DeleteOnClose);
+        placeToolWindow(*window, m_owner);
         window->show();
     }
 
@@ -52,5 +59,6 @@ public:
     }
 
 private:
+    const QWidget& m_owner;
     std::vector<QPointer<QWidget>> m_windows;
 };

@@ -2,6 +2,7 @@
 
 #include "common/configfile.h"
 #include "tarvelon/channel/channelwidget.h"
+#include "tarvelon/channel/toolwindows.h"
 #include "tarvelon/channel/windowkind.h"
 #include "tarvelon/device/devicesettings.h"
 #include "tarvelon/shell/basesendsettings.h"
@@ -123,6 +124,7 @@ void OperateMode::setWindowsMerge()
     m_pMergeWindow->resize(kMergeWindowSize);
     m_pMergeWindow->onSelectiveDis();
     retitleWindows();
+    placeToolWindow(*m_pMergeWindow, *widget());
     m_pMergeWindow->show();
 }
 

@@ -29,7 +29,8 @@ constexpr std::pair<Command, SignalWindow* (*)()> kWindowKinds[] = {
 
 } // namespace
 
-SignalWindowHost::SignalWindowHost(OperateMode& workArea, const MainMenus& menus) : m_workArea(workArea)
+SignalWindowHost::SignalWindowHost(OperateMode& workArea, const MainMenus& menus)
+    : m_workArea(workArea), m_windows(*workArea.widget())
 {
     for (const auto& [command, createWindow] : kWindowKinds)
         connect(menus.action(command), &QAction::triggered, this,

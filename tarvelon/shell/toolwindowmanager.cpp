@@ -133,6 +133,7 @@ void ToolWindowManager::onActionOBD()
     m_obdConnections = {connect(channel, &ChannelWidget::SendToOBD, m_pOBDWidget, &OBDWidget::recvData),
                         connect(m_pOBDWidget, &OBDWidget::OBDSend, channel, &ChannelWidget::onBeginOBdSend)};
     connect(m_pOBDWidget, &OBDWidget::Close, this, &ToolWindowManager::CloseOBD);
+    placeToolWindow(*m_pOBDWidget, *m_mainWindow);
     m_pOBDWidget->show();
 }
 
@@ -170,6 +171,7 @@ void ToolWindowManager::onActionTriggerSetting()
     m_pTriggerDialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_pTriggerDialog, &TriggerSettingDialog::sendCondition, this, &ToolWindowManager::distributeTriggerSetting);
     connect(m_pTriggerDialog, &QObject::destroyed, channel, &ChannelWidget::setTriggerSettingclose);
+    placeToolWindow(*m_pTriggerDialog, *m_mainWindow);
     m_pTriggerDialog->show();
 }
 
@@ -193,6 +195,7 @@ void ToolWindowManager::onAction1939View()
     m_pJ1939View = new J1939view;
     m_pJ1939View->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_pJ1939View, &QObject::destroyed, [] { setJ1939ViewOpen(false); });
+    placeToolWindow(*m_pJ1939View, *m_mainWindow);
     m_pJ1939View->show();
 }
 
@@ -208,6 +211,7 @@ void ToolWindowManager::onAction1939Send()
     connect(m_pJ1939Transmit, &J1939transmit::signalSendJ1939, this, &ToolWindowManager::onJ1939Send,
             Qt::QueuedConnection);
     connect(m_pJ1939Transmit, &QObject::destroyed, [] { ChannelFeedHub::instance().composerOpen = false; });
+    placeToolWindow(*m_pJ1939Transmit, *m_mainWindow);
     m_pJ1939Transmit->show();
 }
 

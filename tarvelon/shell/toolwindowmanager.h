@@ -61,7 +61,7 @@ private:
     SignalWindowHost m_signalWindows;
     QTimer m_feedTimer;
     std::atomic<bool> m_dbcPlaybackOpen = false;
-    ToolWindows m_dbcPlaybackViews;
+    ToolWindows m_dbcPlaybackViews{*m_mainWindow};
     DrawServer* m_pDrawServer = nullptr;
     QPointer<OBDWidget> m_pOBDWidget;
     QList<QMetaObject::Connection> m_obdConnections;

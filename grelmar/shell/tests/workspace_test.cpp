@@ -100,12 +100,18 @@ TEST_F(Workspace, TheViewSizeHasAMinimumAndAppliesToExistingPages)
 TEST_F(Workspace, APageScrollsLeftToRightInsideTheMirroredWindow)
 {
     ASSERT_TRUE(window->isRightToLeft());
-    addPage();
+    // Straight from its creation, before any event has reached it, the new page is drawn left to right.
+    const Page* fresh = book().RT_NewPage();
+    for (const QScrollBar* bar : testkit::child<QScrollArea>(*fresh).findChildren<QScrollBar*>()) {
+        EXPECT_EQ(bar->layoutDirection(), Qt::LeftToRight);
+        EXPECT_FALSE(bar->isRightToLeft());
+    }
     for (const Page* page : {&page(0), &addPage()}) {
         const auto& area = testkit::child<QScrollArea>(*page);
         EXPECT_TRUE(area.horizontalScrollBar()->isLeftToRight());
         EXPECT_TRUE(area.verticalScrollBar()->isLeftToRight());
         EXPECT_EQ(area.horizontalScrollBar()->value(), 0);
+        EXPECT_GT(area.verticalScrollBar()->mapTo(&area, QPoint()).x(), area.viewport()->geometry().right());
         EXPECT_EQ(page->canvas()->pos(), QPoint(0, 0));
     }
 }

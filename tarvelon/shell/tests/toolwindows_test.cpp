@@ -3,6 +3,8 @@
 
 #include "tarvelon/send/trigger/triggersettingdialog.h"
 
+#include <QScreen>
+
 using namespace testkit;
 
 namespace {
@@ -52,6 +54,44 @@ TEST_F(AdvancedMenu, TriggersLeaveAChannelThatNoRowNamesAnyMore)
     ASSERT_TRUE(waitFor([this] { return channel(1).frameCounts().second == 3; }));
     EXPECT_EQ(channel(1).frameCounts().first, 1u);
     testkit::freeWindow<TriggerSettingDialog>()->close();
+}
+
+/// The top-level windows that the action opened, each once it is shown.
+QWidgetList opened(const std::function<void()>& action)
+{
+    const QWidgetList before = QApplication::topLevelWidgets();
+    action();
+    QWidgetList added;
+    for (QWidget* candidate : QApplication::topLevelWidgets()) {
+        if (candidate->isVisible() && !candidate->isModal() && !before.contains(candidate))
+            added << candidate;
+    }
+    return added;
+}
+
+TEST_F(AdvancedMenu, EveryToolWindowOpensWhollyOnTheScreen)
+{
+    start();
+    openDevice();
+    const QRect screen = window->screen()->availableGeometry();
+    const auto expectOnScreen = [&](const char* what, const std::function<void()>& action) {
+        const QWidgetList windows = opened(action);
+        ASSERT_EQ(windows.size(), 1) << what;
+        const QWidget& shown = *windows[0];
+        const QRect frame = shown.frameGeometry();
+        EXPECT_TRUE(screen.contains(frame.topLeft())) << what;
+        // The screen of the test is small: some windows cannot be made small enough for it.
+        const QSize least = shown.minimumSizeHint().expandedTo(shown.minimumSize()) + frame.size() - shown.size();
+        if (least.boundedTo(screen.size()) == least) {
+            EXPECT_TRUE(screen.contains(frame)) << what;
+        }
+        windows[0]->close();
+    };
+    for (const Command command : {Command::J1939Analysis, Command::J1939Transmit, Command::Obd, Command::Trigger,
+                                  Command::DbcPlayback, Command::Graph, Command::Merge})
+        expectOnScreen(qPrintable(action(command).text()), [&] { choose(command); });
+    for (const char* name : {"DBCShow", "DBCSend", "Charge", "SignleCatch", "MultipleCatch"})
+        expectOnScreen(name, [&] { testkit::child<QAction>(channel(0), name).trigger(); });
 }
 
 } // namespace
