@@ -50,7 +50,9 @@ TEST(DbcReportBox, OpensCentredOnTheMainWindow)
     });
     EXPECT_FALSE(DbcDatabase::load(testkit::writeFile("bad.dbc", "\nwrong")));
     ASSERT_TRUE(testkit::waitFor([&] { return offset.has_value(); }));
-    EXPECT_LE(offset->manhattanLength(), 2) << offset->x() << ", " << offset->y();
+    // A window manager may add a title bar above it once it is shown.
+    EXPECT_LE(std::abs(offset->x()), 2) << offset->x();
+    EXPECT_LE(std::abs(offset->y()), 12) << offset->y();
     DBC::setReportHandler({});
 }
 
