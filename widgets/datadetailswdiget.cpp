@@ -122,7 +122,8 @@ void DataDetailsWdiget::applyVariant(Variant variant)
     } else {
         wording = {tr("Date"), {tr("Ascending order"), tr("Descending order"), tr("All")}, tr("AScall："), tr("Ok")};
         m_ui->m_pLineEditID->setFixedWidth(120);
-        resize(width(), 311);
+        // Its form is lower; the title bar stays on top of it.
+        resize(width(), height() - getCenterWidget()->height() + 311);
     }
     for (const RadixFormat& format : kRadixFormats)
         m_ui->m_pComboBoxDataType->addItem(wording.radixPrefix + QLatin1String(format.suffix));

@@ -5,6 +5,7 @@
 #include "widgets/popups.h"
 
 #include <QCoreApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -48,6 +49,24 @@ protected:
         if (event->type() == QEvent::ActivationChange && isActiveWindow())
             raise();
     }
+
+    // It has no owner; it opens over the window in which the user asked for the file, with that window's icon,
+    // centred once QMessageBox has given it the size that it is shown with.
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        if (std::exchange(m_placed, true))
+            return;
+        if (const QWidget* owner = boxOwner(nullptr)) {
+            setWindowIcon(owner->windowIcon());
+            QRect area({}, frameGeometry().size());
+            area.moveCenter(owner->frameGeometry().center());
+            move(area.topLeft());
+        }
+    }
+
+private:
+    bool m_placed = false;
 };
 
 void showBox(const DBC::Report& report)
@@ -60,13 +79,6 @@ void showBox(const DBC::Report& report)
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     QObject::connect(box, &QDialog::finished, closeReport);
-    // It has no owner; it opens over the window in which the user asked for the file.
-    if (QWidget* owner = boxOwner(nullptr)) {
-        box->adjustSize();
-        QRect area({}, box->size());
-        area.moveCenter(owner->frameGeometry().center());
-        box->move(area.topLeft());
-    }
     box->show();
 }
 

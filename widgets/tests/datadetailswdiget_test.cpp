@@ -118,4 +118,14 @@ TEST(ByteEditor, OnlyEditModeCanBeAccepted)
     EXPECT_EQ(edit.result(), QDialog::Accepted);
 }
 
+// Each program's form has its own height; the title bar comes on top of it.
+TEST(ByteEditor, EachProgramsFormKeepsItsSize)
+{
+    for (const auto& [variant, size] : {std::pair{Editor::Variant::Analyser, QSize(704, 363)},
+                                        std::pair{Editor::Variant::OfflineTool, QSize(704, 311)}}) {
+        const Editor editor(8, "11", Editor::EditMode, variant);
+        EXPECT_EQ(editor.getCenterWidget()->size(), size);
+    }
+}
+
 } // namespace

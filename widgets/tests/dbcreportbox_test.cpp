@@ -5,6 +5,9 @@
 #include "widgets/popups.h"
 
 #include <QApplication>
+#include <QMainWindow>
+
+#include <optional>
 
 namespace {
 
@@ -24,6 +27,32 @@ TEST(DbcReportBox, IsQueuedFromAnyThreadInTheLanguageOfTheMoment)
     ASSERT_TRUE(testkit::waitFor([&] { return dialogs.messages().size() == 2; }));
     EXPECT_EQ(dialogs.titles(), (QStringList{"Analyze fault-tolerant alertss", "解析容错告警"}));
     EXPECT_TRUE(dialogs.messages()[0].contains("Line Number: 2\n"));
+    DBC::setReportHandler({});
+}
+
+// The report has no owner: it opens over the program's main window, centred at the size that it is shown with,
+// and with the window's icon.
+TEST(DbcReportBox, OpensCentredOnTheMainWindow)
+{
+    installDbcReportBox();
+    QMainWindow main;
+    main.setGeometry(40, 30, 900, 600);
+    QPixmap picture(16, 16);
+    picture.fill(Qt::blue);
+    main.setWindowIcon(picture);
+    main.show();
+    testkit::Dialogs dialogs;
+    std::optional<QPoint> offset;
+    dialogs.onNext<QMessageBox>([&](QMessageBox& box) {
+        offset = box.frameGeometry().center() - main.frameGeometry().center();
+        EXPECT_EQ(box.windowIcon().cacheKey(), main.windowIcon().cacheKey());
+        box.accept();
+    });
+    EXPECT_FALSE(DbcDatabase::load(testkit::writeFile("bad.dbc", "\nwrong")));
+    ASSERT_TRUE(testkit::waitFor([&] { return offset.has_value(); }));
+    // A window manager may add a title bar above it once it is shown.
+    EXPECT_LE(std::abs(offset->x()), 2) << offset->x();
+    EXPECT_LE(std::abs(offset->y()), 12) << offset->y();
     DBC::setReportHandler({});
 }
 

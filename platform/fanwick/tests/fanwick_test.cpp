@@ -37,12 +37,15 @@ TEST(FancyWindow, MovesResizesAndObeysItsButtons)
     window.setGeometry(100, 100, 400, 300);
     window.show();
 
-    drag(window, {100, 15}, {20, 30});
-    EXPECT_EQ(window.geometry(), QRect(120, 130, 400, 300));
-    drag(window, {399, 299}, {50, 10});
-    EXPECT_EQ(window.geometry(), QRect(120, 130, 450, 310));
-    drag(window, {0, 150}, {400, 0});
-    EXPECT_EQ(window.geometry(), QRect(270, 130, 300, 310)) << "stops at the minimum, its right edge in place";
+    // A window manager takes drags over and follows the pointer itself, not events sent to the window.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        drag(window, {100, 15}, {20, 30});
+        EXPECT_EQ(window.geometry(), QRect(120, 130, 400, 300));
+        drag(window, {399, 299}, {50, 10});
+        EXPECT_EQ(window.geometry(), QRect(120, 130, 450, 310));
+        drag(window, {0, 150}, {400, 0});
+        EXPECT_EQ(window.geometry(), QRect(270, 130, 300, 310)) << "stops at the minimum, its right edge in place";
+    }
 
     auto& maximize = testkit::child<QToolButton>(window, "maximizeButton");
     testkit::click(maximize);
