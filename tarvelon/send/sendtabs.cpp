@@ -39,7 +39,8 @@ SendTabs::SendTabs(SendChannel& channel, QTabWidget& tabs)
     connect(control, &SendControl::endSend, this, &SendTabs::onEndSend);
     connect(control, &SendControl::firedListFailed, this, [this] { report(tr("Fail to send")); });
     connect(control, &SendControl::linesUnreadable, this, [this](qint64 lines) {
-        report(tr("%1 frames in the file could not be read and were skipped.").arg(lines));
+        report(lines == 1 ? tr("1 frame in the file could not be read and was skipped.")
+                          : tr("%1 frames in the file could not be read and were skipped.").arg(lines));
     });
 }
 

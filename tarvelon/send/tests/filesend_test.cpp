@@ -143,7 +143,7 @@ TEST_F(FileSend, FramesThatCannotBeReadAreToldOnceAndTheOthersSent)
     ASSERT_EQ(send(testkit::writeFile("theirs.asc", "date\nbase hex\n//version\n" + lines), {.sendTimes = 2}),
               SendEnded);
     EXPECT_EQ(channel.sentTexts(), (QStringList{"1:AA", "3:AA", "1:AA", "3:AA"}));
-    const QString notice = "1 frames in the file could not be read and were skipped.";
+    const QString notice = "1 frame in the file could not be read and was skipped.";
     ASSERT_TRUE(dialogs.waitForMessage(notice));
     EXPECT_EQ(dialogs.takeMessages(), QStringList{notice});
 }

@@ -188,7 +188,7 @@ TEST_F(Playback, TellsOfLinesItCannotReadAndOfALogWithoutFrames)
     const QString theirs =
         testkit::writeFile("theirs.asc", "date\nbase hex\n0.0 1 1 Rx d 1 AA\n0.01 1 2 Rx d 2 AA\n0.02 1 3 Rx d 0\n");
     EXPECT_EQ(run(theirs, {}), (Ids{1, 3}));
-    const QString notice = "1 frames in the file could not be read and were skipped.";
+    const QString notice = "1 frame in the file could not be read and was skipped.";
     ASSERT_TRUE(dialogs.waitForMessage(notice));
     EXPECT_EQ(dialogs.takeMessages(), (QStringList{"File END", notice}));
     hits.clear();
