@@ -114,7 +114,8 @@ TEST_F(ObdTool, IsOnePageThatKeepsItsChannelAndOutlivesTheDevice)
     click(part("m_pChenkRealdata"));
     const QPointer closedChannel = &channel(1 - first);
     choose(Command::Device);
-    ASSERT_FALSE(isDeviceOpen());
+    // A request under way when the device closes lets the close finish once it has ended.
+    ASSERT_TRUE(waitFor([&] { return !isDeviceOpen(); }));
     ASSERT_TRUE(waitFor([&] { return !closedChannel; }));
     click(part("m_pChenkRealdata"));
     click(part("m_pPushbuttonReadVinCode"));
