@@ -36,12 +36,6 @@ private:
     std::string_view m_last;
 };
 
-bool isHex(std::string_view text, std::size_t maxDigits)
-{
-    return !text.empty() && text.size() <= maxDigits &&
-           std::ranges::all_of(text, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
-}
-
 /// A log gives its identifiers, classic DLCs and data bytes in hexadecimal, or in decimal where its header says so.
 struct Base {
     int radix;
@@ -137,7 +131,8 @@ std::optional<std::size_t> fdLength(Fields& fields, Ovix_CANFD_Data& frame)
     const auto length = number(fields.next());
     // Our own lines give the DLC in decimal, those of other writers in hexadecimal. Only the length counts.
     constexpr std::uint64_t kLargestDlc = 15;
-    const bool dlcReadable = isHex(dlc, 1) || number(dlc).value_or(kLargestDlc + 1) <= kLargestDlc;
+    const bool dlcReadable =
+        numeral(dlc, kHexadecimal, 1).has_value() || number(dlc).value_or(kLargestDlc + 1) <= kLargestDlc;
     if (!isFlag(brs) || !isFlag(esi) || !dlcReadable || !length || *length > ovix::FdDataSize)
         return std::nullopt;
     frame.flags = brs == "1" ? ovix::KindFdBrs : ovix::KindFd;
