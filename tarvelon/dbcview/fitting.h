@@ -6,6 +6,9 @@
 class QHeaderView;
 class QWidget;
 
+/// A column of value descriptions grows to its longest text up to this width; a longer text is elided.
+constexpr int kWidestDescription = 300;
+
 /// Gives the widget a fixed width.
 void fitWidth(QWidget& widget, int least);
 

@@ -5,6 +5,7 @@
 #include "common/pacer.h"
 #include "tarvelon/core/sendparams.h"
 #include "tarvelon/dbcview/dbctexts.h"
+#include "tarvelon/dbcview/fitting.h"
 #include "tarvelon/dbcview/signalencoding.h"
 #include "tarvelon/device/ovixcanfdinterface.h"
 #include "ui_dbcsendwidget.h"
@@ -25,7 +26,6 @@ constexpr int kMeaningRole = Qt::UserRole + 1;
 constexpr int kRangeColumn = MessageRow::SignalColumnCount;
 constexpr int kFirstByteColumn = 2;
 constexpr int kLongestInterval = 9999;
-constexpr int kWidestDescriptions = 300;
 
 /// The dialog's message row lacks the number.
 constexpr int columnOf(int viewColumn)
@@ -148,7 +148,7 @@ void DBCSendWidget::buildTree(const MessageRow& row)
     }
     // All of a signal's descriptions stand in one cell: a long list is elided rather than push the bytes away.
     tree->setColumnWidth(MessageRow::Description,
-                         std::min(tree->columnWidth(MessageRow::Description), kWidestDescriptions));
+                         std::min(tree->columnWidth(MessageRow::Description), kWidestDescription));
 }
 
 void DBCSendWidget::addSignalRow(const MessageRow& row, int signal)

@@ -44,9 +44,6 @@ constexpr ColumnWidth kColumnWidths[MessageRow::ColumnCount] = {
     {100},
 };
 
-/// A longer value description is elided rather than push the other columns out of sight.
-constexpr int kWidestDescription = 300;
-
 QStringList valueDescriptionTexts(const DbcDatabase& database)
 {
     QSet<QString> texts;

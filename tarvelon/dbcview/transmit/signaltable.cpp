@@ -3,6 +3,7 @@
 #include "common/bytespan.h"
 #include "common/hextext.h"
 #include "tarvelon/dbcview/dbctexts.h"
+#include "tarvelon/dbcview/fitting.h"
 #include "tarvelon/dbcview/signalencoding.h"
 
 #include <QComboBox>
@@ -13,8 +14,6 @@ namespace {
 
 constexpr int kRawDigits = 8;
 constexpr int kActualDecimals = 6;
-/// A longer value description is cut rather than push the other columns out of sight.
-constexpr int kWidestDescription = 300;
 
 } // namespace
 
