@@ -1,8 +1,11 @@
 #include "testing/qtkit/qtkit.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 
 void PrintTo(const QString& text, std::ostream* out)
 {
@@ -55,6 +58,17 @@ QByteArray readFile(const QString& name)
 QString sourcePath(const QString& name)
 {
     return QString::fromStdString(sourceDirectory() / name.toStdString());
+}
+
+QString shownTexts(const QGraphicsView& view)
+{
+    QApplication::processEvents();
+    QStringList texts;
+    for (const QGraphicsItem* item : view.scene()->items()) {
+        if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item); text && text->isVisible())
+            texts.append(text->toPlainText());
+    }
+    return texts.join(' ');
 }
 
 } // namespace testkit

@@ -12,6 +12,7 @@
 #include <functional>
 #include <stdexcept>
 
+class QGraphicsView;
 class QWidget;
 
 // Failures show texts as texts.
@@ -42,6 +43,9 @@ T& child(const QObject& parent, const QString& name = {})
         throw std::runtime_error(std::string("no ") + T::staticMetaObject.className() + " " + name.toStdString());
     return *found;
 }
+
+/// The visible texts of the view's scene, such as a chart's axis labels, joined by blanks, once pending events ran.
+QString shownTexts(const QGraphicsView& view);
 
 /// A left click with the mouse, which a disabled widget ignores. Check boxes are hit on their indicator.
 void click(QWidget& widget);

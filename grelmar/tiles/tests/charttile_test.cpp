@@ -8,7 +8,6 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QComboBox>
-#include <QGraphicsTextItem>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
@@ -300,15 +299,7 @@ TEST_F(ChartTile, NoAxisLabelReadsMinusZeroAfterDragsAndZooms)
     DataGraph& tile = restore(0, kLines, {"Speed", "Heat"});
     PanningChartView& view = *viewsOf(tile).at(0);
     ASSERT_TRUE(testkit::waitFor([&] { return view.chart()->plotArea().width() > 500; }));
-    const auto labels = [&] {
-        QApplication::processEvents();
-        QStringList texts;
-        for (const QGraphicsItem* item : view.scene()->items()) {
-            if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item); text && text->isVisible())
-                texts.append(text->toPlainText());
-        }
-        return texts.join(' ');
-    };
+    const auto labels = [&] { return testkit::shownTexts(view); };
     const QRegularExpression minusZero("(^| )-0(\\.0*)?( |$)");
     // Moves and zooms that come back where they began leave the ends a hair off zero.
     for (const QPoint to : {QPoint(200, 203), QPoint(197, 200), QPoint(203, 197)}) {

@@ -5,7 +5,6 @@
 
 #include <QChartView>
 #include <QComboBox>
-#include <QGraphicsTextItem>
 #include <QSplineSeries>
 #include <QTest>
 #include <QValueAxis>
@@ -255,15 +254,7 @@ TEST_F(Graph, NoValueLabelReadsMinusZeroAfterZooming)
         press("Stop");
         QChartView& view = *views().at(0);
         ASSERT_TRUE(waitFor([&] { return view.chart()->plotArea().height() > 100; }));
-        const auto labels = [&] {
-            QApplication::processEvents();
-            QStringList texts;
-            for (const QGraphicsItem* item : view.scene()->items()) {
-                if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item); text && text->isVisible())
-                    texts.append(text->toPlainText());
-            }
-            return texts.join(' ');
-        };
+        const auto labels = [&] { return testkit::shownTexts(view); };
         const QRect plot = view.chart()->plotArea().toRect();
         for (const QPoint click : {plot.center(), plot.topLeft() + QPoint(30, 20), plot.bottomRight() - QPoint(9, 40),
                                    plot.bottomLeft() + QPoint(50, -3)}) {
