@@ -107,6 +107,15 @@ bool WindowBorder::eventFilter(QObject*, QEvent* event)
     return false;
 }
 
+QRect centredWithin(QSize size, QPoint centre, const QRect& area)
+{
+    QRect placed({}, size);
+    placed.moveCenter(centre);
+    placed.moveLeft(std::max(area.left(), std::min(placed.left(), area.right() + 1 - placed.width())));
+    placed.moveTop(std::max(area.top(), std::min(placed.top(), area.bottom() + 1 - placed.height())));
+    return placed;
+}
+
 void WindowBorder::placeBeforeShowing()
 {
     if (m_window->isVisible() || m_window->testAttribute(Qt::WA_Moved) || m_window->isMaximized() ||
@@ -120,14 +129,8 @@ void WindowBorder::placeBeforeShowing()
         owner = nullptr;
     QScreen* screen = owner ? owner->screen() : m_window->screen();
     const QRect desk = screen->availableGeometry();
-    QRect area({}, m_window->size());
-    area.moveCenter(owner ? owner->frameGeometry().center() : desk.center());
-    // Keep the title bar on the screen.
-    area.moveRight(std::min(area.right(), desk.right()));
-    area.moveBottom(std::min(area.bottom(), desk.bottom()));
-    area.moveLeft(std::max(area.left(), desk.left()));
-    area.moveTop(std::max(area.top(), desk.top()));
-    m_window->move(area.topLeft());
+    m_window->move(
+        centredWithin(m_window->size(), owner ? owner->frameGeometry().center() : desk.center(), desk).topLeft());
 }
 
 void WindowBorder::placeGrips()

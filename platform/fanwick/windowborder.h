@@ -2,9 +2,14 @@
 
 #include <QObject>
 #include <QPixmap>
+#include <QRect>
 #include <QVector>
 
 namespace fanwick {
+
+/// A rectangle of `size` centred on `centre`, moved as little as keeps it within `area`. Where it cannot fit, its
+/// top-left corner, and so a title bar, stays within.
+QRect centredWithin(QSize size, QPoint centre, const QRect& area);
 
 /// Makes a window frameless and gives it what the system's frame did: a background, and edges that resize it.
 class WindowBorder : public QObject

@@ -1,5 +1,7 @@
 #include "tarvelon/channel/toolwindows.h"
 
+#include "platform/fanwick/windowborder.h"
+
 #include <QApplication>
 #include <QLayout>
 #include <QScreen>
@@ -45,13 +47,12 @@ void placeToolWindow(QWidget& window, const QWidget& over)
             window.resize(fitting);
     }
 
+    const QPoint centre = anchor.frameGeometry().center();
     QRect placed(QPoint(), window.size().grownBy(frame));
-    placed.moveCenter(anchor.frameGeometry().center());
-    if (area.isValid()) {
-        // Where it cannot fit, its title bar stays in reach.
-        placed.moveLeft(std::max(area.left(), std::min(placed.left(), area.right() + 1 - placed.width())));
-        placed.moveTop(std::max(area.top(), std::min(placed.top(), area.bottom() + 1 - placed.height())));
-    }
+    placed.moveCenter(centre);
+    // Where it cannot fit, its title bar stays in reach.
+    if (area.isValid())
+        placed = fanwick::centredWithin(placed.size(), centre, area);
     // The position of a window that has not been shown yet is that of its frame.
     window.move(placed.topLeft());
 }
