@@ -37,6 +37,16 @@ Ids idsOf(const std::vector<ClassifiedEntry>& entries)
 class Pipeline : public HubTest
 {
 protected:
+    /// Every feed of the hub and the pipeline open, behind a filter that passes 0x100 to 0x7FF.
+    void openEveryFeedBehindAFilter()
+    {
+        hub.identifierFilter.set({IdentifierFilter::PassListed, {{0x100, 0x7FF}}});
+        hub.mergeFeed.open = hub.j1939ViewReceiveOpen = ChannelFeedHub::instance().composerOpen = true;
+        ToolFeeds& tools = pipeline.toolFeeds;
+        pipeline.saveFeed.open = tools.dbcView.open = tools.chargingFeed.open = tools.dbcTransmitOpen = true;
+        pipeline.state.busLoadCounting = pipeline.state.chartFeedOn = true;
+    }
+
     ChannelPipeline pipeline{3};
 };
 
@@ -44,11 +54,8 @@ protected:
 
 TEST_F(Pipeline, FilteredFramesAreOnlyCountedAndErrorFramesReachNoToolWindow)
 {
-    hub.identifierFilter.set({IdentifierFilter::PassListed, {{0x100, 0x7FF}}});
-    hub.mergeFeed.open = hub.j1939ViewReceiveOpen = ChannelFeedHub::instance().composerOpen = true;
+    openEveryFeedBehindAFilter();
     ToolFeeds& tools = pipeline.toolFeeds;
-    pipeline.saveFeed.open = tools.dbcView.open = tools.chargingFeed.open = tools.dbcTransmitOpen = true;
-    pipeline.state.busLoadCounting = pipeline.state.chartFeedOn = true;
     for (const std::uint32_t id : {0x0, 0x50, 0x100, 0x7E8}) {
         pipeline.tracedFrames.addIdentifier(id);
         pipeline.signalFeed.addIdentifier(id);
@@ -107,11 +114,8 @@ TEST_F(Pipeline, ClassifiedModeFeedsSignalsAndTracesButNotTheChart)
 
 TEST_F(Pipeline, APausedDisplayStillRecordsWhatPassesTheFilter)
 {
-    hub.identifierFilter.set({IdentifierFilter::PassListed, {{0x100, 0x7FF}}});
-    hub.mergeFeed.open = hub.j1939ViewReceiveOpen = ChannelFeedHub::instance().composerOpen = true;
+    openEveryFeedBehindAFilter();
     ToolFeeds& tools = pipeline.toolFeeds;
-    pipeline.saveFeed.open = tools.dbcView.open = tools.chargingFeed.open = tools.dbcTransmitOpen = true;
-    pipeline.state.busLoadCounting = pipeline.state.chartFeedOn = true;
     pipeline.tracedFrames.addIdentifier(0x100);
     pipeline.signalFeed.addIdentifier(0x100);
     pipeline.state.displayPaused = pipeline.state.batchStop = true;
