@@ -4,77 +4,41 @@
 #include "bench/chart/traffic.h"
 #include "bench/kit/benchkit.h"
 #include "common/feedpacket.h"
-#include "grelmar/link/portfile.h"
 #include "grelmar/shell/grelmar.h"
-#include "grelmar/tiles/plot/plotarea.h"
-#include "testing/qtkit/dialogs.h"
+#include "testing/chartkit/chartkit.h"
+#include "testing/qtkit/qtkit.h"
 
-#include <QAction>
-#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
-#include <QPushButton>
+
+#include <optional>
 
 using namespace std::chrono_literals;
-using testkit::child;
 
 namespace {
 
-constexpr char kDbc[] = R"(VERSION ""
-NS_ :
-BS_:
-BU_: Node
-BO_ %1 Clock: 8 Node
- SG_ SentAt : 0|64@1+ (1,0) [0|1E+015] "us" Node
- SG_ LowByte : 0|8@1+ (1,0) [0|255] "" Node
-)";
-
-/// A number tile for the lag, and a plot whose points count the frames.
-void openDashboard(Grelmar& window)
+/// The lag is the greatest age that the number on the tile reaches: a value is oldest just as it is replaced. The
+/// lost frames are those whose number did not reach the plot tile's decoder once and in order.
+void measureTraffic(const Grelmar& window, QProcess& analyser)
 {
-    Roughdata number;
-    number.Type = "DataShow";
-    number.SignalName = "SentAt";
-    Roughdata plot;
-    plot.Type = "GraphS";
-    plot.y = 100;
-    plot.signalData[0] = {kMessageId, "LowByte"};
-    const Project project{.dbcPath = testkit::writeFile("clock.dbc", QString(kDbc).arg(kMessageId).toUtf8()),
-                          .pageCount = 1,
-                          .elements = {number, plot}};
-
-    testkit::Dialogs dialogs;
-    dialogs.chooseFile(testkit::path("clock.proj"));
-    if (!ProjectFile::writeProject(project, testkit::path("clock.proj")))
-        qFatal("The project could not be written.");
-    child<QAction>(window, "actionOpenProject").trigger();
-    const auto isReady = [&] {
-        return window.findChild<PlotArea*>() && child<QLabel>(window, "linkTextLabel").text() == "connected";
-    };
-    if (!testkit::waitFor(isReady))
-        qFatal("Grelda did not open the project or reach the analyser.");
-    testkit::click(child<QPushButton>(window, "runButton"));
-}
-
-/// The lag is the greatest age that the number on the tile reaches: a value is oldest just as it is replaced.
-void measureTraffic(Grelmar& window, QProcess& analyser)
-{
-    double shownMicroseconds = 0;
-    double worstMicroseconds = 0;
+    std::optional<quint32> shownSentAt;
+    quint32 worstMicroseconds = 0;
     QObject listener;
-    QObject::connect(&child<QLineEdit>(window, "m_valueEdit"), &QLineEdit::textChanged, &listener,
+    QObject::connect(&testkit::child<QLineEdit>(window, "m_valueEdit"), &QLineEdit::textChanged, &listener,
                      [&](const QString& text) {
-                         const double replaced = std::exchange(shownMicroseconds, text.toDouble());
-                         const double sentAt = replaced > 0 ? replaced : shownMicroseconds;
-                         worstMicroseconds = std::max(worstMicroseconds, double(microsecondsNow()) - sentAt);
+                         const auto replaced = std::exchange(shownSentAt, quint32(text.toDouble()));
+                         const quint32 age = chartkit::microsecondsNow() - replaced.value_or(*shownSentAt);
+                         worstMicroseconds = std::max(worstMicroseconds, age);
                      });
+    const chartkit::FrameNumbers numbers(chartkit::plotTile(window));
 
     analyser.write("\n");
     bench::runEventLoop(std::chrono::seconds(kFrameCount / kFramesPerSecond) + 3s);
-    if (shownMicroseconds == 0)
+    if (!shownSentAt)
         qFatal("No value reached the number tile.");
-    bench::report("chart.lost", kFrameCount - child<PlotArea>(window).pointCount(), "frames");
-    bench::report("chart.lag", worstMicroseconds / 1000, "ms");
+    bench::report("chart.lost", double(numbers.lost(kFrameCount)), "frames");
+    bench::report("chart.disorder", double(numbers.disorder()), "frames");
+    bench::report("chart.lag", worstMicroseconds / 1000.0, "ms");
 }
 
 } // namespace
@@ -86,15 +50,9 @@ int main(int argc, char** argv)
     analyser.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     analyser.start(ANALYSER_PROGRAM, QStringList());
 
-    testkit::writeFile("Config.ini", "[Language]\nValue=1\n");
-    writePortFile(QString::number(feed::kDefaultPort));
-    Grelmar window;
-    window.resize(1440, 900);
-    window.show();
-    openDashboard(window);
-
+    const auto window = chartkit::openDashboard(QString::number(feed::kDefaultPort));
     bench::report("chart.idle", bench::percentOfOneCore(5s), "%");
-    measureTraffic(window, analyser);
+    measureTraffic(*window, analyser);
     analyser.closeWriteChannel();
     analyser.waitForFinished();
 }

@@ -9,17 +9,15 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QtEndian>
 
 #include <iostream>
 
 namespace {
 
-sim::Frame stampedFrame(uint64_t)
+sim::Frame numberedFrame(uint64_t number)
 {
-    sim::Bytes data(sizeof(quint64));
-    qToLittleEndian<quint64>(microsecondsNow(), data.data());
-    return sim::Frame::classic(kMessageId, data);
+    const auto payload = chartkit::numberedPayload(static_cast<uint32_t>(number));
+    return sim::Frame::classic(chartkit::kMessageId, sim::Bytes(payload.begin(), payload.end()));
 }
 
 } // namespace
@@ -38,7 +36,7 @@ int main(int argc, char** argv)
 
     const std::jthread traffic([&adapter] {
         for (std::string line; std::getline(std::cin, line);)
-            adapter.stream(0, {.perSecond = kFramesPerSecond, .count = kFrameCount}, stampedFrame).wait();
+            adapter.stream(0, {.perSecond = kFramesPerSecond, .count = kFrameCount}, numberedFrame).wait();
         QMetaObject::invokeMethod(qApp, &QApplication::quit, Qt::QueuedConnection);
     });
     return QApplication::exec();
