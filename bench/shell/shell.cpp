@@ -1,10 +1,12 @@
-// How soon the analyser shows itself, and what it costs while nothing happens.
+// How soon the analyser shows itself, what it costs while nothing happens, and whether it keeps answering while it
+// closes an adapter that has stopped answering.
 
 #include "bench/kit/benchkit.h"
 #include "tarvelon/shell/tarvelon.h"
 #include "testing/analyserkit/opendevice.h"
 #include "testing/simulator/simulator.h"
 
+#include <QAction>
 #include <QProcess>
 
 using namespace std::chrono_literals;
@@ -46,6 +48,28 @@ double idlePercentOfOneCore()
     return bench::percentOfOneCore(10s);
 }
 
+// The longest wait of the window's thread, in milliseconds, while a two-channel adapter whose replies have stopped just
+// before is closed, as the user closes it.
+double closeGapMilliseconds()
+{
+    sim::Bus bus;
+    sim::UsbAdapter adapter(bus, {.channels = 2});
+    testkit::writeFile("Config.ini", "[OpenDevice]\nDeviceType=1\n");
+    Tarvelon window;
+    window.show();
+    testkit::openDevice(window);
+    const MainMenus& menus = testkit::child<MainMenus>(window);
+    bench::runEventLoop(1s);
+
+    const testkit::Dialogs dialogs; // dismisses the failed resets' message
+    adapter.silence();
+    bench::GuiDelayProbe probe;
+    menus.action(Command::Device)->trigger();
+    if (!testkit::waitFor([&] { return !menus.action(Command::BusStatus)->isEnabled(); }))
+        qFatal("The device did not close.");
+    return probe.percentile(1);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -56,4 +80,5 @@ int main(int argc, char** argv)
     std::ranges::sort(starts);
     bench::report("shell.start", starts[starts.size() / 2], "s");
     bench::report("shell.idle", idlePercentOfOneCore(), "%");
+    bench::report("shell.close.gap", closeGapMilliseconds(), "ms");
 }

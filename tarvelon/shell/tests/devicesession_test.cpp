@@ -131,6 +131,35 @@ TEST_F(Device, ARefusedResetIsReportedAndTheCloseGoesOn)
     openDevice();
 }
 
+TEST_F(Device, ClosesAnAdapterThatHasFallenSilentWhileTheWindowAnswers)
+{
+    start();
+    openDevice();
+    adapter->silence();
+    choose(Command::Device);
+    // Each reset waits for the driver's time-out; meanwhile the window answers, and refuses to close or open again.
+    bool answeredWhileClosing = false;
+    QTimer::singleShot(0, [&] {
+        answeredWhileClosing = isDeviceOpen();
+        if (answeredWhileClosing)
+            choose(Command::Device);
+    });
+    ASSERT_TRUE(waitFor([this] { return !isDeviceOpen(); }));
+    EXPECT_TRUE(answeredWhileClosing);
+    EXPECT_EQ(dialogs.takeMessages(), QStringList{"Failed to open Reset."});
+    const std::vector<sim::Command> resets = adapter->commands(kResetCommand);
+    ASSERT_EQ(resets.size(), 2u);
+    EXPECT_EQ(resets[0].bytes.at(3), 0);
+    EXPECT_EQ(resets[1].bytes.at(3), 1);
+    EXPECT_FALSE(adapter->isOpen());
+    EXPECT_TRUE(subWindows().isEmpty());
+    EXPECT_EQ(label("statusText"), "Device not connected");
+
+    adapter->silence(false);
+    openDevice();
+    EXPECT_EQ(label("statusText"), "Device connected");
+}
+
 TEST_F(Device, OnlyItsOwnRemovalClosesItAndItReopens)
 {
     sim::UsbAdapter other(bus);
