@@ -116,8 +116,10 @@ void DeviceSession::closeDevice(bool atExit)
     // A transmit under way can take the adapter's time-out to end, and closing joins the threads that wait for it: so
     // the rest of the close waits for the last transmit to end, without blocking the window.
     m_closing = true;
-    const bool idle = driver().stopTransmitting(
-        [this] { QMetaObject::invokeMethod(this, [this] { finishClosing(false); }, Qt::QueuedConnection); });
+    const bool idle = driver().stopTransmitting([this] {
+        QMetaObject::invokeMethod(
+            this, [this] { finishClosing(false); }, Qt::QueuedConnection);
+    });
     if (idle)
         finishClosing(atExit);
 }
