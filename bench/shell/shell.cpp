@@ -36,33 +36,39 @@ double secondsToFirstPaint()
     return seconds;
 }
 
-// The simulated adapter lives in this process too, so its share is included.
+// The analyser with its two-channel simulated adapter open; the adapter lives in this process too.
+struct OpenAnalyser {
+    static bool configure() { return !testkit::writeFile("Config.ini", "[OpenDevice]\nDeviceType=1\n").isEmpty(); }
+
+    OpenAnalyser()
+    {
+        window.show();
+        testkit::openDevice(window);
+    }
+
+    sim::Bus bus;
+    sim::UsbAdapter adapter{bus, {.channels = 2}};
+    bool configured = configure(); // before the window reads it
+    Tarvelon window;
+};
+
+// The adapter's share is included.
 double idlePercentOfOneCore()
 {
-    sim::Bus bus;
-    const sim::UsbAdapter adapter(bus, {.channels = 2});
-    testkit::writeFile("Config.ini", "[OpenDevice]\nDeviceType=1\n");
-    Tarvelon window;
-    window.show();
-    testkit::openDevice(window);
+    const OpenAnalyser analyser;
     return bench::percentOfOneCore(10s);
 }
 
-// The longest wait of the window's thread, in milliseconds, while a two-channel adapter whose replies have stopped just
-// before is closed, as the user closes it.
+// The longest wait of the window's thread, in milliseconds, while the adapter, whose replies have stopped just before,
+// is closed as the user closes it.
 double closeGapMilliseconds()
 {
-    sim::Bus bus;
-    sim::UsbAdapter adapter(bus, {.channels = 2});
-    testkit::writeFile("Config.ini", "[OpenDevice]\nDeviceType=1\n");
-    Tarvelon window;
-    window.show();
-    testkit::openDevice(window);
-    const MainMenus& menus = testkit::child<MainMenus>(window);
+    OpenAnalyser analyser;
+    const MainMenus& menus = testkit::child<MainMenus>(analyser.window);
     bench::runEventLoop(1s);
 
     const testkit::Dialogs dialogs; // dismisses the failed resets' message
-    adapter.silence();
+    analyser.adapter.silence();
     bench::GuiDelayProbe probe;
     menus.action(Command::Device)->trigger();
     if (!testkit::waitFor([&] { return !menus.action(Command::BusStatus)->isEnabled(); }))
