@@ -68,8 +68,8 @@ private:
     QTimer m_frameCountTimer;
     QTimer m_connectionTimer;
     std::unique_ptr<usb::RemovalWatcher> m_removalWatcher;
-    // Resets the channels and closes the adapter, which can take the driver's time-out for each channel. Joinable
-    // only while it runs.
-    std::jthread m_closer;
     bool m_channelsWereReset = true; // written by m_closer
+    // Resets the channels and closes the adapter, which can take the driver's time-out for each channel. Joinable from
+    // the close's start until the window has taken its result.
+    std::jthread m_closer;
 };
