@@ -1,10 +1,12 @@
-// How soon the analyser shows itself, and what it costs while nothing happens.
+// How soon the analyser shows itself, what it costs while nothing happens, and whether it keeps answering while it
+// closes an adapter that has stopped answering.
 
 #include "bench/kit/benchkit.h"
 #include "tarvelon/shell/tarvelon.h"
 #include "testing/analyserkit/opendevice.h"
 #include "testing/simulator/simulator.h"
 
+#include <QAction>
 #include <QProcess>
 
 using namespace std::chrono_literals;
@@ -34,16 +36,44 @@ double secondsToFirstPaint()
     return seconds;
 }
 
-// The simulated adapter lives in this process too, so its share is included.
+// The analyser with its two-channel simulated adapter open; the adapter lives in this process too.
+struct OpenAnalyser {
+    static bool configure() { return !testkit::writeFile("Config.ini", "[OpenDevice]\nDeviceType=1\n").isEmpty(); }
+
+    OpenAnalyser()
+    {
+        window.show();
+        testkit::openDevice(window);
+    }
+
+    sim::Bus bus;
+    sim::UsbAdapter adapter{bus, {.channels = 2}};
+    bool configured = configure(); // before the window reads it
+    Tarvelon window;
+};
+
+// The adapter's share is included.
 double idlePercentOfOneCore()
 {
-    sim::Bus bus;
-    const sim::UsbAdapter adapter(bus, {.channels = 2});
-    testkit::writeFile("Config.ini", "[OpenDevice]\nDeviceType=1\n");
-    Tarvelon window;
-    window.show();
-    testkit::openDevice(window);
+    const OpenAnalyser analyser;
     return bench::percentOfOneCore(10s);
+}
+
+// The longest wait of the window's thread, in milliseconds, while the adapter, whose replies have stopped just before,
+// is closed as the user closes it.
+double closeGapMilliseconds()
+{
+    OpenAnalyser analyser;
+    const MainMenus& menus = testkit::child<MainMenus>(analyser.window);
+    bench::runEventLoop(1s);
+
+    const testkit::Dialogs dialogs; // dismisses the failed resets' message
+    analyser.adapter.silence();
+    bench::GuiDelayProbe probe;
+    menus.action(Command::Device)->trigger();
+    if (!testkit::waitFor([&] { return !menus.action(Command::BusStatus)->isEnabled(); }))
+        qFatal("The device did not close.");
+    return probe.percentile(1);
 }
 
 } // namespace
@@ -56,4 +86,5 @@ int main(int argc, char** argv)
     std::ranges::sort(starts);
     bench::report("shell.start", starts[starts.size() / 2], "s");
     bench::report("shell.idle", idlePercentOfOneCore(), "%");
+    bench::report("shell.close.gap", closeGapMilliseconds(), "ms");
 }

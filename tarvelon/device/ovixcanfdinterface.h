@@ -13,8 +13,9 @@
 
 // The analyser's binding to the driver library that the device type selects, with the handles of the open adapter.
 //
-// One thread, the GUI's, opens and closes; the rest may be called from any thread at any time. Closing waits for the
-// calls under way, and a call that comes later fails without reaching the library.
+// One thread at a time opens or closes: the GUI's opens, and the main window closes on a thread of its own, since a
+// silent adapter makes each channel's reset wait for the driver's time-out. The rest may be called from any thread at
+// any time. Closing waits for the calls under way, and a call that comes later fails without reaching the library.
 class OvixCANFDInterface
 {
 public:

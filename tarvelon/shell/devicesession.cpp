@@ -29,6 +29,15 @@ bool isUsb()
     return driver().driverFamily() == OvixCANFDInterface::UsbFamily;
 }
 
+// False when a channel could not be reset; the adapter is closed all the same.
+bool closeAdapter(bool deviceGone)
+{
+    const bool channelsWereReset = deviceGone || driver().resetChannels();
+    driver().closeDevice();
+    driver().unloadLibrary();
+    return channelsWereReset;
+}
+
 } // namespace
 
 DeviceSession::DeviceSession(OperateMode& workArea, ToolWindowManager& toolWindows, QStatusBar& statusBar,
@@ -41,12 +50,17 @@ DeviceSession::DeviceSession(OperateMode& workArea, ToolWindowManager& toolWindo
     connect(&m_connectionTimer, &QTimer::timeout, this, &DeviceSession::setConnectNum);
 }
 
-// The program can also end without its window being closed, as at the user's log-out.
+// The program can also end without its window being closed, as at the user's log-out. Its end waits for a close
+// under way, or closes here.
 DeviceSession::~DeviceSession()
 {
     driver().stopTransmitting({});
-    if (isOpen())
-        release();
+    if (m_closer.joinable()) {
+        m_closer.join();
+    } else if (isOpen()) {
+        releaseWindows();
+        closeAdapter(m_deviceGone);
+    }
 }
 
 void DeviceSession::openDevice()
@@ -94,7 +108,7 @@ void DeviceSession::setUpChannels(const OpenDeviceDialog& dialog)
     m_workArea.activateFirstWindow();
 }
 
-void DeviceSession::closeDevice()
+void DeviceSession::closeDevice(bool atExit)
 {
     if (!isOpen() || m_closing || !m_toolWindows.allowsDeviceClose() || !channelsAllowClose())
         return;
@@ -102,24 +116,39 @@ void DeviceSession::closeDevice()
     // A transmit under way can take the adapter's time-out to end, and closing joins the threads that wait for it: so
     // the rest of the close waits for the last transmit to end, without blocking the window.
     m_closing = true;
-    const bool idle = driver().stopTransmitting(
-        [this] { QMetaObject::invokeMethod(this, &DeviceSession::finishClosing, Qt::QueuedConnection); });
+    const bool idle = driver().stopTransmitting([this] {
+        QMetaObject::invokeMethod(
+            this, [this] { finishClosing(false); }, Qt::QueuedConnection);
+    });
     if (idle)
-        finishClosing();
+        finishClosing(atExit);
 }
 
-void DeviceSession::finishClosing()
+// A silent adapter costs each channel's reset the driver's time-out: so the adapter is reset and closed on a thread of
+// its own, and the window shows the closed state once it is done.
+void DeviceSession::finishClosing(bool atExit)
 {
-    m_closing = false;
     m_toolWindows.deviceClosing();
     m_frameCountTimer.stop();
     m_connectionTimer.stop();
-    const bool channelsWereReset = release();
+    releaseWindows();
+    m_closer = std::jthread([this, deviceGone = m_deviceGone, atExit] {
+        m_channelsWereReset = closeAdapter(deviceGone);
+        if (!atExit)
+            QMetaObject::invokeMethod(this, &DeviceSession::completeClosing, Qt::QueuedConnection);
+    });
+    if (atExit)
+        completeClosing();
+}
 
+void DeviceSession::completeClosing()
+{
+    m_closer.join();
+    m_closing = false;
     m_state = {};
     Q_EMIT stateChanged(m_state);
     m_status.show(false, isUsb() ? tr("Device not connected") : QString());
-    if (!channelsWereReset)
+    if (!m_channelsWereReset)
         showNotice(m_mainWindow, "Failed to open Reset.");
 }
 
@@ -135,14 +164,10 @@ bool DeviceSession::channelsAllowClose() const
     return true;
 }
 
-bool DeviceSession::release()
+void DeviceSession::releaseWindows()
 {
     m_removalWatcher.reset();
     m_workArea.saveChannelSettings();
-    const bool channelsWereReset = m_deviceGone || driver().resetChannels();
-    driver().closeDevice();
-    driver().unloadLibrary();
-    return channelsWereReset;
 }
 
 bool DeviceSession::finishWork()

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <thread>
 
 class OpenDeviceDialog;
 class OperateMode;
@@ -30,8 +31,9 @@ public:
     bool isOpen() const { return m_state.open; }
     /// Runs the open-device dialog.
     void openDevice();
-    /// Refuses, telling the user why, while a window is in the way or a channel sends or records.
-    void closeDevice();
+    /// Refuses, telling the user why, while a window is in the way or a channel sends or records. The adapter is closed
+    /// in the background, and the window shows the closed state once it is; the program's end waits for it.
+    void closeDevice(bool atExit = false);
     /// For the program's end: refuses while a channel sends, and otherwise completes every recording.
     bool finishWork();
     void retranslate();
@@ -42,9 +44,10 @@ Q_SIGNALS:
 private:
     void setUpChannels(const OpenDeviceDialog& dialog);
     bool channelsAllowClose() const;
-    void finishClosing();
-    /// Lets go of the windows and the adapter. False when a channel could not be reset.
-    bool release();
+    void finishClosing(bool atExit);
+    void completeClosing();
+    /// Lets go of the removal notices and the channel windows, storing their settings.
+    void releaseWindows();
 
     void registerDeviceNotification();
     void onRemovalNotice(const QString& path);
@@ -61,8 +64,12 @@ private:
     DeviceState m_state;
     QString m_devicePath;
     bool m_deviceGone = false;
-    bool m_closing = false;
+    bool m_closing = false; // from the close's start until its end: a second close or open is refused
     QTimer m_frameCountTimer;
     QTimer m_connectionTimer;
     std::unique_ptr<usb::RemovalWatcher> m_removalWatcher;
+    bool m_channelsWereReset = true; // written by m_closer
+    // Resets the channels and closes the adapter, which can take the driver's time-out for each channel. Joinable from
+    // the close's start until the window has taken its result.
+    std::jthread m_closer;
 };

@@ -145,7 +145,7 @@ void Tarvelon::closeEvent(QCloseEvent* event)
     }
     FilterDialog::emptyChannelFiles();
     saveLanguage();
-    m_device->closeDevice();
+    m_device->closeDevice(true);
 }
 
 void Tarvelon::onLanguageSelect(int language)

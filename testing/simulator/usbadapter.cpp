@@ -206,6 +206,8 @@ std::optional<Bytes> UsbAdapter::answerRequest(ByteView request)
 {
     const std::uint8_t code = request.size() > 1 ? request[1] : 0;
     recordCommand(code, request);
+    if (m_silent)
+        return std::nullopt;
     const std::optional<PlannedFault> planned = nextFault(code);
     if (!planned)
         return execute({request.begin(), request.end()});
@@ -277,6 +279,8 @@ Bytes UsbAdapter::describe() const
 std::optional<Bytes> UsbAdapter::acknowledge(ByteView packet)
 {
     Bytes acknowledgement{kFramePacketMark, 0, 0, 0};
+    if (m_silent)
+        return std::nullopt;
     if (const std::optional<PlannedFault> planned = nextFault(kFramePackets))
         return spoil(acknowledgement, *planned);
     if (packet.size() < kFramePacketHeadSize || packet[0] != kFramePacketMark)

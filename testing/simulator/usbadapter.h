@@ -4,6 +4,8 @@
 #include "testing/simulator/offlinestore.h"
 #include "testing/sockets/server.h"
 
+#include <atomic>
+
 namespace sim {
 
 struct UsbOptions {
@@ -43,6 +45,9 @@ public:
     void sendRaw(ByteView packet);
     /// Answers the command or frame packet that Fault::NoReply left unanswered last.
     void answerLate(ByteView reply);
+    /// Leaves every later command and frame packet unanswered, as a hung adapter does, until it is called with false.
+    /// Each one costs the USB driver its time-out; commands are still recorded.
+    void silence(bool silent = true) { m_silent = silent; }
 
 private:
     void deliver(int channel, std::span<const Frame> frames) override;
@@ -57,6 +62,7 @@ private:
 
     const UsbOptions m_options;
     Bytes m_stream; // under construction in deliver()
+    std::atomic<bool> m_silent = false;
 
     mutable std::mutex m_stateMutex;
     SharedSocket m_host; // the wire of pipe 0x83

@@ -49,6 +49,13 @@ protected:
         ASSERT_TRUE(isDeviceOpen()) << dialogs.messages().join('\n').toStdString();
     }
 
+    /// Closes the device as the user does, and waits until the window shows it closed.
+    void closeDevice() const
+    {
+        choose(Command::Device);
+        ASSERT_TRUE(testkit::waitFor([this] { return !isDeviceOpen(); }));
+    }
+
     bool isDeviceOpen() const { return action(Command::BusStatus).isEnabled(); }
     QString label(const char* name) const { return testkit::child<QLabel>(*window, name).text(); }
     QList<QMdiSubWindow*> subWindows() const { return testkit::child<QMdiArea>(*window).subWindowList(); }

@@ -99,8 +99,7 @@ TEST_F(Closing, AfterARefusedRemovalNeedsNoAdapter)
     EXPECT_EQ(label("statusText"), "Device not connected");
 
     stopSending(0);
-    choose(Command::Device);
-    EXPECT_FALSE(isDeviceOpen());
+    closeDevice();
     EXPECT_EQ(dialogs.takeMessages(), (QStringList{"Device disconnection", "Please stop sending data first"}));
 }
 

@@ -31,7 +31,7 @@ TEST_F(Device, ShowsTheActiveChannelsCountsAndClosesCleanly)
     child<QMdiArea>(*window).setActiveSubWindow(subWindows().at(1));
     EXPECT_TRUE(waitFor([this] { return label("m_pLabelRecCount") == "5"; }));
 
-    choose(Command::Device);
+    closeDevice();
     EXPECT_EQ(label("statusText"), "Device not connected");
     EXPECT_TRUE(subWindows().isEmpty());
     EXPECT_EQ(adapter->commands(kResetCommand).size(), 2u);
@@ -57,7 +57,7 @@ TEST_F(Device, CommandsFollowTheDeviceItsEditionAndItsWorkMode)
     start(kTcpServerConfig);
     openDevice();
     EXPECT_EQ(enabled(), "0101111");
-    choose(Command::Device);
+    closeDevice();
     EXPECT_EQ(enabled(), "1110000");
 
     adapter.emplace(bus, sim::UsbOptions{.edition = 0});
@@ -74,7 +74,7 @@ TEST_F(Device, CountsTheClientsOfItsTcpServer)
     QTcpSocket client;
     client.connectToHost("127.0.0.1", 4001);
     EXPECT_TRUE(waitFor([this] { return label("statusText") == "TCP Connect:1"; }));
-    choose(Command::Device);
+    closeDevice();
     EXPECT_EQ(label("statusText"), "");
 }
 
@@ -124,11 +124,40 @@ TEST_F(Device, ARefusedResetIsReportedAndTheCloseGoesOn)
     start();
     openDevice();
     adapter->failCommand(kResetCommand, sim::Fault::Refuse);
-    choose(Command::Device);
+    closeDevice();
     EXPECT_EQ(dialogs.takeMessages(), QStringList{"Failed to open Reset."});
     EXPECT_FALSE(adapter->isStarted(1));
     EXPECT_FALSE(isDeviceOpen());
     openDevice();
+}
+
+TEST_F(Device, ClosesAnAdapterThatHasFallenSilentWhileTheWindowAnswers)
+{
+    start();
+    openDevice();
+    adapter->silence();
+    choose(Command::Device);
+    // Each reset waits for the driver's time-out; meanwhile the window answers, and refuses to close or open again.
+    bool answeredWhileClosing = false;
+    QTimer::singleShot(0, [&] {
+        answeredWhileClosing = isDeviceOpen();
+        if (answeredWhileClosing)
+            choose(Command::Device);
+    });
+    ASSERT_TRUE(waitFor([this] { return !isDeviceOpen(); }));
+    EXPECT_TRUE(answeredWhileClosing);
+    EXPECT_EQ(dialogs.takeMessages(), QStringList{"Failed to open Reset."});
+    const std::vector<sim::Command> resets = adapter->commands(kResetCommand);
+    ASSERT_EQ(resets.size(), 2u);
+    EXPECT_EQ(resets[0].bytes.at(3), 0);
+    EXPECT_EQ(resets[1].bytes.at(3), 1);
+    EXPECT_FALSE(adapter->isOpen());
+    EXPECT_TRUE(subWindows().isEmpty());
+    EXPECT_EQ(label("statusText"), "Device not connected");
+
+    adapter->silence(false);
+    openDevice();
+    EXPECT_EQ(label("statusText"), "Device connected");
 }
 
 TEST_F(Device, OnlyItsOwnRemovalClosesItAndItReopens)
@@ -172,7 +201,7 @@ TEST_F(Device, FeedsTheChartProgramEveryFrameAlsoAfterReopening)
             return received["0123"] == kFrameCount;
         }));
         EXPECT_FALSE(received.contains("0222"));
-        choose(Command::Device);
+        closeDevice();
         EXPECT_TRUE(waitFor([&] { return chart.state() == QAbstractSocket::UnconnectedState; }));
     }
 }

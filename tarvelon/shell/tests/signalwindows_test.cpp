@@ -48,8 +48,7 @@ TEST_F(SignalWindows, AValueArrivesFromEveryChannelAndAgainAfterReopening)
     adapter->inject(1, sim::Frame::classic(0x100, {0x01, 0x00}));
     EXPECT_TRUE(shows("0.100V"));
 
-    choose(Command::Device);
-    ASSERT_FALSE(isDeviceOpen());
+    closeDevice();
     openDevice();
     choose(Command::DataShow); // a second window of the kind takes nothing from the first
     adapter->inject(1, sim::Frame::classic(0x100, {0x02, 0x00}));
