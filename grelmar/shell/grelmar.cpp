@@ -9,10 +9,13 @@
 #include "grelmar/shell/statusline.h"
 #include "grelmar/shell/tiles/valuekind.h"
 #include "platform/fanwick/highlights.h"
+#include "platform/fanwick/windowborder.h"
 #include "platform/os/language.h"
 #include "ui_grelmar.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QScreen>
 
 namespace {
 
@@ -43,6 +46,18 @@ Grelmar::Grelmar(QWidget* parent)
 Grelmar::~Grelmar()
 {
     m_client->hangUp();
+}
+
+void Grelmar::showAtStart()
+{
+    if (const QScreen* screen = QApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        const QMargins frame = fanwick::frameAllowance();
+        resize(area.size().shrunkBy(frame));
+        // The position of a window that has not been shown yet is that of its frame.
+        move(fanwick::centredWithin(size().grownBy(frame), area.center(), area).topLeft());
+    }
+    showMaximized();
 }
 
 std::unique_ptr<Ui::GrelmarClass> Grelmar::buildForm(QMainWindow* window)

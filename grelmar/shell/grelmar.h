@@ -23,6 +23,9 @@ public:
     explicit Grelmar(QWidget* parent = nullptr);
     ~Grelmar() override;
 
+    /// Shows the window maximised. Restored, it fills the screen's free area, frame included.
+    void showAtStart();
+
 Q_SIGNALS:
     /// The language has changed.
     void GraphTranslate();

@@ -3,7 +3,6 @@
 #include "widgets/dbcreportbox.h"
 
 #include <QApplication>
-#include <QScreen>
 
 int main(int argc, char** argv)
 {
@@ -14,8 +13,6 @@ int main(int argc, char** argv)
     installDbcReportBox();
 
     Grelmar window;
-    if (const QScreen* screen = QApplication::primaryScreen())
-        window.resize(screen->size());
-    window.showMaximized();
+    window.showAtStart();
     return QApplication::exec();
 }

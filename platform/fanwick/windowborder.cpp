@@ -2,6 +2,7 @@
 
 #include "platform/fanwick/colors.h"
 
+#include <QApplication>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -114,6 +115,23 @@ QRect centredWithin(QSize size, QPoint centre, const QRect& area)
     placed.moveLeft(std::max(area.left(), std::min(placed.left(), area.right() + 1 - placed.width())));
     placed.moveTop(std::max(area.top(), std::min(placed.top(), area.bottom() + 1 - placed.height())));
     return placed;
+}
+
+QMargins frameAllowance()
+{
+    constexpr QMargins kLeastFrame(8, 32, 8, 8);
+    QMargins allowance = kLeastFrame;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        const QRect frame = window->frameGeometry();
+        const QRect client = window->geometry();
+        allowance.setLeft(std::max(allowance.left(), client.left() - frame.left()));
+        allowance.setTop(std::max(allowance.top(), client.top() - frame.top()));
+        allowance.setRight(std::max(allowance.right(), frame.right() - client.right()));
+        allowance.setBottom(std::max(allowance.bottom(), frame.bottom() - client.bottom()));
+    }
+    return allowance;
 }
 
 void WindowBorder::placeBeforeShowing()

@@ -11,6 +11,10 @@ namespace fanwick {
 /// top-left corner, and so a title bar, stays within.
 QRect centredWithin(QSize size, QPoint centre, const QRect& area);
 
+/// What a window manager's frame adds around a window: the largest that a shown window has, and at least a usual
+/// title bar and border, since a frame is known only once the window manager has framed a window.
+QMargins frameAllowance();
+
 /// Makes a window frameless and gives it what the system's frame did: a background, and edges that resize it.
 class WindowBorder : public QObject
 {

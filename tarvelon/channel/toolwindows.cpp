@@ -2,32 +2,8 @@
 
 #include "platform/fanwick/windowborder.h"
 
-#include <QApplication>
 #include <QLayout>
 #include <QScreen>
-
-namespace {
-
-/// A window manager's frame is known only once it has framed the window: until then assume one at least this large.
-constexpr QMargins kLeastFrame(8, 32, 8, 8);
-
-QMargins frameAllowance()
-{
-    QMargins allowance = kLeastFrame;
-    for (const QWidget* window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible())
-            continue;
-        const QRect frame = window->frameGeometry();
-        const QRect client = window->geometry();
-        allowance.setLeft(std::max(allowance.left(), client.left() - frame.left()));
-        allowance.setTop(std::max(allowance.top(), client.top() - frame.top()));
-        allowance.setRight(std::max(allowance.right(), frame.right() - client.right()));
-        allowance.setBottom(std::max(allowance.bottom(), frame.bottom() - client.bottom()));
-    }
-    return allowance;
-}
-
-} // namespace
 
 void placeToolWindow(QWidget& window, const QWidget& over)
 {
@@ -41,7 +17,8 @@ void placeToolWindow(QWidget& window, const QWidget& over)
 
     const QScreen* screen = anchor.screen();
     const QRect area = screen ? screen->availableGeometry() : QRect();
-    const QMargins frame = window.windowFlags().testFlag(Qt::FramelessWindowHint) ? QMargins() : frameAllowance();
+    const QMargins frame =
+        window.windowFlags().testFlag(Qt::FramelessWindowHint) ? QMargins() : fanwick::frameAllowance();
     if (const QSize room = area.size().shrunkBy(frame); !room.isEmpty()) {
         if (const QSize fitting = window.size().boundedTo(room); fitting != window.size())
             window.resize(fitting);

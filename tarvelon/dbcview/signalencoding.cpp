@@ -24,12 +24,16 @@ bool hasRange(const DBC::Signal& signal)
     return signal.minimum != 0 || signal.maximum != 0;
 }
 
+// The bounds are the codec's raw range. Above 53 bits its largest value rounds up to a power of two as a double,
+// so that double stands for the largest value itself.
 std::optional<uint64_t> bitsOfWholeNumber(const DBC::Signal& signal, double raw)
 {
-    const double count = std::ldexp(1.0, static_cast<int>(std::min(signal.bitSize, kMaxBits)));
-    const double lowest = isSigned(signal) ? -count / 2 : 0;
-    if (!(raw >= lowest && raw < lowest + count))
+    const double lowest = isSigned(signal) ? -std::ldexp(0.5, static_cast<int>(std::min(signal.bitSize, kMaxBits))) : 0;
+    const uint64_t largest = isSigned(signal) ? maskOf(signal) >> 1 : maskOf(signal);
+    if (!(raw >= lowest && raw <= static_cast<double>(largest)))
         return std::nullopt;
+    if (raw == static_cast<double>(largest))
+        return largest;
     return (raw < 0 ? static_cast<uint64_t>(static_cast<int64_t>(raw)) : static_cast<uint64_t>(raw)) & maskOf(signal);
 }
 

@@ -5,6 +5,7 @@
 #include "grelmar/tiles/value/datanumshow.h"
 #include "grelmar/tiles/value/datapiechart.h"
 #include "grelmar/tiles/value/datathermo.h"
+#include "platform/fanwick/windowborder.h"
 
 #include <QAction>
 #include <QColorDialog>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -271,3 +273,18 @@ TEST_F(Workspace, TheAboutBoxShowsVersionAndLogoAndAllOfItsTexts)
 }
 
 } // namespace
+
+TEST_F(Workspace, StartsMaximisedAndRestoredStandsWithinTheScreenInBothLanguages)
+{
+    for (const char* language : {"1", "0"}) {
+        testkit::writeFile("Config.ini", QByteArray("[Language]\nValue=") + language + '\n');
+        window.reset();
+        window = std::make_unique<Grelmar>();
+        window->showAtStart();
+        EXPECT_TRUE(window->isMaximized());
+        window->showNormal();
+        const QRect area = window->screen()->availableGeometry();
+        EXPECT_TRUE(area.contains(window->frameGeometry())) << language;
+        EXPECT_EQ(window->size(), area.size().shrunkBy(fanwick::frameAllowance())) << language;
+    }
+}

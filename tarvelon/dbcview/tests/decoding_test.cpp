@@ -5,6 +5,7 @@
 #include "testing/dbcviewkit/fixtures.h"
 
 #include <cmath>
+#include <limits>
 
 using namespace std::chrono_literals;
 
@@ -34,10 +35,10 @@ TEST(SignalEncoding, RoundsAndRefusesWhatTheBitsCannotHold)
         double physical;
         std::optional<uint64_t> bits;
     } cases[] = {
-        {16, '+', 0.1, 0.3, 3},   {8, '-', 1, -2.5, 0xFD}, {8, '-', 1, -128, 0x80},
-        {8, '-', 1, 127.5, {}},   {8, '+', 1, -1, {}},     {8, '+', 1, 256, {}},
-        {8, '+', 0, 1, {}},       {8, '+', 1, NAN, {}},    {64, '+', 1, 0x1p63, 1ull << 63},
-        {64, '+', 1, 0x1p64, {}}, {64, '-', 1, -1, ~0ull},
+        {16, '+', 0.1, 0.3, 3},  {8, '-', 1, -2.5, 0xFD}, {8, '-', 1, -128, 0x80},
+        {8, '-', 1, 127.5, {}},  {8, '+', 1, -1, {}},     {8, '+', 1, 256, {}},
+        {8, '+', 0, 1, {}},      {8, '+', 1, NAN, {}},    {64, '+', 1, 0x1p63, 1ull << 63},
+        {64, '-', 1, -1, ~0ull},
     };
     for (const auto& entry : cases) {
         signal.bitSize = entry.size;
@@ -49,6 +50,63 @@ TEST(SignalEncoding, RoundsAndRefusesWhatTheBitsCannotHold)
     EXPECT_EQ(bitsOfRawText(signal, " FFFFFFFFFFFFFFFE "), ~1ull);
     EXPECT_EQ(bitsOfRawText(signal, "10000000000000000"), std::nullopt);
     EXPECT_EQ(bitsOfRawText(signal, "none"), 0u);
+}
+
+TEST(SignalEncoding, SixtyFourBitsTakeTheirBoundsAndRefuseWhatLiesBeyond)
+{
+    // As doubles, 2^64 - 1 and 2^63 - 1 are 2^64 and 2^63, and they stand for the largest raw value. The next
+    // doubles above or below a bound lie 4096 or 2048 beyond it.
+    const struct {
+        char type;
+        const char* minimum;
+        const char* maximum;
+        const char* entry;
+        const char* payload; // empty: refused
+    } cases[] = {
+        {'+', "0", "18446744073709551615", "18446744073709551615", "FFFFFFFFFFFFFFFF"},
+        {'+', "0", "18446744073709551615", "18446744073709549568", "00F8FFFFFFFFFFFF"},
+        {'+', "0", "18446744073709551615", "18446744073709555712", ""},
+        {'+', "0", "0", "18446744073709551615", "FFFFFFFFFFFFFFFF"},
+        {'+', "0", "0", "18446744073709555712", ""},
+        {'+', "0", "1e20", "18446744073709555712", ""},
+        {'-', "-9223372036854775808", "9223372036854775807", "-9223372036854775808", "0000000000000080"},
+        {'-', "-9223372036854775808", "9223372036854775807", "9223372036854775807", "FFFFFFFFFFFFFF7F"},
+        {'-', "-9223372036854775808", "9223372036854775807", "9223372036854777856", ""},
+        {'-', "-9223372036854775808", "9223372036854775807", "-9223372036854777856", ""},
+        {'-', "0", "0", "9223372036854775807", "FFFFFFFFFFFFFF7F"},
+        {'-', "-1e19", "1e19", "9223372036854777856", ""},
+        {'-', "-1e19", "1e19", "-9223372036854777856", ""},
+    };
+    for (const auto& entry : cases) {
+        DBC::Signal signal;
+        signal.bitSize = 64;
+        signal.valueType = DBC::ValueType{entry.type};
+        signal.factor = 1;
+        signal.byteOrder = DBC::ByteOrder::Intel;
+        signal.minimum = QByteArray(entry.minimum).toDouble();
+        signal.maximum = QByteArray(entry.maximum).toDouble();
+        const double physical = QByteArray(entry.entry).toDouble();
+        // The checks of the transmit panel's actual-value column, in its order.
+        auto bits = isPhysicalInRange(signal, physical) ? bitsOfPhysical(signal, physical) : std::nullopt;
+        if (bits && !areBitsInRange(signal, *bits))
+            bits.reset();
+        QByteArray payload;
+        if (bits) {
+            payload.fill('\0', 8);
+            EXPECT_TRUE(encodeSignal(signal, bits.value(), payload));
+        }
+        EXPECT_EQ(payload.toHex().toUpper().toStdString(), entry.payload)
+            << entry.type << " [" << entry.minimum << '|' << entry.maximum << "] " << entry.entry;
+    }
+
+    DBC::Signal signal;
+    signal.bitSize = 64;
+    signal.factor = 1;
+    signal.maximum = 0x1p64;
+    EXPECT_TRUE(areBitsInRange(signal, ~0ull));
+    signal.valueType = DBC::ValueType::Signed;
+    EXPECT_EQ(bitsOfRaw(signal, std::numeric_limits<int64_t>::max()), ~0ull >> 1);
+    EXPECT_EQ(bitsOfRaw(signal, std::numeric_limits<int64_t>::min()), 1ull << 63);
 }
 
 TEST(SignalEncoding, RawBoundsAreRoundedAndOrdered)

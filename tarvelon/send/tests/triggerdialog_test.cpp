@@ -1,3 +1,4 @@
+#include "platform/os/language.h"
 #include "tarvelon/send/panels/frametable.h"
 #include "tarvelon/send/trigger/triggerfiles.h"
 #include "tarvelon/send/trigger/triggersendconfig.h"
@@ -8,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QJsonDocument>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -216,5 +218,15 @@ TEST(TriggerFiles, DamagedFilesAreReadSafely)
             for (const TaskData& task : row.sendList)
                 ASSERT_LE(task.dataLen, task.protocol == 0 ? 8 : 64);
         }
+    }
+}
+
+// The form's size, unless the style and font need more room than it gives.
+TEST_F(TriggerDialog, OpensAtItsFormSizeOrWhatItsContentsNeedInBothLanguages)
+{
+    for (const auto language : {os::Language::English, os::Language::Chinese}) {
+        os::setLanguage(language);
+        reopen();
+        EXPECT_EQ(dialog->size(), QSize(610, 630).expandedTo(dialog->layout()->minimumSize()));
     }
 }
