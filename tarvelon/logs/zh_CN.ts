@@ -76,4 +76,15 @@
         <translation>数据</translation>
     </message>
 </context>
+<context>
+    <name>LogNotices</name>
+    <message>
+        <source>1 frame in the file could not be read and was skipped.</source>
+        <translation>文件中有 1 个帧无法读取，已跳过。</translation>
+    </message>
+    <message>
+        <source>%1 frames in the file could not be read and were skipped.</source>
+        <translation>文件中有 %1 个帧无法读取，已跳过。</translation>
+    </message>
+</context>
 </TS>

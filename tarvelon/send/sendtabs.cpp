@@ -2,6 +2,7 @@
 
 #include "common/hextext.h"
 #include "tarvelon/core/datahub.h"
+#include "tarvelon/logs/lognotices.h"
 #include "tarvelon/send/panels/basesendwidget.h"
 #include "tarvelon/send/panels/filesendwidget.h"
 #include "tarvelon/send/panels/panelparts.h"
@@ -38,10 +39,8 @@ SendTabs::SendTabs(SendChannel& channel, QTabWidget& tabs)
     connect(control, &SendControl::begainSend, this, &SendTabs::onBegainSend);
     connect(control, &SendControl::endSend, this, &SendTabs::onEndSend);
     connect(control, &SendControl::firedListFailed, this, [this] { report(tr("Fail to send")); });
-    connect(control, &SendControl::linesUnreadable, this, [this](qint64 lines) {
-        report(lines == 1 ? tr("1 frame in the file could not be read and was skipped.")
-                          : tr("%1 frames in the file could not be read and were skipped.").arg(lines));
-    });
+    connect(control, &SendControl::linesUnreadable, this,
+            [this](qint64 lines) { report(LogNotices::unreadableFrames(std::uint64_t(lines))); });
 }
 
 void SendTabs::setProtocolIndex(int protocol, int driverFamily)

@@ -309,16 +309,8 @@
         <translation>文件格式不正确</translation>
     </message>
     <message>
-        <source>%1 frames in the file could not be read and were skipped.</source>
-        <translation>文件中有 %1 个帧无法读取，已跳过。</translation>
-    </message>
-    <message>
         <source>No frame was found in the file.</source>
         <translation>文件中没有找到任何帧。</translation>
-    </message>
-    <message>
-        <source>1 frame in the file could not be read and was skipped.</source>
-        <translation>文件中有 1 个帧无法读取，已跳过。</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "tarvelon/dbcview/receive/dbcdatawidget.h"
 #include "tarvelon/dbcview/receive/dbcsendwidget.h"
 #include "tarvelon/dbcview/receive/treeexport.h"
+#include "tarvelon/logs/lognotices.h"
 #include "ui_dbcwidget.h"
 #include "widgets/filedialogs.h"
 #include "widgets/popups.h"
@@ -299,7 +300,11 @@ void DBCWidget::onPushButtonLoadFile()
 
 void DBCWidget::onReadEnd()
 {
+    m_replay->stop();
+    const std::uint64_t unreadable = m_replay->unreadableLines();
     endReplay();
+    if (unreadable != 0)
+        showInformation(this, tr("Hit"), LogNotices::unreadableFrames(unreadable));
     showInformation(this, tr("Hit"), tr("End of reading."));
 }
 

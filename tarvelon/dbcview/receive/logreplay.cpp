@@ -2,6 +2,7 @@
 
 #include "common/sleep.h"
 #include "tarvelon/dbcview/receive/replaypace.h"
+#include "tarvelon/logs/reading/csvreader.h"
 
 #include <QFileInfo>
 
@@ -27,15 +28,25 @@ LogReplay::State LogReplay::replayLog(const QString& path, const std::stop_token
     if (!format)
         return QFileInfo(path).isReadable() ? State::Ended : State::Failed;
 
-    const auto reader = LogReader::create(path);
+    // Not only the recorder's logs: any CSV gives the frames of its frame columns.
+    std::unique_ptr<LogReader> reader =
+        format == LogFormat::Csv ? std::make_unique<CsvReader>(path, CsvLayout::FrameColumns) : LogReader::create(path);
     if (reader->open() != OpenStatus::Opened)
         return State::Failed;
     play(*reader, ReplayPace(*format), stop);
     return State::Ended;
 }
 
+void LogReplay::stop()
+{
+    m_thread.request_stop();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
 void LogReplay::play(LogReader& reader, ReplayPace pace, const std::stop_token& stop)
 {
+    std::uint64_t badRows = 0;
     auto deadline = std::chrono::steady_clock::now();
     LogEntry entry;
     while (sleepUntil(stop, deadline)) {
@@ -46,9 +57,11 @@ void LogReplay::play(LogReader& reader, ReplayPace pace, const std::stop_token& 
 
         const ReadStatus status = reader.next(entry);
         if (status == ReadStatus::End)
-            return;
-        if (status == ReadStatus::BadRow)
+            break;
+        if (status == ReadStatus::BadRow) {
+            ++badRows;
             continue;
+        }
 
         const bool shown = m_shownIds.get().contains(entry.frame.id());
         const ReplayPace::Step step = pace.next(entry, shown);
@@ -58,4 +71,5 @@ void LogReplay::play(LogReader& reader, ReplayPace pace, const std::stop_token& 
         }
         deadline += step.wait;
     }
+    m_unreadable = reader.unreadableLines() + badRows;
 }

@@ -28,6 +28,12 @@ public:
     /// The stamp of each is the time to show, in milliseconds.
     std::vector<Ovix_CANFD_Data> takeDueFrames() { return m_due.takeAll(); }
 
+    /// Ends the pass at once. No frame becomes due afterwards.
+    void stop();
+    /// The lines (BLF: objects) that looked like frames but could not be read. Known once the state has left Reading,
+    /// or after stop().
+    std::uint64_t unreadableLines() const { return m_unreadable; }
+
 private:
     State replayLog(const QString& path, const std::stop_token& stop);
     void play(LogReader& reader, ReplayPace pace, const std::stop_token& stop);
@@ -35,6 +41,7 @@ private:
     Guarded<QSet<uint32_t>> m_shownIds;
     std::atomic<bool> m_paused;
     std::atomic<State> m_state = State::Reading;
+    std::atomic<std::uint64_t> m_unreadable = 0;
     FrameQueue m_due;
     std::jthread m_thread;
 };

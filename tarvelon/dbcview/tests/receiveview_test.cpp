@@ -22,6 +22,9 @@ using testkit::waitFor;
 namespace {
 
 const QByteArray kCsvHeader = "Direction,Time,Name,ID,CanType,Format,Type,Length,Data\n";
+const QByteArray kRecorderCsvHeader = "Direction(0:Rx 1:Tx 2:Error),Time,Name,ID,CAN type(0:CAN 2:CANFD 3:FD BRS),"
+                                      "Frame format(0:Data frame 1:Remote frame),"
+                                      "Frame type(0:Standard frame 1:Extend frame),Length,Data\n";
 
 class ReceiveView : public testing::Test
 {
@@ -318,16 +321,52 @@ TEST_F(ReplayView, ALongLogLosesNoFrameAndSkipsRowsThatAreNone)
     constexpr int kCount = 25000;
     scrollDisplay();
     press(*view, "m_pPushButtonRunState");
-    read(testkit::writeFile("long.csv", kCsvHeader + "2,99999999999,,200,0,0,0,2,00 00\n1,5\n" +
+    read(testkit::writeFile("long.csv", kRecorderCsvHeader + "2,99999999999,,200,0,0,0,2,00 00\n1,5\n" +
                                             QByteArray("1,13:05:07:250,,200,0,0,0,2,00 01\n").repeated(kCount)));
     QTest::qWait(100);
     EXPECT_EQ(model().rowCount(), 0);
 
     press(*view, "m_pPushButtonRunState");
-    expectMessage(dialogs, "End of reading.");
+    EXPECT_TRUE(waitFor([&] { return dialogs.messages().size() == 2; }));
+    EXPECT_EQ(dialogs.takeMessages(),
+              (QStringList{"1 frame in the file could not be read and was skipped.", "End of reading."}));
     const int last = model().rowCount() - 1;
     EXPECT_EQ(cell(last, MessageRow::Number).toInt(), kCount - 1);
     EXPECT_EQ(cell(last, MessageRow::Time), "47107250");
+}
+
+TEST_F(ReplayView, ShowsEveryFrameOfAnyCsvAndTellsOfRowsThatCannotBeRead)
+{
+    // Column 0 numbers the rows, and column 4 gives no CAN type.
+    const QByteArray heading = "No.,Time,Name,ID,Type,Format,Frame type,Length,Data\n";
+    const QByteArray wideRow = "3,13:05:07:252,,0x18FEF100,0,0,1,64,05" + QByteArray(122, '0') + "1234\n";
+    read(testkit::writeFile("numbered.csv", heading +
+                                                "1,13:05:07:250,,0x123,0,0,0,8,D2 04 FB 00 00 00 00 00\n"
+                                                "2,13:05:07:251,,0x200,0,0,0,2,01 02\n" +
+                                                wideRow +
+                                                "4,13:05:07:253,,0xZZ,0,0,0,1,00\n"
+                                                "5,13:05:07:254,,0x123\n"));
+    EXPECT_TRUE(waitFor([&] { return dialogs.messages().size() == 2; }));
+    EXPECT_EQ(dialogs.takeMessages(),
+              (QStringList{"2 frames in the file could not be read and were skipped.", "End of reading."}));
+    ASSERT_EQ(model().rowCount(), 3);
+    EXPECT_EQ(QStringList({value(0, 0), value(1, 2), value(2, 0), value(2, 1), cell(2, MessageRow::FrameType)}),
+              QStringList({"123.4", "-39", "5", "4660", "Extended frame"}));
+    EXPECT_EQ(cell(2, MessageRow::Time), "47107252");
+
+    // The recorder's own log keeps its error rows out, and tells of none.
+    QFile file(testkit::path("own.csv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    Ovix_CANFD_Data error = frameOf(0, "E203050809000063");
+    error.errorMarker = 1;
+    const auto writer = LogWriter::create(LogFormat::Csv, file, LogDialect::Recording, {});
+    ASSERT_TRUE(writer->begin(QDateTime::currentDateTime()) &&
+                writer->write(std::vector{error, frameOf(kDriveId, "D204FB0000000000")}) && writer->finish() &&
+                file.flush());
+    press(*view, "m_pButtonClear");
+    read(file.fileName());
+    expectMessage(dialogs, "End of reading.");
+    EXPECT_EQ(model().rowCount(), 1);
 }
 
 TEST_F(ReplayView, StoppingLoadingAndClosingInterruptAWait)

@@ -1,10 +1,14 @@
 #include "platform/binlog/binlog.h"
+#include "platform/os/language.h"
+#include "tarvelon/logs/logwriter.h"
+#include "tarvelon/logs/reading/csvreader.h"
 #include "tarvelon/logs/savebuffer.h"
 #include "testing/kit/mutator.h"
 #include "testing/logkit/logkit.h"
 #include "testing/qtkit/qtkit.h"
 
 #include <QDateTime>
+#include <QFile>
 
 using namespace std::chrono_literals;
 using testkit::readLog;
@@ -29,16 +33,34 @@ QByteArray row(const QByteArray& time, int id)
 const QByteArray kErrorRow = "2,999999999,,,,,,,REC:0 TEC:8\n";
 
 /// "identifier word, kind, data" of each frame.
-QStringList contents(const QString& path)
+QStringList contents(const std::vector<LogEntry>& entries)
 {
     QStringList texts;
-    for (const LogEntry& entry : readLog(path)) {
+    for (const LogEntry& entry : entries) {
         const Ovix_CANFD_Data& frame = entry.frame;
         const QByteArray data(reinterpret_cast<const char*>(frame.data.data()), frame.length);
         EXPECT_EQ(std::count(frame.data.begin() + frame.length, frame.data.end(), 0), 64 - frame.length);
         texts << QString::asprintf("%X %d %s", frame.idWord, frame.flags, data.toHex().constData());
     }
     return texts;
+}
+
+QStringList contents(const QString& path)
+{
+    return contents(readLog(path));
+}
+
+/// The frames that the DBC receive view reads, and the number of lines that it cannot.
+std::vector<LogEntry> readFrameColumns(const QString& path, std::uint64_t& unreadable)
+{
+    CsvReader reader(path, CsvLayout::FrameColumns);
+    EXPECT_EQ(reader.open(), OpenStatus::Opened);
+    std::vector<LogEntry> entries;
+    LogEntry entry;
+    while (reader.next(entry) == ReadStatus::Frame)
+        entries.push_back(entry);
+    unreadable = reader.unreadableLines();
+    return entries;
 }
 
 std::unique_ptr<TextLogReader> opened(const QString& path)
@@ -68,6 +90,54 @@ TEST(LogReader, ReadsCsvRowsAndSkipsWhatIsNoFrame)
                              "0,5,,0xA,0,0,0,1,55");
     EXPECT_EQ(contents(path),
               (QStringList{"123 0 1122", "600001AB 0 ", "7 3 01230000", "8 2 11", "9 0 0102030405060708", "A 0 55"}));
+}
+
+TEST(LogReader, ReadsAnyOtherCsvByItsFrameColumns)
+{
+    // Columns 0, 2 and 4 are not read: here 0 numbers the rows.
+    const QString path = csv("1,13:05:07:250,x,0x18FEF100,0,0,1,8,11 22 33 44 55 66 77 88\n"
+                             "2,100,,123,0,0,0,12,01 02 03 04 05 06 07 08 09 0A 0B 0C\n"
+                             "3,no time,,7,9,1,0,0,,a tenth field\n"
+                             "\n"
+                             "4,5,,0xZZ,0,0,0,1,11\n"
+                             "5,5,,8,0,0,0,65,11\n"
+                             "6,5,,9,0,0,0,1\n"
+                             "7,5,,20000000,0,0,0,1,11\n"
+                             "8,5,,A,0,0,0,,11\n"
+                             "9,5,,B,0,256,257,1,BB");
+    std::uint64_t unreadable = 0;
+    const std::vector<LogEntry> entries = readFrameColumns(path, unreadable);
+    EXPECT_EQ(contents(entries), (QStringList{"58FEF100 0 1122334455667788", "123 2 0102030405060708090a0b0c",
+                                              "20000007 0 ", "4000000B 0 bb"}));
+    EXPECT_EQ(unreadable, 5u);
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries[0].time->value, 47'107'250ms);
+    EXPECT_EQ(entries[1].time->value, 100ms);
+    EXPECT_TRUE(entries[2].csvTimeUnreadable);
+    EXPECT_EQ(entries[3].time->value, 5ms);
+
+    EXPECT_EQ(readFrameColumns(testkit::writeFile("empty.csv", ""), unreadable).size(), 0u);
+}
+
+TEST(LogReader, ReadsTheRecordersOwnCsvAsRecordedInEitherLanguage)
+{
+    const QByteArray rows = kErrorRow + "0,5,,0x9,0,0,0,12,01 02 03 04 05 06 07 08 09 0A 0B 0C\n";
+    std::uint64_t unreadable = 0;
+    for (const auto language : {os::Language::English, os::Language::Chinese}) {
+        os::setLanguage(language);
+        for (const LogDialect dialect : {LogDialect::Recording, LogDialect::SavedBuffer}) {
+            QFile file(testkit::path("own.csv"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            const auto writer = LogWriter::create(LogFormat::Csv, file, dialect, {});
+            ASSERT_TRUE(writer->begin({}) && writer->finish() && file.write(rows) == rows.size() && file.flush());
+            EXPECT_EQ(contents(readFrameColumns(file.fileName(), unreadable)), QStringList{"9 0 0102030405060708"});
+            EXPECT_EQ(unreadable, 0u);
+        }
+    }
+    os::setLanguage(os::Language::English);
+
+    EXPECT_EQ(contents(readFrameColumns(csv(rows), unreadable)), QStringList{"9 2 0102030405060708090a0b0c"});
+    EXPECT_EQ(unreadable, 1u);
 }
 
 TEST(LogReader, ReadsAscLinesAndSkipsWhatIsNoFrame)
