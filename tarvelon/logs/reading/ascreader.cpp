@@ -129,12 +129,18 @@ std::optional<std::size_t> fdLength(Fields& fields, Ovix_CANFD_Data& frame)
     const std::string_view esi = fields.next();
     const std::string_view dlc = fields.next();
     const auto length = number(fields.next());
-    // Our own lines give the DLC in decimal, those of other writers in hexadecimal. Only the length counts.
+    // Our own lines give the DLC in decimal, those of other writers in hexadecimal.
     constexpr std::uint64_t kLargestDlc = 15;
-    const bool dlcReadable =
-        numeral(dlc, kHexadecimal, 1).has_value() || number(dlc).value_or(kLargestDlc + 1) <= kLargestDlc;
+    const std::optional<std::uint64_t> dlcValue = numeral(dlc, kHexadecimal, 1);
+    const bool dlcReadable = dlcValue || number(dlc).value_or(kLargestDlc + 1) <= kLargestDlc;
     if (!isFlag(brs) || !isFlag(esi) || !dlcReadable || !length || *length > ovix::FdDataSize)
         return std::nullopt;
+    // CAN FD has no remote frames: a line without data whose DLC is not 0 holds a classic remote frame. Our own
+    // lines have the DLC 0 for a frame without data.
+    if (*length == 0 && dlcValue.value_or(0) != 0) {
+        frame.idWord |= ovix::RemoteBit;
+        return std::min<std::size_t>(*dlcValue, ovix::ClassicDataSize);
+    }
     frame.flags = brs == "1" ? ovix::KindFdBrs : ovix::KindFd;
     return static_cast<std::size_t>(*length);
 }
@@ -158,8 +164,10 @@ bool AscReader::readHeader(LineFile& file)
         }
         if (index == 0)
             m_startTime += startTimeOfDay(line->text) / 1ms;
-        if (Fields fields(line->text); fields.next() == "base")
+        if (Fields fields(line->text); fields.next() == "base") {
             m_decimal = fields.next() == "dec";
+            m_relativeTimes = fields.next() == "timestamps" && fields.next() == "relative";
+        }
     }
     return true;
 }
@@ -174,8 +182,13 @@ TextLogReader::Line AscReader::parse(const TextLine& line, LogEntry& entry) cons
     const bool isFd = channel == "CANFD";
     if (isFd)
         channel = fields.next();
+    if (!elapsed)
+        return Line::Skipped;
+    // Every line with a time is an event, so relative times count from the line before, whatever it holds.
+    const std::chrono::microseconds time = m_relativeTimes ? entry.position.elapsed + *elapsed : *elapsed;
+    entry.time = {LogTime::Clock::Elapsed, time};
     // Comments, the header, "Start of measurement" and the status lines of a controller.
-    if (!elapsed || !number(channel))
+    if (!number(channel))
         return Line::Skipped;
 
     std::string_view direction = isFd ? fields.next() : std::string_view();
@@ -215,8 +228,7 @@ TextLogReader::Line AscReader::parse(const TextLine& line, LogEntry& entry) cons
     if (!line.terminated && byteCount > 0 && !lastByteWhole)
         return Line::Unreadable;
 
-    entry.time = {LogTime::Clock::Elapsed, *elapsed};
-    frame.timeStamp = static_cast<std::uint64_t>(m_startTime + *elapsed / 1ms);
+    frame.timeStamp = static_cast<std::uint64_t>(m_startTime + time / 1ms);
     frame.receiveTime.seconds = ReceiveTime::kStampIsTime;
     return Line::Frame;
 }
