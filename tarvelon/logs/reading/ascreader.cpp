@@ -20,10 +20,15 @@ public:
     /// Empty behind the last field.
     std::string_view next()
     {
-        const auto start = std::find_if_not(m_rest.begin(), m_rest.end(), isBlank);
-        const auto end = std::find_if(start, m_rest.end(), isBlank);
-        m_rest = {end, m_rest.end()};
-        m_last = {start, end};
+        const char* const end = m_rest.data() + m_rest.size();
+        const char* start = m_rest.data();
+        while (start != end && isBlank(*start))
+            ++start;
+        const char* stop = start;
+        while (stop != end && !isBlank(*stop))
+            ++stop;
+        m_rest = {stop, end};
+        m_last = {start, stop};
         return m_last;
     }
 
@@ -51,10 +56,17 @@ constexpr Base kDecimal{.radix = 10, .idDigits = 10, .dlcDigits = 3, .byteDigits
 /// The whole text as a number in the base, of at most its number of digits.
 std::optional<std::uint64_t> numeral(std::string_view text, const Base& base, std::size_t maxDigits)
 {
-    const bool digits = std::ranges::all_of(text, [&base](char c) {
-        return base.radix == 16 ? std::isxdigit(static_cast<unsigned char>(c)) : c >= '0' && c <= '9';
-    });
-    return !text.empty() && text.size() <= maxDigits && digits ? number(text, base.radix) : std::nullopt;
+    if (text.empty() || text.size() > maxDigits)
+        return std::nullopt;
+    // No base has digits enough to overflow.
+    std::uint64_t value = 0;
+    for (const char character : text) {
+        const std::uint8_t digit = digitValue(character);
+        if (digit >= base.radix)
+            return std::nullopt;
+        value = value * static_cast<std::uint64_t>(base.radix) + digit;
+    }
+    return value;
 }
 
 bool isFlag(std::string_view text)
@@ -62,8 +74,30 @@ bool isFlag(std::string_view text)
     return text == "0" || text == "1";
 }
 
+/// Of "123.456789": the digits before the point and those of its fraction, as many as a double takes exactly.
+std::optional<std::chrono::microseconds> plainSeconds(std::string_view text)
+{
+    constexpr std::size_t kMostWholeDigits = 9, kFractionDigits = 6;
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? "" : text.substr(point + 1);
+    if (whole.empty() || whole.size() > kMostWholeDigits || fraction.size() > kFractionDigits ||
+        (point != std::string_view::npos && fraction.empty()))
+        return std::nullopt;
+    const auto seconds = numeral(whole, kDecimal, kMostWholeDigits);
+    const auto part = fraction.empty() ? std::optional<std::uint64_t>(0) : numeral(fraction, kDecimal, kFractionDigits);
+    if (!seconds || !part)
+        return std::nullopt;
+    constexpr std::array<std::int64_t, kFractionDigits + 1> kScale{1'000'000, 100'000, 10'000, 1000, 100, 10, 1};
+    return std::chrono::microseconds(static_cast<std::int64_t>(*seconds) * 1'000'000 +
+                                     static_cast<std::int64_t>(*part) * kScale[fraction.size()]);
+}
+
 std::optional<std::chrono::microseconds> parseSeconds(std::string_view text)
 {
+    // The plain form gives what the double would, faster.
+    if (const auto plain = plainSeconds(text))
+        return plain;
     // Up to here a double holds every microsecond.
     constexpr double kLatest = 4e9;
     double seconds = 0;

@@ -155,6 +155,19 @@ TEST(LogReader, GivesReplayedFramesTheirTimeOfDay)
     EXPECT_EQ(readLog(asc("360000.001001 1 1 Rx d 0\n")).at(0).time->value, 100h + 1001us);
 }
 
+TEST(LogReader, ReadsAscTimesToTheMicrosecond)
+{
+    const std::pair<const char*, std::chrono::microseconds> times[] = {
+        {"7", 7s},          {"0.5", 500ms},        {"999999999.999999", 999'999'999'999'999us},
+        {"1.", 1s},         {".25", 250ms},        {"0.1234565", 123'457us},
+        {"2.5e-3", 2500us}, {"-0.000250", -250us}, {"0000000000012.000001", 12'000'001us},
+    };
+    for (const auto& [text, time] : times)
+        EXPECT_EQ(readLog(asc(text + QByteArray(" 1 1 Rx d 0\n"))).at(0).time->value, time) << text;
+    for (const char* text : {"1.2.3", "1,5", "0x10", "1.5s", "4000000000", "nan"})
+        EXPECT_EQ(readLog(asc(text + QByteArray(" 1 1 Rx d 0\n"))).size(), 0u) << text;
+}
+
 TEST(LogReader, GapsIgnoreBackwardTimesSentRowsAndChangesOfClock)
 {
     QByteArray rows;
