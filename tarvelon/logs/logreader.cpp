@@ -89,7 +89,7 @@ ReadStatus TextLogReader::frameBefore(const LogPosition& position, LogEntry& ent
         auto line = readLine(entry);
         if (m_relativeTimes && entry.time) {
             // The line ends where the sum is known; what it adds to the sum is its own time.
-            current.elapsed -= entry.time->value - current.elapsed;
+            current.elapsed = boundedLogTime(current.elapsed - (entry.time->value - current.elapsed));
             seek(current);
             line = readLine(entry);
         }

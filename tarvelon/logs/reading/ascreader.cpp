@@ -74,7 +74,7 @@ bool isFlag(std::string_view text)
     return text == "0" || text == "1";
 }
 
-/// Of "123.456789": the digits before the point and those of its fraction, as many as a double takes exactly.
+/// Of "123.456789": up to nine whole digits and six of a fraction, whose microseconds a double gives exactly too.
 std::optional<std::chrono::microseconds> plainSeconds(std::string_view text)
 {
     constexpr std::size_t kMostWholeDigits = 9, kFractionDigits = 6;
@@ -219,7 +219,8 @@ TextLogReader::Line AscReader::parse(const TextLine& line, LogEntry& entry) cons
     if (!elapsed)
         return Line::Skipped;
     // Every line with a time is an event, so relative times count from the line before, whatever it holds.
-    const std::chrono::microseconds time = m_relativeTimes ? entry.position.elapsed + *elapsed : *elapsed;
+    const std::chrono::microseconds time =
+        m_relativeTimes ? boundedLogTime(entry.position.elapsed + *elapsed) : *elapsed;
     entry.time = {LogTime::Clock::Elapsed, time};
     // Comments, the header, "Start of measurement" and the status lines of a controller.
     if (!number(channel))

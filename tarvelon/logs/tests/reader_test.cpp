@@ -522,6 +522,18 @@ TEST(LogReader, AddsUpRelativeTimes)
 
     // Absolute times read as they stand.
     EXPECT_EQ(times(readLog(log("absolute"))), (std::vector<std::int64_t>{1'000'000, 500'000, 125'000, 2'000'000}));
+
+    // The sums of a damaged log stay within bounds, however far it is read, scanned or stepped back.
+    const QString huge = testkit::writeFile(
+        "huge.asc", "base hex timestamps relative\n" + QByteArray("3999999999.999999 1 1 Rx d 0\n").repeated(3000));
+    const std::vector<LogEntry> far = readLog(huge);
+    ASSERT_EQ(far.size(), 3000u);
+    EXPECT_EQ(far.back().time->value, kLongestLogTime);
+    const auto hugeReader = opened(huge);
+    EXPECT_TRUE(hugeReader->scan());
+    entry = far.back();
+    while (hugeReader->frameBefore(entry.position, entry) == ReadStatus::Frame)
+        EXPECT_LE(std::chrono::abs(entry.time->value), kLongestLogTime);
 }
 
 TEST(LogReader, AShortHeaderLosesNoFrame)
