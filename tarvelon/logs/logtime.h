@@ -19,7 +19,7 @@ struct LogTime {
 };
 
 /// Sums of times are kept within this, so that those of a damaged log cannot overflow.
-constexpr std::chrono::microseconds kLongestLogTime = std::chrono::years(10'000);
+constexpr std::chrono::microseconds kLongestLogTime = std::chrono::years(10000);
 
 constexpr std::chrono::microseconds boundedLogTime(std::chrono::microseconds time)
 {
