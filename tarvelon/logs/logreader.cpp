@@ -38,10 +38,12 @@ OpenStatus TextLogReader::open()
 {
     if (!m_file->open())
         return OpenStatus::CannotOpen;
+    m_relativeTimes = false;
     if (!readHeader(*m_file))
         return OpenStatus::BadHeader;
     m_first = {m_file->offset(), 0};
     m_line = 0;
+    m_elapsed = {};
     return OpenStatus::Opened;
 }
 
@@ -68,6 +70,7 @@ void TextLogReader::seek(const LogPosition& position)
     const LogPosition& target = position.offset < m_first.offset ? m_first : position;
     m_file->seek(target.offset);
     m_line = target.line;
+    m_elapsed = target.elapsed;
 }
 
 ReadStatus TextLogReader::frameAfter(const LogPosition& position, LogEntry& entry)
@@ -81,9 +84,15 @@ ReadStatus TextLogReader::frameBefore(const LogPosition& position, LogEntry& ent
 {
     LogPosition current = position;
     while (current.offset > m_first.offset) {
-        current = {m_file->startOfLineBefore(current.offset), current.line - 1};
+        current = {m_file->startOfLineBefore(current.offset), current.line - 1, current.elapsed};
         seek(current);
-        const auto line = readLine(entry);
+        auto line = readLine(entry);
+        if (m_relativeTimes && entry.time) {
+            // The line ends where the sum is known; what it adds to the sum is its own time.
+            current.elapsed = boundedLogTime(current.elapsed - (entry.time->value - current.elapsed));
+            seek(current);
+            line = readLine(entry);
+        }
         if (line == Line::Frame)
             return ReadStatus::Frame;
         if (line == Line::BadRow)
@@ -123,11 +132,17 @@ std::optional<LogSpan> TextLogReader::scan(const std::stop_token& stop)
         if (line == Line::Frame)
             first = entry.time;
     }
-    while (!stop.stop_requested() && m_file->readLine())
-        ++m_line;
+    // The sum of relative times at the end needs every line's time.
+    if (m_relativeTimes) {
+        while (!stop.stop_requested() && readLine(entry)) {
+        }
+    } else {
+        while (!stop.stop_requested() && m_file->readLine())
+            ++m_line;
+    }
 
     std::optional<LogSpan> span;
-    LogPosition position{m_file->offset(), m_line};
+    LogPosition position{m_file->offset(), m_line, m_elapsed};
     for (ReadStatus status; (status = frameBefore(position, entry)) != ReadStatus::End; position = entry.position) {
         if (stop.stop_requested())
             break;
@@ -147,11 +162,14 @@ std::optional<LogSpan> TextLogReader::scan(const std::stop_token& stop)
 
 std::optional<TextLogReader::Line> TextLogReader::readLine(LogEntry& entry)
 {
-    const LogPosition position{m_file->offset(), m_line};
+    const LogPosition position{m_file->offset(), m_line, m_elapsed};
     const auto line = m_file->readLine();
     if (!line)
         return std::nullopt;
     ++m_line;
     entry = {.position = position};
-    return parse(*line, entry);
+    const Line kind = parse(*line, entry);
+    if (m_relativeTimes && entry.time)
+        m_elapsed = entry.time->value;
+    return kind;
 }

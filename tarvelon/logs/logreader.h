@@ -13,6 +13,8 @@
 struct LogPosition {
     std::int64_t offset = 0; ///< Bytes from the start of the file.
     std::int64_t line = 0;   ///< The first line behind the header is 0.
+    /// Of an ASC log whose times count from the line before: the sum of the times of the lines before this one.
+    std::chrono::microseconds elapsed{0};
 
     bool operator==(const LogPosition&) const = default;
 };
@@ -111,8 +113,12 @@ protected:
 
     /// Takes the header lines from the file; false rejects it.
     virtual bool readHeader(LineFile& file) = 0;
-    /// Fills a cleared entry.
+    /// Fills a cleared entry. Where the times are relative, a line with a time gets the sum of its own and the
+    /// entry's position's `elapsed`, whether it is a frame or not.
     virtual Line parse(const TextLine& line, LogEntry& entry) const = 0;
+
+    /// Set by readHeader(): each line's time counts from the line before that has one.
+    bool m_relativeTimes = false;
 
 private:
     /// Nothing at the end of the file, which leaves the entry as it is.
@@ -121,5 +127,6 @@ private:
     std::unique_ptr<LineFile> m_file;
     LogPosition m_first;
     std::int64_t m_line = 0;
+    std::chrono::microseconds m_elapsed{0};
     bool m_stopAtEndOfBlock = true;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 
@@ -16,6 +17,14 @@ struct LogTime {
 
     bool operator==(const LogTime&) const = default;
 };
+
+/// Sums of times are kept within this, so that those of a damaged log cannot overflow.
+constexpr std::chrono::microseconds kLongestLogTime = std::chrono::years(10000);
+
+constexpr std::chrono::microseconds boundedLogTime(std::chrono::microseconds time)
+{
+    return std::clamp(time, -kLongestLogTime, kLongestLogTime);
+}
 
 /// The time that passes from one frame to another: 0 when it runs backward or the clocks differ.
 std::chrono::microseconds timeTextDifference(const LogTime& from, const LogTime& to);

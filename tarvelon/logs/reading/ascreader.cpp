@@ -20,10 +20,15 @@ public:
     /// Empty behind the last field.
     std::string_view next()
     {
-        const auto start = std::find_if_not(m_rest.begin(), m_rest.end(), isBlank);
-        const auto end = std::find_if(start, m_rest.end(), isBlank);
-        m_rest = {end, m_rest.end()};
-        m_last = {start, end};
+        const char* const end = m_rest.data() + m_rest.size();
+        const char* start = m_rest.data();
+        while (start != end && isBlank(*start))
+            ++start;
+        const char* stop = start;
+        while (stop != end && !isBlank(*stop))
+            ++stop;
+        m_rest = {stop, end};
+        m_last = {start, stop};
         return m_last;
     }
 
@@ -51,10 +56,17 @@ constexpr Base kDecimal{.radix = 10, .idDigits = 10, .dlcDigits = 3, .byteDigits
 /// The whole text as a number in the base, of at most its number of digits.
 std::optional<std::uint64_t> numeral(std::string_view text, const Base& base, std::size_t maxDigits)
 {
-    const bool digits = std::ranges::all_of(text, [&base](char c) {
-        return base.radix == 16 ? std::isxdigit(static_cast<unsigned char>(c)) : c >= '0' && c <= '9';
-    });
-    return !text.empty() && text.size() <= maxDigits && digits ? number(text, base.radix) : std::nullopt;
+    if (text.empty() || text.size() > maxDigits)
+        return std::nullopt;
+    // No base has digits enough to overflow.
+    std::uint64_t value = 0;
+    for (const char character : text) {
+        const std::uint8_t digit = digitValue(character);
+        if (digit >= base.radix)
+            return std::nullopt;
+        value = value * static_cast<std::uint64_t>(base.radix) + digit;
+    }
+    return value;
 }
 
 bool isFlag(std::string_view text)
@@ -62,8 +74,30 @@ bool isFlag(std::string_view text)
     return text == "0" || text == "1";
 }
 
+/// Of "123.456789": up to nine whole digits and six of a fraction, whose microseconds a double gives exactly too.
+std::optional<std::chrono::microseconds> plainSeconds(std::string_view text)
+{
+    constexpr std::size_t kMostWholeDigits = 9, kFractionDigits = 6;
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? "" : text.substr(point + 1);
+    if (whole.empty() || whole.size() > kMostWholeDigits || fraction.size() > kFractionDigits ||
+        (point != std::string_view::npos && fraction.empty()))
+        return std::nullopt;
+    const auto seconds = numeral(whole, kDecimal, kMostWholeDigits);
+    const auto part = fraction.empty() ? std::optional<std::uint64_t>(0) : numeral(fraction, kDecimal, kFractionDigits);
+    if (!seconds || !part)
+        return std::nullopt;
+    constexpr std::array<std::int64_t, kFractionDigits + 1> kScale{1'000'000, 100'000, 10'000, 1000, 100, 10, 1};
+    return std::chrono::microseconds(static_cast<std::int64_t>(*seconds) * 1'000'000 +
+                                     static_cast<std::int64_t>(*part) * kScale[fraction.size()]);
+}
+
 std::optional<std::chrono::microseconds> parseSeconds(std::string_view text)
 {
+    // The plain form gives what the double would, faster.
+    if (const auto plain = plainSeconds(text))
+        return plain;
     // Up to here a double holds every microsecond.
     constexpr double kLatest = 4e9;
     double seconds = 0;
@@ -129,12 +163,18 @@ std::optional<std::size_t> fdLength(Fields& fields, Ovix_CANFD_Data& frame)
     const std::string_view esi = fields.next();
     const std::string_view dlc = fields.next();
     const auto length = number(fields.next());
-    // Our own lines give the DLC in decimal, those of other writers in hexadecimal. Only the length counts.
+    // Our own lines give the DLC in decimal, those of other writers in hexadecimal.
     constexpr std::uint64_t kLargestDlc = 15;
-    const bool dlcReadable =
-        numeral(dlc, kHexadecimal, 1).has_value() || number(dlc).value_or(kLargestDlc + 1) <= kLargestDlc;
+    const std::optional<std::uint64_t> dlcValue = numeral(dlc, kHexadecimal, 1);
+    const bool dlcReadable = dlcValue || number(dlc).value_or(kLargestDlc + 1) <= kLargestDlc;
     if (!isFlag(brs) || !isFlag(esi) || !dlcReadable || !length || *length > ovix::FdDataSize)
         return std::nullopt;
+    // CAN FD has no remote frames: a line without data whose DLC is not 0 holds a classic remote frame. Our own
+    // lines have the DLC 0 for a frame without data.
+    if (*length == 0 && dlcValue.value_or(0) != 0) {
+        frame.idWord |= ovix::RemoteBit;
+        return std::min<std::size_t>(*dlcValue, ovix::ClassicDataSize);
+    }
     frame.flags = brs == "1" ? ovix::KindFdBrs : ovix::KindFd;
     return static_cast<std::size_t>(*length);
 }
@@ -158,8 +198,10 @@ bool AscReader::readHeader(LineFile& file)
         }
         if (index == 0)
             m_startTime += startTimeOfDay(line->text) / 1ms;
-        if (Fields fields(line->text); fields.next() == "base")
+        if (Fields fields(line->text); fields.next() == "base") {
             m_decimal = fields.next() == "dec";
+            m_relativeTimes = fields.next() == "timestamps" && fields.next() == "relative";
+        }
     }
     return true;
 }
@@ -174,8 +216,14 @@ TextLogReader::Line AscReader::parse(const TextLine& line, LogEntry& entry) cons
     const bool isFd = channel == "CANFD";
     if (isFd)
         channel = fields.next();
+    if (!elapsed)
+        return Line::Skipped;
+    // Every line with a time is an event, so relative times count from the line before, whatever it holds.
+    const std::chrono::microseconds time =
+        m_relativeTimes ? boundedLogTime(entry.position.elapsed + *elapsed) : *elapsed;
+    entry.time = {LogTime::Clock::Elapsed, time};
     // Comments, the header, "Start of measurement" and the status lines of a controller.
-    if (!elapsed || !number(channel))
+    if (!number(channel))
         return Line::Skipped;
 
     std::string_view direction = isFd ? fields.next() : std::string_view();
@@ -215,8 +263,7 @@ TextLogReader::Line AscReader::parse(const TextLine& line, LogEntry& entry) cons
     if (!line.terminated && byteCount > 0 && !lastByteWhole)
         return Line::Unreadable;
 
-    entry.time = {LogTime::Clock::Elapsed, *elapsed};
-    frame.timeStamp = static_cast<std::uint64_t>(m_startTime + *elapsed / 1ms);
+    frame.timeStamp = static_cast<std::uint64_t>(m_startTime + time / 1ms);
     frame.receiveTime.seconds = ReceiveTime::kStampIsTime;
     return Line::Frame;
 }

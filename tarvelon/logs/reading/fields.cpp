@@ -6,24 +6,6 @@
 #include <limits>
 
 namespace logfields {
-namespace {
-
-constexpr std::uint8_t kNoDigit = 0xFF;
-
-constexpr auto kDigitValues = [] {
-    std::array<std::uint8_t, 256> values{};
-    values.fill(kNoDigit);
-    for (std::uint8_t value = 0; value < 16; ++value)
-        values["0123456789ABCDEF"[value]] = values["0123456789abcdef"[value]] = value;
-    return values;
-}();
-
-std::uint8_t digitValue(char character)
-{
-    return kDigitValues[static_cast<unsigned char>(character)];
-}
-
-} // namespace
 
 std::string_view trimmed(std::string_view text)
 {

@@ -2,6 +2,7 @@
 
 #include "tarvelon/core/frame.h"
 
+#include <array>
 #include <chrono>
 #include <optional>
 #include <string_view>
@@ -12,6 +13,22 @@ namespace logfields {
 constexpr bool isBlank(char character)
 {
     return character == ' ' || character == '\t';
+}
+
+constexpr std::uint8_t kNoDigit = 0xFF;
+
+constexpr auto kDigitValues = [] {
+    std::array<std::uint8_t, 256> values{};
+    values.fill(kNoDigit);
+    for (std::uint8_t value = 0; value < 16; ++value)
+        values["0123456789ABCDEF"[value]] = values["0123456789abcdef"[value]] = value;
+    return values;
+}();
+
+/// The value of a hexadecimal digit; kNoDigit for any other character.
+constexpr std::uint8_t digitValue(char character)
+{
+    return kDigitValues[static_cast<unsigned char>(character)];
 }
 
 std::string_view trimmed(std::string_view text);

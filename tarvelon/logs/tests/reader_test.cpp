@@ -225,6 +225,19 @@ TEST(LogReader, GivesReplayedFramesTheirTimeOfDay)
     EXPECT_EQ(readLog(asc("360000.001001 1 1 Rx d 0\n")).at(0).time->value, 100h + 1001us);
 }
 
+TEST(LogReader, ReadsAscTimesToTheMicrosecond)
+{
+    const std::pair<const char*, std::chrono::microseconds> times[] = {
+        {"7", 7s},          {"0.5", 500ms},        {"999999999.999999", 999'999'999'999'999us},
+        {"1.", 1s},         {".25", 250ms},        {"0.1234565", 123'457us},
+        {"2.5e-3", 2500us}, {"-0.000250", -250us}, {"0000000000012.000001", 12'000'001us},
+    };
+    for (const auto& [text, time] : times)
+        EXPECT_EQ(readLog(asc(text + QByteArray(" 1 1 Rx d 0\n"))).at(0).time->value, time) << text;
+    for (const char* text : {"1.2.3", "1,5", "0x10", "1.5s", "4000000000", "nan"})
+        EXPECT_EQ(readLog(asc(text + QByteArray(" 1 1 Rx d 0\n"))).size(), 0u) << text;
+}
+
 TEST(LogReader, GapsIgnoreBackwardTimesSentRowsAndChangesOfClock)
 {
     QByteArray rows;
@@ -330,15 +343,18 @@ TEST(LogReader, SurvivesDamagedText)
 namespace {
 
 /// "milliseconds since the first frame, identifier, marks (extended, remote, CAN FD, bit-rate switch), length, data"
-/// of each frame as python-can reads the log. Its ASC reader marks a CAN FD frame without data remote, which no CAN FD
-/// frame is.
+/// of each frame as python-can reads the log. Its ASC reader keeps the CAN FD mark of a remote frame, and marks a CAN
+/// FD frame without data remote.
 QStringList judgedFrames(const QString& path)
 {
     QStringList frames;
     for (const QString& line : QString(testkit::runPythonCan({"dump", path})).split('\n', Qt::SkipEmptyParts)) {
         const QStringList parts = line.split(' ');
         QString marks = parts[2].left(4);
-        if (marks[2] == '1')
+        // CAN FD has no remote frames: one with a DLC is a classic remote frame, one without a CAN FD data frame.
+        if (marks[2] == '1' && marks[1] == '1' && parts[4] != "0")
+            marks[2] = marks[3] = '0';
+        else if (marks[2] == '1')
             marks[1] = '0';
         frames << QStringList{parts[0], parts[1], marks, parts[4], parts.value(5)}.join(' ');
     }
@@ -408,6 +424,13 @@ TEST(LogReader, ReadsTheAscLinesOfOtherWriters)
         {"3.7 CANFD 1 Rx 123 Name 2 0 1 1 01", "unreadable"},
         {"3.8 1  EngineData      Rx   d 8 01 02 03 04 05 06 07 08", "unreadable"},
         {"3.9 1  ErrorFrame      ECC: 10100010", "-"},
+        // CAN FD has no remote frames: a line without data but with a DLC holds a classic remote frame.
+        {"30.300981 CANFD   3 Tx     50005x                                0 1 5 0 140000 73 200050 7a60 46500250 "
+         "460a0250 20011736 20010205",
+         "60050005 0 0000000000"},
+        {"4.0 CANFD 1 Rx 123 1 0 c 0    0    0     3000        0        0        0", "20000123 0 0000000000000000"},
+        {"4.1 CANFD 1 Rx 124 Name 1 0 0 0    0    0     3000        0        0        0", "124 3 "},
+        {"4.2\tCANFD\t1\tRx\t125\t\t0\t0\t\t\t0\t0\t", "125 2 "},
     };
     for (const auto& [line, frame] : lines) {
         const QString path = asc(line.toLatin1() + "\n");
@@ -470,11 +493,17 @@ TEST(LogReader, ReadsTheLogsOfPythonCanAsItDoes)
         "  18.584921 4  300             Rx   r 8  Length = 0 BitCount = 0 ID = 768",
         "  19.297743 1  J1939TP FEE3p 6 0 0 - Rx d 23 A0 0F A6 60 3B D1 40 1F DE 80 25 DF C0 2B E1 00 4B FF",
         "  19.8\t1\t1ABx\tRx\td\t2\t55\t66\t77",
+        "  30.300981 CANFD   3 Tx     50005x                                0 1 5 0 140000 73 200050 7a60 46500250 "
+        "460a0250 20011736 20010205",
+        "  30.400000 CANFD   2 Rx        7FF                                   1 0 8  0        0    0     3000        0"
+        "        0        0        0        0",
+        "  30.500000 CANFD   2 Rx        7FE                                   1 0 0  0        0    0     3000        0"
+        "        0        0        0        0",
         "End TriggerBlock",
     };
     const QString path =
         testkit::writeFile("hand.asc", QStringList(std::begin(lines), std::end(lines)).join('\n').toLatin1());
-    EXPECT_EQ(judgedFrames(path).size(), 6);
+    EXPECT_EQ(judgedFrames(path).size(), 9);
     EXPECT_EQ(ourFrames(readLog(path)), judgedFrames(path));
 
     // A log may give its identifiers and bytes in decimal.
@@ -494,6 +523,87 @@ TEST(LogReader, ReadsTheLogsOfPythonCanAsItDoes)
             .toLatin1());
     EXPECT_EQ(judgedFrames(decimal).size(), 4);
     EXPECT_EQ(ourFrames(readLog(decimal)), judgedFrames(decimal));
+}
+
+TEST(LogReader, AddsUpRelativeTimes)
+{
+    const auto log = [](const QByteArray& timestamps) {
+        return testkit::writeFile(
+            "relative.asc",
+            "date Tue Dec 15 01:05:09.000 PM 2026\nbase hex  timestamps " + timestamps +
+                "\ninternal events logged\n"
+                "// version 9.0.0\n"
+                "Begin Triggerblock Tue Dec 15 01:05:09.000 pm 2026\n"
+                "   0.500000 Start of measurement\n"
+                "   0.250000 CAN 1 Status:chip status error passive - TxErr: 132 RxErr: 0\n"
+                "   1.000000 1  6F9             Rx   d 2 05 0C\n"
+                "   0.250000 1  ErrorFrame\n"
+                "   0.500000 1  6FA             Rx   d 1 05\n"
+                "   0.125000 1  123             TxRq d 1 05\n"
+                "   0.125000 1  123             Tx   d 1 05\n"
+                "   0.001000 1  J1939TP FEE3p 6 0 0 - Rx d 23 A0 0F A6 60 3B D1 40 1F DE 80 25 DF C0 2B E1 00 4B FF\n"
+                "   2.000000 CANFD   3 Rx        30a                                   1 0 8  8 01 02 03 04 05 06 07 "
+                "08        0    0     3000        0        0        0        0        0\n"
+                "End TriggerBlock\n");
+    };
+    const auto times = [](const std::vector<LogEntry>& entries) {
+        std::vector<std::int64_t> values;
+        for (const LogEntry& entry : entries)
+            values.push_back(entry.time->value.count());
+        return values;
+    };
+    const auto withoutTimes = [](const QStringList& frames) {
+        QStringList rest;
+        for (const QString& frame : frames)
+            rest << frame.section(' ', 1);
+        return rest;
+    };
+
+    // Each time is the sum of its own and those of every line with a time before it.
+    const QString path = log("relative");
+    const std::vector<LogEntry> entries = readLog(path);
+    EXPECT_EQ(times(entries), (std::vector<std::int64_t>{1'750'000, 2'500'000, 2'750'000, 4'751'000}));
+    EXPECT_EQ(shownTime(entries[0]), "13:05:10.750");
+    EXPECT_EQ(shownTime(entries[3]), "13:05:13.751");
+    // python-can, which reads every time as it stands, gives the same frames, and the transmit request as one more.
+    QStringList judged = judgedFrames(path);
+    ASSERT_EQ(judged.size(), 5);
+    judged.removeAt(2);
+    EXPECT_EQ(withoutTimes(ourFrames(entries)), withoutTimes(judged));
+
+    // Stepping back and forth, skipping to a start time and scanning give the same sums.
+    const auto reader = opened(path);
+    LogEntry entry = entries.back();
+    for (int index = 2; index >= 0; --index) {
+        ASSERT_EQ(reader->frameBefore(entry.position, entry), ReadStatus::Frame);
+        EXPECT_EQ(entry.position, entries[index].position);
+        EXPECT_EQ(entry.time, entries[index].time);
+        EXPECT_EQ(entry.frame, entries[index].frame);
+    }
+    ASSERT_EQ(reader->frameAfter(entries[1].position, entry), ReadStatus::Frame);
+    EXPECT_EQ(entry.time, entries[2].time);
+    EXPECT_EQ(reader->countLinesToTime(1).line, 8);
+    ASSERT_EQ(reader->next(entry), ReadStatus::Frame);
+    EXPECT_EQ(entry.time, entries[2].time);
+    const auto span = reader->scan();
+    ASSERT_TRUE(span);
+    EXPECT_EQ(span->lastLine, 10);
+    EXPECT_EQ(span->seconds, 3u);
+
+    // Absolute times read as they stand.
+    EXPECT_EQ(times(readLog(log("absolute"))), (std::vector<std::int64_t>{1'000'000, 500'000, 125'000, 2'000'000}));
+
+    // The sums of a damaged log stay within bounds, however far it is read, scanned or stepped back.
+    const QString huge = testkit::writeFile(
+        "huge.asc", "base hex timestamps relative\n" + QByteArray("3999999999.999999 1 1 Rx d 0\n").repeated(3000));
+    const std::vector<LogEntry> far = readLog(huge);
+    ASSERT_EQ(far.size(), 3000u);
+    EXPECT_EQ(far.back().time->value, kLongestLogTime);
+    const auto hugeReader = opened(huge);
+    EXPECT_TRUE(hugeReader->scan());
+    entry = far.back();
+    while (hugeReader->frameBefore(entry.position, entry) == ReadStatus::Frame)
+        EXPECT_LE(std::chrono::abs(entry.time->value), kLongestLogTime);
 }
 
 TEST(LogReader, AShortHeaderLosesNoFrame)

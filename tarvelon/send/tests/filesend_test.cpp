@@ -65,6 +65,33 @@ TEST_F(FileSend, EachGapIsWaitedBeforeItsFrame)
     EXPECT_EQ(hub.mergeFeed.frames.size(), 18);
 }
 
+TEST_F(FileSend, RelativeTimesAddUpToTheGaps)
+{
+    const std::vector times{0, 200, 400, 500, 700};
+    ASSERT_EQ(send(testkit::writeFile("relative.asc", relativeAscLog(times)), {.sendTimes = 1}), SendEnded);
+    ASSERT_EQ(channel.sentTexts(), (QStringList{"1:AA", "2:AA", "3:AA", "4:AA", "5:AA"}));
+    const auto sent = channel.sent.snapshot();
+    for (std::size_t i = 1; i < times.size(); ++i)
+        EXPECT_GE(sent[i].time - sent[0].time, std::chrono::milliseconds(times[i])) << i;
+}
+
+TEST_F(FileSend, ACanFdLineWithoutDataButWithADlcGoesOutAsAClassicRemoteFrame)
+{
+    const QByteArray lines =
+        "30.300981 CANFD   3 Tx     50005x                                0 1 5 0 140000 73 200050 7a60 46500250 "
+        "460a0250 20011736 20010205\n"
+        "30.400000 CANFD   3 Tx        123                                1 0 0 0        0    0     3000        0\n";
+    ASSERT_EQ(send(testkit::writeFile("remote.asc", "date\nbase hex\n//version\n" + lines), {.sendTimes = 1}),
+              SendEnded);
+    const auto sent = channel.sent.snapshot();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].record.id, 0x60050005u);
+    EXPECT_EQ(sent[0].record.flags & ovix::KindMask, ovix::KindClassic);
+    EXPECT_EQ(sent[1].record.id, 0x123u);
+    EXPECT_EQ(sent[1].record.flags & ovix::KindMask, ovix::KindFdBrs);
+    EXPECT_EQ(sent[1].record.length, 0);
+}
+
 TEST_F(FileSend, ABackwardTimeWaitsNothingAndStopEndsAGap)
 {
     control.onBegainFileSend(testkit::writeFile("a.csv", csvLog({kAnHour, 0, kAnHour})), {.sendTimes = 1000});

@@ -112,6 +112,38 @@ TEST_F(Playback, TheRangeAndTheSpeedApply)
     EXPECT_EQ(run(testkit::writeFile("b.csv", csvLog({0, 100'000})), {.dSpeed = 10'000}), (Ids{1, 2}));
 }
 
+TEST_F(Playback, RelativeTimesAddUpForTheRangeTheClockAndTheSteps)
+{
+    const std::vector times{0, 900, 1000, 2000, 2500, 3000, 3500};
+    open("relative.asc", relativeAscLog(times));
+    EXPECT_EQ(find<QLabel>("m_pEndTimeCurrentValue").text(), "3s");
+    const QString path = testkit::path("relative.asc");
+    EXPECT_EQ(run(path, {.dSpeed = 50, .nStartTime = 1, .nEndTime = 2}), (Ids{3, 4, 5, 6}));
+    EXPECT_EQ(run(path, {.nCommand = PlaybackParame::NextFrame}), Ids{7});
+    EXPECT_EQ(slider("m_pStartTime").value(), 3);
+    EXPECT_EQ(run(path, {.nCommand = PlaybackParame::PreviousFrame}), Ids{6});
+    EXPECT_EQ(run(path, {.nCommand = PlaybackParame::PreviousFrame}), Ids{5});
+    EXPECT_EQ(slider("m_pStartTime").value(), 2);
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(run(testkit::writeFile("short.asc", relativeAscLog({0, 200, 400, 500})), {}), (Ids{1, 2, 3, 4}));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 500ms);
+}
+
+TEST_F(Playback, ACanFdLineWithoutDataButWithADlcShowsAClassicRemoteFrame)
+{
+    control.onPlayBackData(testkit::writeFile("remote.asc", "date\nbase hex\n//version\n"
+                                                            "30.300981 CANFD   3 Tx     50005x                    "
+                                                            "            0 1 5 0 140000 73 200050 7a60 46500250\n"),
+                           {});
+    EXPECT_EQ(result(), SendEnded);
+    const std::vector<Ovix_CANFD_Data> shown = channel.replayed.takeAll();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].idWord, 0x60050005u);
+    EXPECT_EQ(shown[0].kind(), ovix::KindClassic);
+    EXPECT_EQ(shown[0].length, 5);
+}
+
 TEST_F(Playback, ALoopRestartsAtTheSecondThatTheUserChose)
 {
     open("a.csv", csvLog({0, 1000, 2000, 3000}));

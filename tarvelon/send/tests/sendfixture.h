@@ -135,3 +135,20 @@ inline QByteArray ascLog(const std::vector<int>& times)
         log += QString("%1\t1\t%2\tRx\td\t1\tAA\n").arg(times[i] / 1000.0, 0, 'f', 6).arg(text::hex(i + 1));
     return log.toUtf8();
 }
+
+/// The frames of ascLog() with times that count from the line before, as other writers may give them. Half of each
+/// gap lies on a status line before the frame, and the first frame follows the start of the measurement by 250 ms.
+inline QByteArray relativeAscLog(const std::vector<int>& times)
+{
+    QString log =
+        "date Mon Jan 05 9:0:0 AM 2026\nbase hex  timestamps relative\ninternal events logged\n"
+        "// version 9.0.0\nBegin Triggerblock Mon Jan 05 09:00:00.000 am 2026\n   0.250000 Start of measurement\n";
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        const int gap = i == 0 ? 0 : times[i] - times[i - 1];
+        log += QString("   %1 1  Statistic: D 0 R 0 XD 0 XR 0 E 0 O 0 B 0.00%\n").arg(gap / 2 / 1000.0, 0, 'f', 6);
+        log += QString("   %1 1  %2             Rx   d 1 AA\n")
+                   .arg((gap - gap / 2) / 1000.0, 0, 'f', 6)
+                   .arg(text::hex(i + 1));
+    }
+    return (log + "End TriggerBlock\n").toUtf8();
+}
