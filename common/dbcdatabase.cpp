@@ -122,7 +122,7 @@ DbcDatabase::DbcDatabase(DBC::Network network)
 
 const DbcMessage* DbcDatabase::findMessage(uint32_t idWord) const
 {
-    const auto found = m_messages.find(idWord & (kIdentifierMask | ovix::ExtendedBit));
+    const auto found = m_messages.find(idWord & kMessageKeyMask);
     return found == m_messages.end() ? nullptr : &found->second;
 }
 

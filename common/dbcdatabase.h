@@ -56,6 +56,8 @@ class DbcDatabase
 {
 public:
     static constexpr uint32_t kIdentifierMask = 0x1FFFFFFF;
+    /// The bits of a frame's identifier word that pick its message: the number and the kind.
+    static constexpr uint32_t kMessageKeyMask = kIdentifierMask | ovix::ExtendedBit;
 
     /// Orders identifier words by number, a standard one before an extended one of the same number.
     struct ByNumber {
