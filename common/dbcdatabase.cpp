@@ -1,5 +1,6 @@
 #include "common/dbcdatabase.h"
 
+#include "common/canlimits.h"
 #include "common/textdecoding.h"
 
 #include <QFile>
@@ -97,7 +98,8 @@ bool DbcDatabase::ByNumber::operator()(uint32_t left, uint32_t right) const
 
 uint32_t DbcDatabase::frameIdOf(uint32_t fileId)
 {
-    return (fileId & kIdentifierMask) | (fileId & kExtendedFlag ? ovix::ExtendedBit : 0);
+    const uint32_t number = fileId & kIdentifierMask;
+    return number | (fileId & kExtendedFlag || number > kMaxStandardId ? ovix::ExtendedBit : 0);
 }
 
 DbcDatabasePtr DbcDatabase::load(const QString& path)

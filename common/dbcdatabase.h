@@ -65,7 +65,8 @@ public:
     };
     using MessageMap = std::map<uint32_t, DbcMessage, ByNumber>;
 
-    /// The identifier word of a frame of the message that a file writes as `fileId` (bit 31 for extended).
+    /// The identifier word of a frame of the message that a file writes as `fileId` (bit 31 for extended). A number
+    /// that no standard frame can carry is extended even without that bit, as only extended frames have it.
     static uint32_t frameIdOf(uint32_t fileId);
 
     /// Parses on the calling thread (DbcLoader does it on a worker); null when the file cannot be read or parsed.

@@ -89,6 +89,12 @@ TEST(DbcDatabase, FindsOnlyTheMessageOfTheFramesKind)
     EXPECT_EQ(extended.decode(*extended.findSignal("ExtValue"), std::vector<uint8_t>{5})->physical, 10);
     EXPECT_EQ(DbcDatabase::frameIdOf(0x80000100), 0x40000100u);
     EXPECT_EQ(DbcDatabase::frameIdOf(0x100), 0x100u);
+
+    // A file that leaves bit 31 out where only an extended frame fits the number.
+    const auto lax = loadText("BO_ 419351040 Lax: 8 A" + signalLine("L : 0|8@1+") + "BO_ 2047 Top: 8 A");
+    EXPECT_EQ(nameOf(lax->findMessage(0x18FECA00 | ovix::ExtendedBit)), "Lax");
+    EXPECT_EQ(nameOf(lax->findMessage(0x7FF)), "Top");
+    EXPECT_EQ(nameOf(lax->findMessage(0x7FF | ovix::ExtendedBit)), "");
 }
 
 TEST(DbcDatabase, ConvertsTextsToUtf8)
