@@ -128,13 +128,12 @@ const DbcMessage* DbcDatabase::findMessage(uint32_t idWord) const
     return found == m_messages.end() ? nullptr : &found->second;
 }
 
-const DbcMessage* DbcDatabase::findNumber(uint32_t number, std::optional<bool> preferExtended) const
+const DbcMessage* DbcDatabase::findNumber(uint32_t number, bool preferExtended) const
 {
     const uint32_t standard = number & kIdentifierMask;
     const uint32_t extended = standard | ovix::ExtendedBit;
-    const bool extendedFirst = preferExtended.value_or(false);
-    const DbcMessage* found = findMessage(extendedFirst ? extended : standard);
-    return found ? found : findMessage(extendedFirst ? standard : extended);
+    const DbcMessage* found = findMessage(preferExtended ? extended : standard);
+    return found ? found : findMessage(preferExtended ? standard : extended);
 }
 
 bool DbcDatabase::isJ1939() const

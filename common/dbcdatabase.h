@@ -21,7 +21,8 @@ public:
     /// The identifier without the extended-frame flag.
     uint32_t id() const;
     bool isExtended() const;
-    /// The identifier word of the message's frames: id(), with ovix::ExtendedBit for an extended message.
+    /// The identifier word of the message's frames: id(), with ovix::ExtendedBit for an extended message
+    /// (DbcDatabase::frameIdOf()).
     uint32_t frameId() const;
     QString name() const;
     QString comment() const;
@@ -80,9 +81,9 @@ public:
     /// The message of a frame's identifier word: of the frame's number and kind (ovix::ExtendedBit); the other flag
     /// bits do not count. Null when there is no such message.
     const DbcMessage* findMessage(uint32_t idWord) const;
-    /// For a stored number that says no kind: the message of that kind if `preferExtended` says one and the file
-    /// has it, else the standard message, else the extended one. Flag bits above the number do not count.
-    const DbcMessage* findNumber(uint32_t number, std::optional<bool> preferExtended = {}) const;
+    /// For a stored number that says no kind for certain: the message of that number and the preferred kind, else
+    /// the one of the other kind. Flag bits above the number do not count.
+    const DbcMessage* findNumber(uint32_t number, bool preferExtended = false) const;
     /// Whether the file defines the attribute "ProtocolType", whatever its value.
     bool isJ1939() const;
 
