@@ -1,5 +1,6 @@
 #include "common/dbcdatabase.h"
 
+#include "common/canlimits.h"
 #include "common/textdecoding.h"
 
 #include <QFile>
@@ -62,6 +63,11 @@ bool DbcMessage::isExtended() const
     return m_record->id & kExtendedFlag;
 }
 
+uint32_t DbcMessage::frameId() const
+{
+    return DbcDatabase::frameIdOf(m_record->id);
+}
+
 QString DbcMessage::name() const
 {
     return QString::fromStdString(m_record->name);
@@ -84,6 +90,18 @@ std::optional<SignalValue> DbcMessage::decode(const DBC::Signal& signal, std::sp
     return decodeSignal(signal, m_switch, data.first(remoteFrame ? 0 : std::min<size_t>(data.size(), size())));
 }
 
+bool DbcDatabase::ByNumber::operator()(uint32_t left, uint32_t right) const
+{
+    const auto order = [](uint32_t id) { return std::pair(id & kIdentifierMask, (id & ovix::ExtendedBit) != 0); };
+    return order(left) < order(right);
+}
+
+uint32_t DbcDatabase::frameIdOf(uint32_t fileId)
+{
+    const uint32_t number = fileId & kIdentifierMask;
+    return number | (fileId & kExtendedFlag || number > kMaxStandardId ? ovix::ExtendedBit : 0);
+}
+
 DbcDatabasePtr DbcDatabase::load(const QString& path)
 {
     DBC::Network network;
@@ -98,17 +116,24 @@ DbcDatabase::DbcDatabase(DBC::Network network)
     m_network = std::make_shared<const DBC::Network>(std::move(network));
 
     for (const auto& [id, message] : m_network->messages) {
-        const uint32_t key = id & kIdentifierMask;
-        if (message.name.empty() || (id == kPseudoMessageId && m_messages.contains(key)))
+        if (message.name.empty() || (id == kPseudoMessageId && findNumber(0)))
             continue;
-        m_messages.insert_or_assign(key, DbcMessage({m_network, &message}));
+        m_messages.insert_or_assign(frameIdOf(id), DbcMessage({m_network, &message}));
     }
 }
 
-const DbcMessage* DbcDatabase::findMessage(uint32_t id) const
+const DbcMessage* DbcDatabase::findMessage(uint32_t idWord) const
 {
-    const auto found = m_messages.find(id & kIdentifierMask);
+    const auto found = m_messages.find(idWord & kMessageKeyMask);
     return found == m_messages.end() ? nullptr : &found->second;
+}
+
+const DbcMessage* DbcDatabase::findNumber(uint32_t number, bool preferExtended) const
+{
+    const uint32_t standard = number & kIdentifierMask;
+    const uint32_t extended = standard | ovix::ExtendedBit;
+    const DbcMessage* found = findMessage(preferExtended ? extended : standard);
+    return found ? found : findMessage(preferExtended ? standard : extended);
 }
 
 bool DbcDatabase::isJ1939() const

@@ -19,7 +19,7 @@ double valuesPerSecond(const DbcDatabase& database, const testkit::GeneratedDbc&
     double values = 0;
     while (stopwatch.seconds() < 1) {
         for (const auto& frame : dbc.frames) {
-            const DbcMessage* message = database.findMessage(frame.id);
+            const DbcMessage* message = database.findMessage(DbcDatabase::frameIdOf(frame.id));
             for (const DBC::Signal* signal : message->signalList())
                 values += message->decode(*signal, frame.payload).has_value();
         }

@@ -1,5 +1,6 @@
 #include "common/dbcloader.h"
 #include "platform/os/language.h"
+#include "testing/dbc/mixedkinds.h"
 #include "testing/qtkit/qtkit.h"
 
 #include <QCoreApplication>
@@ -21,28 +22,79 @@ QByteArray signalLine(const QByteArray& nameAndLayout, const QByteArray& unit = 
     return " SG_ " + nameAndLayout + " (2,1) [0|0] \"" + unit + "\" A\n";
 }
 
-TEST(DbcDatabase, IndexesNamedMessagesByMaskedIdentifier)
+TEST(DbcDatabase, IndexesNamedMessagesByNumberAndKind)
 {
     const auto database = loadText("BO_ 0 Zero: 8 A BO_ 3221225472 Pseudo: 0 A BO_ 291 Standard: 8 A\n"
                                    "BO_ 2147483939 Extended: 8 A\n" +
                                    signalLine("C : 8|8@1+") + signalLine("B : 8|8@1+") + signalLine("Z : 0|8@1+") +
                                    "CM_ SG_ 2147483939 Ghost \"\"; CM_ BO_ 2147483648 \"\"; CM_ BO_ 7 \"\";");
-    ASSERT_EQ(database->messages().size(), 2u);
+    ASSERT_EQ(database->messages().size(), 3u);
     EXPECT_EQ(database->findMessage(0)->name(), "Zero");
+    EXPECT_EQ(database->findMessage(ovix::ExtendedBit), nullptr);
     EXPECT_EQ(database->findMessage(7), nullptr);
     EXPECT_FALSE(database->isJ1939());
 
     const DbcMessage& message = *database->findMessage(0x40000123);
     EXPECT_EQ(message.name(), "Extended");
     EXPECT_EQ(message.id(), 0x123u);
+    EXPECT_EQ(message.frameId(), 0x40000123u);
     EXPECT_TRUE(message.isExtended());
+    EXPECT_EQ(database->findMessage(0x123)->name(), "Standard");
+    EXPECT_FALSE(database->findMessage(0x123)->isExtended());
     EXPECT_EQ(message.signalList(),
               (std::vector{message.findSignal("Z"), message.findSignal("B"), message.findSignal("C")}));
     EXPECT_EQ(message.findSignal("Ghost"), nullptr);
 
     const auto other = loadText("BO_ 3221225472 Pseudo: 0 A BA_DEF_ \"ProtocolType\" STRING;");
-    EXPECT_EQ(other->findMessage(0)->name(), "Pseudo");
+    EXPECT_EQ(other->findMessage(ovix::ExtendedBit)->name(), "Pseudo");
+    EXPECT_EQ(other->findNumber(0)->name(), "Pseudo");
     EXPECT_TRUE(other->isJ1939());
+}
+
+TEST(DbcDatabase, FindsOnlyTheMessageOfTheFramesKind)
+{
+    const auto database = loadText(testkit::kMixedKindsDbc);
+    const auto nameOf = [](const DbcMessage* message) { return message ? message->name() : QString(); };
+    QStringList listed;
+    for (const auto& [id, message] : database->messages()) {
+        EXPECT_EQ(id, message.frameId());
+        listed << message.name();
+    }
+    EXPECT_EQ(listed, (QStringList{"StdShared", "ExtShared", "ExtOnly", "StdOnly"}));
+
+    const struct {
+        uint32_t idWord;
+        QString name;
+    } frames[] = {
+        {0x100, "StdShared"},
+        {0x100 | ovix::ExtendedBit, "ExtShared"},
+        {0x100 | ovix::ExtendedBit | ovix::RemoteBit | ovix::TransportBit, "ExtShared"},
+        {0x101 | ovix::ExtendedBit, "ExtOnly"},
+        {0x101, ""},
+        {0x202, "StdOnly"},
+        {0x202 | ovix::RemoteBit, "StdOnly"},
+        {0x202 | ovix::ExtendedBit, ""},
+    };
+    for (const auto& frame : frames)
+        EXPECT_EQ(nameOf(database->findMessage(frame.idWord)), frame.name) << std::hex << frame.idWord;
+
+    // A stored number that says no kind.
+    EXPECT_EQ(nameOf(database->findNumber(0x100)), "StdShared");
+    EXPECT_EQ(nameOf(database->findNumber(0x100, true)), "ExtShared");
+    EXPECT_EQ(nameOf(database->findNumber(0x101)), "ExtOnly");
+    EXPECT_EQ(nameOf(database->findNumber(0x202, true)), "StdOnly");
+    EXPECT_EQ(nameOf(database->findNumber(0x303)), "");
+
+    const DbcMessage& extended = *database->findMessage(0x100 | ovix::ExtendedBit);
+    EXPECT_EQ(extended.decode(*extended.findSignal("ExtValue"), std::vector<uint8_t>{5})->physical, 10);
+    EXPECT_EQ(DbcDatabase::frameIdOf(0x80000100), 0x40000100u);
+    EXPECT_EQ(DbcDatabase::frameIdOf(0x100), 0x100u);
+
+    // A file that leaves bit 31 out where only an extended frame fits the number.
+    const auto lax = loadText("BO_ 419351040 Lax: 8 A" + signalLine("L : 0|8@1+") + "BO_ 2047 Top: 8 A");
+    EXPECT_EQ(nameOf(lax->findMessage(0x18FECA00 | ovix::ExtendedBit)), "Lax");
+    EXPECT_EQ(nameOf(lax->findMessage(0x7FF)), "Top");
+    EXPECT_EQ(nameOf(lax->findMessage(0x7FF | ovix::ExtendedBit)), "");
 }
 
 TEST(DbcDatabase, ConvertsTextsToUtf8)

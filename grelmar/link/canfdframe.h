@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drivers/include/ovix.h"
+
 #include <array>
 #include <cstdint>
 
@@ -8,6 +10,7 @@ struct CANFD_Frame {
     static constexpr uint32_t kIdMask = 0x1FFFFFFF;
     static constexpr uint8_t kMaxLength = 64;
 
+    /// The identifier, with ovix::ExtendedBit for an extended frame, as DbcDatabase::findMessage() takes it.
     uint32_t id = 0;
     uint8_t length = 0;
     uint8_t channel = 0;
@@ -16,6 +19,7 @@ struct CANFD_Frame {
     std::array<uint8_t, kMaxLength> data{};
 
     uint32_t messageId() const { return id & kIdMask; }
+    bool isExtended() const { return id & ovix::ExtendedBit; }
     /// Flag bit 6 without bit 7 marks a frame that the analyser sent itself.
     bool isOwnTransmission() const { return flags >> 6 == 1; }
 };

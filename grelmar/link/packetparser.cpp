@@ -86,8 +86,10 @@ bool PacketParser::parseRecord(Bytes record, uint8_t kind)
     if (flags & feed::kRemoteFlag)
         return true;
 
-    frame.id = qFromBigEndian<quint32>(&record[feed::kIdWordOffset]) &
-               (flags & feed::kExtendedFlag ? CANFD_Frame::kIdMask : kStandardIdMask);
+    const bool extended = flags & feed::kExtendedFlag;
+    frame.id =
+        (qFromBigEndian<quint32>(&record[feed::kIdWordOffset]) & (extended ? CANFD_Frame::kIdMask : kStandardIdMask)) |
+        (extended ? ovix::ExtendedBit : 0);
     frame.channel = record[feed::kChannelOffset];
     std::ranges::copy(record.subspan(feed::kDataOffset, frame.length), frame.data.begin());
     m_sink(frame);

@@ -43,10 +43,15 @@ inline QString databaseFile(const QByteArray& more = {})
 }
 
 /// An identifier above 0x7FF makes an extended frame.
+inline uint32_t idWordOf(uint32_t id)
+{
+    return id > 0x7FF ? id | ovix::ExtendedBit : id;
+}
+
 inline Ovix_CANFD_Data frameOf(uint32_t id, const QByteArray& hex, uint64_t stamp = 0)
 {
     const QByteArray bytes = QByteArray::fromHex(hex);
-    Ovix_CANFD_Data frame{.idWord = id > 0x7FF ? id | ovix::ExtendedBit : id, .timeStamp = stamp};
+    Ovix_CANFD_Data frame{.idWord = idWordOf(id), .timeStamp = stamp};
     frame.flags = bytes.size() > ovix::ClassicDataSize ? ovix::KindFd : ovix::KindClassic;
     frame.setBytes(bytesOf(bytes));
     return frame;

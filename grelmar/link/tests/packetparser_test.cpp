@@ -42,7 +42,8 @@ TEST_F(Parser, DecodesACanFdPacketWhenItsLastByteArrives)
         feed(QByteArray(1, byte));
     }
     ASSERT_EQ(frames.size(), 1u);
-    EXPECT_EQ(frames[0].id, 0x18FF0001u);
+    EXPECT_EQ(frames[0].id, 0x18FF0001u | ovix::ExtendedBit);
+    EXPECT_EQ(frames[0].messageId(), 0x18FF0001u);
     EXPECT_EQ(frames[0].timeStamp, 10000u);
     EXPECT_EQ(frames[0].channel, 1);
     EXPECT_EQ(frames[0].length, 8);
@@ -75,7 +76,7 @@ TEST_F(Parser, TakesWhatIsSoundAndFindsTheNextPacket)
         {"data beyond the record", feedPacket(1, FeedRecord{1, "1234567"}.bytes(6)), {}},
         {"unknown kind", feedPacket(2, can(1)), {}},
         {"remote frame", feedPacket(0, FeedRecord{1, "a", 0, 0, 0x20}.bytes() + two), {2}},
-        {"extended", FeedRecord{0x9ABCDEF0, "a", 0, 0, 0x40}.packet(), {0x1ABCDEF0}},
+        {"extended", FeedRecord{0x9ABCDEF0, "a", 0, 0, 0x40}.packet(), {0x1ABCDEF0 | ovix::ExtendedBit}},
         {"standard", can(0x9ABCDEF0), {0x6F0}},
     };
     for (auto [name, bytes, ids] : cases) {

@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kIdentifierDigits = 8;
 constexpr int kHeadingRow = 0;
+/// On a message row: DbcMessage::frameId(), as the identifier text does not tell the kind.
+constexpr int kFrameIdRole = Qt::UserRole;
 
 QString searchForm(QString text)
 {
@@ -44,7 +46,8 @@ void SignalTree::installSignalTree(const DbcDatabase& database)
 {
     QList<QTreeWidgetItem*> rows;
     for (const auto& [id, message] : database.messages()) {
-        auto* row = new QTreeWidgetItem(QStringList{"0x" + text::hex(id, kIdentifierDigits), message.name()});
+        auto* row = new QTreeWidgetItem(QStringList{"0x" + text::hex(message.id(), kIdentifierDigits), message.name()});
+        row->setData(kKeyColumn, kFrameIdRole, id);
         row->addChild(new QTreeWidgetItem(QStringList{tr("Signal name")}));
         for (const DBC::Signal* signal : message.signalList())
             row->addChild(new QTreeWidgetItem(QStringList{QString(), QString::fromStdString(signal->name)}));
@@ -58,7 +61,7 @@ std::optional<quint32> SignalTree::RT_Search(const QString& signalName) const
 {
     const QTreeWidgetItem* current = currentItem();
     if (current && current->parent() && current->text(kNameColumn) == signalName)
-        return text::parseHex(current->parent()->text(kKeyColumn));
+        return current->parent()->data(kKeyColumn, kFrameIdRole).toUInt();
     return findSignalItem(signalName);
 }
 
@@ -68,7 +71,7 @@ std::optional<quint32> SignalTree::findSignalItem(const QString& signalName) con
         const QTreeWidgetItem* message = topLevelItem(index);
         for (int row = kHeadingRow + 1; row < message->childCount(); ++row) {
             if (message->child(row)->text(kNameColumn) == signalName)
-                return text::parseHex(message->text(kKeyColumn));
+                return message->data(kKeyColumn, kFrameIdRole).toUInt();
         }
     }
     return std::nullopt;

@@ -7,6 +7,7 @@
 #include "grelmar/tiles/plot/plotarea.h"
 #include "grelmar/tiles/value/datadashboard.h"
 #include "grelmar/tiles/value/datanumshow.h"
+#include "testing/dbc/mixedkinds.h"
 #include "testing/kit/mutator.h"
 #include "widgets/digitaldashboardwidget.h"
 
@@ -315,3 +316,52 @@ TEST_F(Projects, TheExampleOpensWhereverItLies)
 }
 
 } // namespace
+
+TEST_F(Projects, OneSavedBeforeKindsWereKeptApartOpensAsBeforeAndEachMessageTakesItsOwnFrames)
+{
+    writeFile("kinds.dbc", testkit::kMixedKindsDbc);
+    // As the earlier version wrote it: a curve names its message by number alone.
+    const QByteArray elements = R"({"Type": "DataShow", "SignalName": "ExtValue", "x": 10, "y": 10},
+        {"Type": "DataShow", "SignalName": "StdValue", "x": 300, "y": 10},
+        {"Type": "GraphS", "x": 10, "y": 200, "width": 600, "height": 300, "Graph_Mode": 0,
+         "signalData": {"0": {"dataname": "ExtValue", "dataID": 256}, "1": {"dataname": "StdValue", "dataID": 256},
+                        "2": {"dataname": "ExtOnlyValue", "dataID": 257}}})";
+    const QString file = writeFile("kinds.proj", projectText("kinds.dbc", elements));
+    open(file);
+    ASSERT_EQ(book().count(), 1);
+    const auto curves = [&] {
+        QStringList texts;
+        for (const Roughdata& element : collectElements(book())) {
+            for (const GRaph_data& curve : element.signalData)
+                texts << curve.dataname + ' ' + QString::number(curve.dataID);
+        }
+        texts.sort();
+        return texts;
+    };
+    EXPECT_EQ(curves(), (QStringList{"ExtOnlyValue 257", "ExtValue 256", "StdValue 256"}));
+    trigger("SaveProject");
+    const QByteArray saved = readFile("kinds.proj");
+    EXPECT_EQ(saved.count("\"dataID\": 256"), 2) << saved.toStdString();
+    EXPECT_EQ(saved.count("\"dataID\": 257"), 1);
+    open(file);
+    EXPECT_EQ(curves(), (QStringList{"ExtOnlyValue 257", "ExtValue 256", "StdValue 256"}));
+
+    const auto number = [&](int x) -> DataNumShow& {
+        for (DataNumShow* tile : page().findChildren<DataNumShow*>()) {
+            if (tile->getProperty().x == x)
+                return *tile;
+        }
+        throw std::runtime_error("no number tile");
+    };
+    toggleRunning();
+    analyser.waitForClient();
+    send(0x100, "05");
+    send(0x100, "07", 0, true);
+    send(0x101, "09");          // of no message
+    send(0x202, "09", 0, true); // of no message
+    send(0x101, "02", 0, true);
+    EXPECT_TRUE(comesToShow(number(10), "14.000"));
+    EXPECT_TRUE(comesToShow(number(300), "5.000"));
+    EXPECT_TRUE(testkit::waitFor([&] { return child<PlotArea>().pointCount() >= 3; }));
+    EXPECT_EQ(child<PlotArea>().pointCount(), 3);
+}

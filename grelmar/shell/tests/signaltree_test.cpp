@@ -2,6 +2,8 @@
 
 #include "common/dbcdatabase.h"
 #include "grelmar/shell/tests/window.h"
+#include "grelmar/tiles/value/datanumshow.h"
+#include "testing/dbc/mixedkinds.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -98,6 +100,34 @@ TEST_F(Signals, OnlyASignalRowIsDraggedAndItThenNamesItsMessage)
 
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.centreOf(vehicle));
     EXPECT_FALSE(vehicle->isExpanded());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Signals, BothMessagesOfOneNumberAreListedAndEachNamesItsOwnKind)
+{
+    loadDbc(testkit::writeFile("kinds.dbc", testkit::kMixedKindsDbc));
+    QStringList messages;
+    for (int index = 0; index < signalTree().topLevelItemCount(); ++index)
+        messages << signalTree().topLevelItem(index)->text(0) + ':' + signalTree().topLevelItem(index)->text(1);
+    EXPECT_EQ(messages.join(' '), "0x00000100:StdShared 0x00000100:ExtShared 0x00000101:ExtOnly 0x00000202:StdOnly");
+
+    const auto& tree = static_cast<const SignalTree&>(signalTree());
+    EXPECT_EQ(tree.findSignalItem("StdValue"), 0x100u);
+    EXPECT_EQ(tree.findSignalItem("ExtValue"), 0x100u | ovix::ExtendedBit);
+    EXPECT_EQ(tree.findSignalItem("ExtOnlyValue"), 0x101u | ovix::ExtendedBit);
+
+    // The property panel shows the number, whatever the kind.
+    addPage();
+    auto& tile = addNumber("ExtShared", "ExtValue");
+    clickTile(tile);
+    QStringList properties;
+    for (QTreeWidgetItemIterator row(&child<QTreeWidget>("attributeTree")); *row; ++row)
+        properties << (*row)->text(0) + '=' + (*row)->text(1);
+    EXPECT_TRUE(properties.contains("ID=100")) << properties.join('|').toStdString();
+    EXPECT_TRUE(properties.contains("Due to the fact that=2")) << properties.join('|').toStdString();
 }
 
 } // namespace

@@ -149,9 +149,8 @@ void Window::chooseFromMenu(QWidget& tile, const QString& entry)
     QTest::mousePress(&tile, Qt::RightButton);
 }
 
-void Window::send(quint32 id, const char* hexData, quint8 channel)
+void Window::send(quint32 id, const char* hexData, quint8 channel, bool extended)
 {
-    const quint8 extended = id > 0x7FF ? 0x40 : 0;
-    analyser.send(
-        testkit::FeedRecord{id, QByteArray::fromHex(hexData), m_timeStamp += 1000, channel, extended}.packet());
+    const quint8 flags = extended || id > 0x7FF ? 0x40 : 0;
+    analyser.send(testkit::FeedRecord{id, QByteArray::fromHex(hexData), m_timeStamp += 1000, channel, flags}.packet());
 }

@@ -61,8 +61,8 @@ protected:
     /// Chooses an entry of the tile's context menu.
     void chooseFromMenu(QWidget& tile, const QString& entry);
 
-    /// Sends a CAN frame with the next time stamp.
-    void send(quint32 id, const char* hexData, quint8 channel = 0);
+    /// Sends a CAN frame with the next time stamp; an identifier above 0x7FF makes an extended one.
+    void send(quint32 id, const char* hexData, quint8 channel = 0, bool extended = false);
 
     testkit::Dialogs dialogs;
     testkit::FeedPeer analyser;

@@ -1,5 +1,6 @@
 #include "grelmar/shell/tiles/propertypanel.h"
 
+#include "common/dbcdatabase.h"
 #include "common/hextext.h"
 #include "grelmar/shell/database/dbcpanel.h"
 #include "grelmar/shell/database/signaltree.h"
@@ -75,7 +76,7 @@ void PropertyPanel::clearProperties()
 QList<PropertyPanel::Row> PropertyPanel::signalRows(quint32 messageId, const DBC::Signal& signal)
 {
     return {
-        {QT_TR_NOOP("ID"), messageId == 0 ? QString() : text::hex(messageId)},
+        {QT_TR_NOOP("ID"), messageId == 0 ? QString() : text::hex(messageId & DbcDatabase::kIdentifierMask)},
         {QT_TR_NOOP("Signal Name"), QString::fromStdString(signal.name)},
         {QT_TR_NOOP("Unit"), QString::fromStdString(signal.unit)},
         {QT_TR_NOOP("Offset"), shortestText(signal.offset)},

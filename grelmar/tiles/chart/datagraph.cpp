@@ -1,4 +1,6 @@
 #include "grelmar/tiles/chart/datagraph.h"
+
+#include "common/dbcdatabase.h"
 #include "ui_datagraph.h"
 
 #include "grelmar/tiles/chart/graphsignal.h"
@@ -69,8 +71,8 @@ void DataGraph::setProperty(const QString& name, std::optional<int> savedId)
     while (m_curves.contains(slot))
         ++slot;
     const SignalRange range = found->range.truncated();
-    m_curves.insert(slot, {static_cast<int>(found->messageId), name, QString(), saturatedInt(range.maximum),
-                           saturatedInt(range.minimum)});
+    m_curves.insert(slot, {static_cast<int>(found->messageId & DbcDatabase::kIdentifierMask), name, QString(),
+                           saturatedInt(range.maximum), saturatedInt(range.minimum)});
     ui->m_chartArea->addCurve(slot, name, range);
     decoder().addCurve(slot, found->messageId, name);
 }

@@ -64,7 +64,7 @@ void CurveDecoder::restart()
 
 void CurveDecoder::enqueueFrame(const CANFD_Frame& frame)
 {
-    const auto isFedByFrame = [&](const auto& entry) { return entry.second.messageId == frame.messageId(); };
+    const auto isFedByFrame = [&](const auto& entry) { return entry.second.messageId == frame.id; };
     if (frame.isOwnTransmission() || std::ranges::none_of(m_curves, isFedByFrame))
         return;
     {
@@ -106,7 +106,7 @@ void CurveDecoder::decode(const CANFD_Frame& frame)
 {
     const auto payload = std::span(frame.data).first(std::min(frame.length, CANFD_Frame::kMaxLength));
     for (auto& [number, curve] : m_curves) {
-        if (curve.messageId != frame.messageId() || !curve.signal || curve.lastStamp == frame.timeStamp)
+        if (curve.messageId != frame.id || !curve.signal || curve.lastStamp == frame.timeStamp)
             continue;
         const std::optional<SignalValue> value = curve.message->decode(*curve.signal, payload);
         if (!value)

@@ -54,7 +54,7 @@ Q_SIGNALS:
 
 private:
     struct Curve {
-        quint32 messageId = 0;
+        quint32 messageId = 0; ///< DbcMessage::frameId()
         QString signalName;
         /// Both point into m_database.
         const DbcMessage* message = nullptr;

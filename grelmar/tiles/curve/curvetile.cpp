@@ -27,16 +27,23 @@ void CurveTile::rebuildSignalIndex()
 std::optional<CurveTile::FoundSignal> CurveTile::findSignal(const QString& name, std::optional<int> savedId)
 {
     const DbcDatabasePtr database = host().database();
-    const auto findIn = [&](int id) -> std::optional<FoundSignal> {
+    const auto findIn = [&](uint32_t id) -> std::optional<FoundSignal> {
         const DbcMessage* message = database ? database->findMessage(id) : nullptr;
         const DBC::Signal* signal = message ? message->findSignal(name) : nullptr;
         if (!signal)
             return std::nullopt;
-        return FoundSignal{message->id(), SignalRange::of(*signal)};
+        return FoundSignal{message->frameId(), SignalRange::of(*signal)};
     };
 
-    if (const auto saved = savedId ? findIn(*savedId) : std::nullopt)
-        return saved;
+    // A project names the message by its number: of two messages of that number, the one with the signal, and
+    // the standard one where both have it.
+    if (savedId) {
+        const uint32_t number = static_cast<uint32_t>(*savedId) & DbcDatabase::kIdentifierMask;
+        for (const uint32_t kind : {0u, ovix::ExtendedBit}) {
+            if (const auto saved = findIn(number | kind))
+                return saved;
+        }
+    }
     Q_EMIT searchparent(name);
     return findIn(m_lookupId);
 }

@@ -31,6 +31,7 @@ Q_SIGNALS:
 
 protected:
     struct FoundSignal {
+        /// DbcMessage::frameId()
         quint32 messageId = 0;
         SignalRange range;
     };

@@ -1,4 +1,6 @@
 #include "grelmar/tiles/plot/datagraphs.h"
+
+#include "common/dbcdatabase.h"
 #include "ui_datagraphs.h"
 
 #include <QMenu>
@@ -36,7 +38,8 @@ void DataGraphS::getProperty(int page, Roughdata* out) const
     out->Graph_DisplayMode = ui->m_modeCombo->currentIndex();
     out->signalData.clear();
     for (const auto& [number, curve] : ui->m_plotArea->curves())
-        out->signalData.insert(out->signalData.size(), {static_cast<int>(curve.messageId), curve.name});
+        out->signalData.insert(out->signalData.size(),
+                               {static_cast<int>(curve.messageId & DbcDatabase::kIdentifierMask), curve.name});
 }
 
 void DataGraphS::setProperty(const Roughdata* in)

@@ -27,7 +27,7 @@ public:
     enum class Kind { Curved, Columnar, BrokenLine, Spike };
 
     struct Curve {
-        quint32 messageId = 0;
+        quint32 messageId = 0; ///< DbcMessage::frameId()
         QString name;
         SignalRange range;
         QColor colour;

@@ -11,6 +11,8 @@ enum Column { Check, Number, Id, Name, Comment, ColumnCount };
 
 constexpr int kCheckColumnWidth = 20;
 constexpr int kRowHeight = 20;
+/// On the identifier cell: DbcMessage::frameId(), as the text does not tell the kind.
+constexpr int kFrameIdRole = Qt::UserRole;
 
 } // namespace
 
@@ -40,6 +42,7 @@ DBCDataWidget::DBCDataWidget(const MessageTable& messages, QWidget* parent)
         for (int column = 0; column < ColumnCount; ++column)
             table->setItem(row, column, new QTableWidgetItem(texts[column]));
         table->item(row, Check)->setCheckState(entries[row].shown ? Qt::Checked : Qt::Unchecked);
+        table->item(row, Id)->setData(kFrameIdRole, message.frameId());
     }
     table->resizeColumnToContents(Number);
     table->resizeColumnToContents(Name);
@@ -56,7 +59,7 @@ QList<uint> DBCDataWidget::getUncheckedIDs() const
     QList<uint> ids;
     for (int row = 0; row < table->rowCount(); ++row) {
         if (table->item(row, Check)->checkState() == Qt::Unchecked)
-            ids << table->item(row, Id)->text().toUInt(nullptr, 16);
+            ids << table->item(row, Id)->data(kFrameIdRole).toUInt();
     }
     return ids;
 }

@@ -19,6 +19,7 @@ public:
     DBCDataWidget(const MessageTable& messages, QWidget* parent);
     ~DBCDataWidget() override;
 
+    /// By DbcMessage::frameId().
     QList<uint> getUncheckedIDs() const;
 
 protected:

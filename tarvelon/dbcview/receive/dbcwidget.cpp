@@ -241,7 +241,7 @@ void DBCWidget::showLiveFrames()
         if (TransportListener::isTransportFrame(frame)) {
             if (auto completed = m_transport.handle(frame, m_messages))
                 messages.push_back(std::move(*completed));
-        } else if (DbcMessagePtr message = m_messages.findShown(frame.id())) {
+        } else if (DbcMessagePtr message = m_messages.findShown(frame.idWord)) {
             messages.push_back(ReceivedMessage::fromFrame(std::move(message), frame));
             followsNewest = true;
         }
@@ -257,7 +257,7 @@ void DBCWidget::showReplayedFrames()
     const LogReplay::State state = m_replay->state();
     std::vector<ReceivedMessage> messages;
     for (const Ovix_CANFD_Data& frame : m_replay->takeDueFrames()) {
-        if (DbcMessagePtr message = m_messages.findShown(frame.id()))
+        if (DbcMessagePtr message = m_messages.findShown(frame.idWord))
             messages.push_back(ReceivedMessage::fromFrame(std::move(message), frame));
     }
     m_model.addMessages(std::move(messages));

@@ -1,5 +1,6 @@
 #include "tarvelon/dbcview/receive/logreplay.h"
 
+#include "common/dbcdatabase.h"
 #include "common/sleep.h"
 #include "tarvelon/dbcview/receive/replaypace.h"
 #include "tarvelon/logs/reading/csvreader.h"
@@ -63,7 +64,7 @@ void LogReplay::play(LogReader& reader, ReplayPace pace, const std::stop_token& 
             continue;
         }
 
-        const bool shown = m_shownIds.get().contains(entry.frame.id());
+        const bool shown = m_shownIds.get().contains(entry.frame.idWord & DbcDatabase::kMessageKeyMask);
         const ReplayPace::Step step = pace.next(entry, shown);
         if (shown) {
             entry.frame.timeStamp = step.milliseconds;

@@ -15,17 +15,18 @@ MessageTable::MessageTable(const DbcDatabasePtr& database)
         m_hashMessage.insert(id, {.message = DbcMessagePtr(database, &message)});
 }
 
-DbcMessagePtr MessageTable::findShown(uint32_t id) const
+DbcMessagePtr MessageTable::findShown(uint32_t idWord) const
 {
-    const auto found = m_hashMessage.constFind(id);
+    const auto found = m_hashMessage.constFind(idWord & DbcDatabase::kMessageKeyMask);
     return found != m_hashMessage.cend() && found->shown ? found->message : nullptr;
 }
 
 QList<DbcMessageEntry> MessageTable::entries() const
 {
     QList<DbcMessageEntry> list = m_hashMessage.values();
-    std::sort(list.begin(), list.end(),
-              [](const auto& left, const auto& right) { return left.message->id() < right.message->id(); });
+    std::sort(list.begin(), list.end(), [](const auto& left, const auto& right) {
+        return DbcDatabase::ByNumber()(left.message->frameId(), right.message->frameId());
+    });
     return list;
 }
 
@@ -34,7 +35,7 @@ QSet<uint32_t> MessageTable::shownIds() const
     QSet<uint32_t> ids;
     for (const DbcMessageEntry& entry : m_hashMessage) {
         if (entry.shown)
-            ids.insert(entry.message->id());
+            ids.insert(entry.message->frameId());
     }
     return ids;
 }
@@ -43,5 +44,5 @@ void MessageTable::showAllExcept(const QList<uint>& hiddenIds)
 {
     const QSet<uint> hidden(hiddenIds.begin(), hiddenIds.end());
     for (DbcMessageEntry& entry : m_hashMessage)
-        entry.shown = !hidden.contains(entry.message->id());
+        entry.shown = !hidden.contains(entry.message->frameId());
 }

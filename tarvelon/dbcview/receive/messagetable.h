@@ -27,7 +27,7 @@ struct ReceivedMessage {
     static ReceivedMessage fromFrame(DbcMessagePtr message, const Ovix_CANFD_Data& frame);
 };
 
-/// The messages of a receive view's database by 29-bit identifier, and which of them the user wants to see.
+/// The messages of a receive view's database by DbcMessage::frameId(), and which of them the user wants to see.
 class MessageTable
 {
 public:
@@ -35,12 +35,14 @@ public:
     explicit MessageTable(const DbcDatabasePtr& database);
 
     bool isEmpty() const { return m_hashMessage.isEmpty(); }
-    /// Null for an unknown or hidden message.
-    DbcMessagePtr findShown(uint32_t id) const;
-    /// By ascending identifier.
+    /// The message of a frame's identifier word (DbcDatabase::findMessage()); null for an unknown or hidden one.
+    DbcMessagePtr findShown(uint32_t idWord) const;
+    /// By ascending identifier, a standard message before an extended one of the same number.
     QList<DbcMessageEntry> entries() const;
+    /// By DbcMessage::frameId().
     QSet<uint32_t> shownIds() const;
 
+    /// By DbcMessage::frameId().
     void showAllExcept(const QList<uint>& hiddenIds);
 
 private:

@@ -54,7 +54,7 @@ void MessageTreeModel::updateMessageRows(std::span<ReceivedMessage> messages)
 {
     QSet<int> refreshed;
     for (ReceivedMessage& received : messages) {
-        const uint32_t id = received.message->id();
+        const uint32_t id = received.message->frameId();
         if (const int row = m_rowOfId.value(id, -1); row >= 0) {
             m_rows[row].refresh(std::move(received));
             refreshed.insert(row);

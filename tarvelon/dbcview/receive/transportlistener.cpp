@@ -54,7 +54,8 @@ void TransportListener::handleAnnouncement(const Ovix_CANFD_Data& frame, const M
 
     const uint32_t pgn =
         pduFormat < j1939::kFirstPdu2Format ? (announcement.pgn & 0xFFFF00) | id.pduSpecific : announcement.pgn;
-    const DbcMessagePtr message = messages.findShown((frame.idWord & kPriorityBits) | pgn << 8 | id.source);
+    const DbcMessagePtr message =
+        messages.findShown(ovix::ExtendedBit | (frame.idWord & kPriorityBits) | pgn << 8 | id.source);
     if (!message || message->size() > j1939::maxPayloadSize(true))
         return;
 

@@ -3,6 +3,7 @@
 #include "tarvelon/dbcview/receive/dbcsendwidget.h"
 #include "tarvelon/dbcview/receive/dbcwidget.h"
 #include "tarvelon/logs/logwriter.h"
+#include "testing/dbc/mixedkinds.h"
 #include "testing/dbcviewkit/fixtures.h"
 
 #include <QAbstractItemModelTester>
@@ -394,4 +395,86 @@ TEST_F(ReplayView, ALogThatCannotBeOpenedIsNotReportedAsRead)
     EXPECT_TRUE(waitFor([&] { return readButtonText() == "Read file"; }));
     QCoreApplication::processEvents();
     EXPECT_EQ(dialogs.messages(), QStringList());
+}
+
+namespace {
+
+/// Each of the mixed-kinds file's numbers as a standard and as an extended frame, byte 0 = 5.
+std::vector<Ovix_CANFD_Data> framesOfBothKinds(uint64_t firstStamp = 0)
+{
+    std::vector<Ovix_CANFD_Data> frames;
+    for (const uint32_t number : {testkit::kSharedNumber, testkit::kExtendedOnlyNumber, testkit::kStandardOnlyNumber}) {
+        for (const uint32_t kind : {0u, ovix::ExtendedBit}) {
+            Ovix_CANFD_Data frame{.idWord = number | kind, .timeStamp = firstStamp + 1000 * frames.size()};
+            frame.setBytes(bytesOf(QByteArray::fromHex("0500000000000000")));
+            frames.push_back(frame);
+        }
+    }
+    return frames;
+}
+
+QString mixedKindsFile()
+{
+    return testkit::writeFile("kinds.dbc", testkit::kMixedKindsDbc);
+}
+
+} // namespace
+
+TEST_F(ReceiveView, AFrameIsDecodedOnlyByAMessageOfItsKind)
+{
+    load(mixedKindsFile());
+    const auto rows = [&] {
+        QStringList texts;
+        for (int row = 0; row < model().rowCount(); ++row)
+            texts << cell(row, MessageRow::Name) + ' ' + cell(row, MessageRow::FrameType) + ' ' + value(row, 0);
+        return texts;
+    };
+    receive(framesOfBothKinds());
+    EXPECT_EQ(rows(), (QStringList{"StdShared Standard frame 5", "ExtShared Extended frame 10",
+                                   "ExtOnly Extended frame 15", "StdOnly Standard frame 20"}));
+
+    // The check list holds both messages of one number, and hides only the one unchecked.
+    bool done = false;
+    dialogs.onNext<DBCDataWidget>([&](DBCDataWidget& dialog) {
+        auto& table = child<QTableWidget>(dialog);
+        QStringList names;
+        for (int row = 0; row < table.rowCount(); ++row)
+            names << table.item(row, 2)->text() + ' ' + table.item(row, 3)->text();
+        EXPECT_EQ(names, (QStringList{"0x00000100 StdShared", "0x00000100 ExtShared", "0x00000101 ExtOnly",
+                                      "0x00000202 StdOnly"}));
+        table.item(1, 0)->setCheckState(Qt::Unchecked);
+        press(dialog, "m_pPushButtonOK");
+        done = true;
+    });
+    press(*view, "m_pToolButtonShowID");
+    ASSERT_TRUE(waitFor([&] { return done; }));
+    press(*view, "m_pButtonClear");
+    receive(framesOfBothKinds());
+    EXPECT_EQ(rows(),
+              (QStringList{"StdShared Standard frame 5", "ExtOnly Extended frame 15", "StdOnly Standard frame 20"}));
+}
+
+TEST_F(ReplayView, AReplayedFrameIsDecodedOnlyByAMessageOfItsKind)
+{
+    load(mixedKindsFile());
+    std::vector frames = framesOfBothKinds(1000);
+    const QDateTime start = QDateTime::currentDateTime();
+    for (Ovix_CANFD_Data& frame : frames)
+        frame.receiveTime = ReceiveTime::fromEpochMilliseconds(start.toMSecsSinceEpoch() + frame.timeStamp / 1000);
+
+    for (const QString ending : {"csv", "asc", "blf"}) {
+        QFile file(testkit::path("kinds." + ending));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const auto writer = LogWriter::create(*logFormatOf(ending), file, LogDialect::Recording, {});
+        ASSERT_TRUE(writer->begin(start) && writer->write(frames) && writer->finish() && file.flush());
+
+        press(*view, "m_pButtonClear");
+        read(file.fileName());
+        expectMessage(dialogs, "End of reading.");
+        QStringList rows;
+        for (int row = 0; row < model().rowCount(); ++row)
+            rows << cell(row, MessageRow::Name) + ' ' + value(row, 0);
+        EXPECT_EQ(rows, (QStringList{"StdShared 5", "ExtShared 10", "ExtOnly 15", "StdOnly 20"}))
+            << ending.toStdString();
+    }
 }

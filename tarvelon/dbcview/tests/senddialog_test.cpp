@@ -34,7 +34,7 @@ protected:
 
     void open(uint32_t id, const QByteArray& data, bool remote = false, bool extended = false)
     {
-        const MessageRow row({messages.findShown(id), 0, remote, extended, data}, 0, false);
+        const MessageRow row({messages.findShown(idWordOf(id)), 0, remote, extended, data}, 0, false);
         dialog = std::make_unique<DBCSendWidget>(row, kChannel, nullptr);
         dialog->show();
     }

@@ -3,6 +3,7 @@
 #include "tarvelon/dbcview/transmit/sendlisttable.h"
 #include "tarvelon/dbcview/transmit/sendtasks.h"
 #include "tarvelon/dbcview/transmit/signaltable.h"
+#include "testing/dbc/mixedkinds.h"
 #include "testing/dbcviewkit/fixtures.h"
 #include "widgets/datadetailswdiget.h"
 
@@ -285,4 +286,56 @@ TEST(SendTasks, RefusesWhatNoFrameOrTransferCanCarry)
             outcome = std::get<0>(result).at(0).frameType ? "extended" : "standard";
         EXPECT_EQ(outcome, entry.outcome) << entry.id << ' ' << entry.length;
     }
+}
+
+TEST_F(TransmitPanel, MessagesOfOneNumberKeepTheirOwnKind)
+{
+    dialogs.chooseFile(testkit::writeFile("kinds.dbc", testkit::kMixedKindsDbc));
+    press(panel, "m_pLoadDBC");
+    expectMessage(dialogs, "Load successful");
+    QStringList listed;
+    for (int row = 0; row < tree.topLevelItemCount(); ++row)
+        listed << tree.topLevelItem(row)->text(0) + ' ' + tree.topLevelItem(row)->text(1);
+    EXPECT_EQ(listed, (QStringList{"StdShared 0x00000100", "ExtShared 0x00000100", "ExtOnly 0x00000101",
+                                   "StdOnly 0x00000202"}));
+
+    add("StdShared");
+    add("ExtShared");
+    press(panel, "m_Add"); // a copy of the extended one
+    const auto kinds = [&] {
+        QStringList all;
+        for (const SendListRow& row : list.rows())
+            all << row.name + ' ' + row.id + (row.extended ? " extended" : " standard");
+        return all;
+    };
+    EXPECT_EQ(kinds(), (QStringList{"StdShared 100 standard", "ExtShared 100 extended", "ExtShared 100 extended"}));
+    const auto tasks = std::get<0>(tasksOf(list.rows(), CanDatabase));
+    EXPECT_FALSE(tasks.at(0).frameType);
+    EXPECT_TRUE(tasks.at(1).frameType);
+
+    // A retyped identifier takes the kind of the rows that have it.
+    add("StdOnly");
+    list.item(1, SendListTable::Id)->setText("202");
+    list.item(3, SendListTable::Id)->setText("100");
+    EXPECT_EQ(kinds(), (QStringList{"StdShared 100 standard", "ExtShared 202 standard", "ExtShared 100 extended",
+                                    "StdOnly 100 standard"}));
+
+    // A list saved before: the frame type field picks the message of a number, and its absence the standard one.
+    import(R"({"fileName": ")" + testkit::path("kinds.dbc").toUtf8() + R"(", "CanDataNum": "3", "SendModel": "0",
+               "CanMesage0": {"CanID": "100", "MesName": "ExtShared", "FrameType": "1", "DataLen": "8"},
+               "CanMesage1": {"CanID": "100", "MesName": "StdShared", "DataLen": "8"},
+               "CanMesage2": {"CanID": "101", "MesName": "ExtOnly", "FrameType": "1", "DataLen": "8"}})");
+    expectMessage(dialogs, "Load successful");
+    EXPECT_EQ(kinds(), (QStringList{"ExtShared 100 extended", "StdShared 100 standard", "ExtOnly 101 extended"}));
+    for (const auto& [row, signal] : {std::pair{0, "ExtValue"}, {1, "StdValue"}, {2, "ExtOnlyValue"}}) {
+        clickRow(row);
+        EXPECT_EQ(values.item(0, SignalTable::Name)->text(), signal) << row;
+    }
+
+    dialogs.chooseFile(testkit::path("kinds.json"));
+    press(panel, "m_Export");
+    expectMessage(dialogs, "Save successful");
+    const QJsonDocument saved = QJsonDocument::fromJson(testkit::readFile("kinds.json"));
+    EXPECT_EQ(saved["CanMesage0"]["FrameType"].toString(), "1");
+    EXPECT_TRUE(saved["CanMesage1"]["FrameType"].isUndefined());
 }

@@ -203,7 +203,7 @@ void DBCTransmitWidget::onFindData(const QString& filter, BitLengths bitLengths)
         if (!filterText(message, m_ui->m_pFilterCondition->currentIndex()).contains(filter, Qt::CaseInsensitive))
             continue;
         auto* item = new QTreeWidgetItem(
-            {message.name(), identifierText(id), QString::number(message.size()), message.comment()});
+            {message.name(), identifierText(message.id()), QString::number(message.size()), message.comment()});
         for (const DBC::Signal* signal : message.signalList()) {
             const QString bits = bitLengths == BitLengths::Shown ? QString::number(signal->bitSize) : QString();
             new QTreeWidgetItem(
@@ -255,14 +255,15 @@ void DBCTransmitWidget::onTablecustomContextMenuRequested()
 void DBCTransmitWidget::onClickedItem(int row)
 {
     const SendListRow content = m_ui->tableWidget_2->rowAtIndex(row);
-    const DbcMessage* match = nullptr;
-    for (const auto& [id, message] : m_dbcNetwork->messages()) {
-        if (message.name() != content.name)
-            continue;
-        match = &message;
-        // Among messages of one name the identifier decides.
-        if (text::parseHex(content.id) == id)
-            break;
+    // Among messages of one name the identifier decides, and then the row's kind; else the last of that name.
+    const auto number = text::parseHex(content.id);
+    const DbcMessage* match = number ? m_dbcNetwork->findNumber(*number, content.extended) : nullptr;
+    if (!match || match->name() != content.name) {
+        match = nullptr;
+        for (const auto& [id, message] : m_dbcNetwork->messages()) {
+            if (message.name() == content.name)
+                match = &message;
+        }
     }
 
     if (match && match->size() <= kLongestPayload)

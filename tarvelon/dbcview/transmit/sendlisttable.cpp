@@ -15,12 +15,18 @@ uint32_t idOf(const QString& text)
     return text::parseHex(text).value_or(0);
 }
 
+/// On the identifier cell: the kind that the row was added with.
+constexpr int kExtendedRole = Qt::UserRole;
+
 } // namespace
 
 SendListRow SendListTable::rowAtIndex(int row) const
 {
     const QString id = item(row, Id)->text();
-    const auto extended = m_mapExtended.find(idOf(id));
+    const bool own = item(row, Id)->data(kExtendedRole).toBool();
+    const auto known = m_mapExtended.find(idOf(id));
+    const bool extended = known != m_mapExtended.end() &&
+                          ((own ? known->second.extended : known->second.standard) ? own : known->second.extended);
     return {.checked = checkBox(row)->isChecked(),
             .name = item(row, Name)->text(),
             .id = id,
@@ -29,7 +35,7 @@ SendListRow SendListTable::rowAtIndex(int row) const
             .interval = item(row, Interval)->text(),
             .length = item(row, Length)->text(),
             .data = dataEditor(row)->text(),
-            .extended = extended != m_mapExtended.end() && extended->second};
+            .extended = extended};
 }
 
 std::vector<SendListRow> SendListTable::rows() const
@@ -64,7 +70,8 @@ void SendListTable::onAddMsgTable(const DbcMessage& message)
 
 void SendListTable::insertListRow(int row, const SendListRow& content)
 {
-    m_mapExtended[idOf(content.id)] = content.extended;
+    Kinds& kinds = m_mapExtended[idOf(content.id)];
+    (content.extended ? kinds.extended : kinds.standard) = true;
     insertRow(row);
 
     auto* check = new QCheckBox;
@@ -78,6 +85,7 @@ void SendListTable::insertListRow(int row, const SendListRow& content)
 
     setItem(row, Name, new QTableWidgetItem(content.name));
     setItem(row, Id, new QTableWidgetItem(content.id));
+    item(row, Id)->setData(kExtendedRole, content.extended);
     setItem(row, SendTimes, new QTableWidgetItem(content.sendTimes));
     setItem(row, Interval, new QTableWidgetItem(content.interval));
     setItem(row, Length, new QTableWidgetItem(content.length));

@@ -53,7 +53,12 @@ private:
     int rowOf(const DataEditor* editor) const;
     QCheckBox* checkBox(int row) const;
 
-    /// By identifier, so that a copied or retyped row is sent like the message with that identifier.
-    std::map<uint32_t, bool> m_mapExtended;
+    /// The kinds that rows of an identifier were added with, so that a copied or retyped row is sent like the
+    /// message with that identifier. A row keeps its own kind where its identifier has both.
+    struct Kinds {
+        bool standard = false;
+        bool extended = false;
+    };
+    std::map<uint32_t, Kinds> m_mapExtended;
     QPersistentModelIndex m_nCurRow;
 };

@@ -2,6 +2,7 @@
 
 #include "tarvelon/signals/gauges/datanumshow.h"
 #include "tarvelon/signals/tests/windowfixture.h"
+#include "testing/dbc/mixedkinds.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -129,11 +130,31 @@ TEST_F(SignalFrame, ANameIsShownOnceAndFollowsOnlyItsOwnMessage)
     EXPECT_TRUE(isChecked("Speed", 0));
     EXPECT_EQ(signalkit::signalRow(window, "Speed")->background(0).color(), QColor(255, 128, 128));
 
-    receiveBytes(0x300, {21});
+    receiveBytes(0x300 | ovix::ExtendedBit, {21});
     receiveBytes(0x123, {9, 9, 9});
     EXPECT_EQ(shown("Speed"), "42.000rpm");
     toggle("Speed", 0);
     EXPECT_EQ(cell("Speed"), nullptr);
+}
+
+TEST_F(SignalFrame, BothMessagesOfOneNumberAreListedAndEachTakesOnlyFramesOfItsKind)
+{
+    load(testkit::kMixedKindsDbc);
+    QStringList messages;
+    for (int row = 0; row < child<QTreeWidget>(window).topLevelItemCount(); ++row)
+        messages << child<QTreeWidget>(window).topLevelItem(row)->text(0) + ' ' +
+                        child<QTreeWidget>(window).topLevelItem(row)->text(1);
+    EXPECT_EQ(messages, (QStringList{"0x00000100 StdShared", "0x00000100 ExtShared", "0x00000101 ExtOnly",
+                                     "0x00000202 StdOnly"}));
+    for (const char* name : {"StdValue", "ExtValue", "ExtOnlyValue", "StdOnlyValue"})
+        toggle(name);
+    press("Start");
+    receiveBytes(0x100, {5});
+    receiveBytes(0x100 | ovix::ExtendedBit, {7});
+    receiveBytes(0x101, {9});
+    receiveBytes(0x202 | ovix::ExtendedBit, {9});
+    EXPECT_EQ((QStringList{shown("StdValue"), shown("ExtValue"), shown("ExtOnlyValue"), shown("StdOnlyValue")}),
+              (QStringList{"5.000", "14.000", "", ""}));
 }
 
 TEST_F(SignalFrame, OnlyBytesThatWereReceivedForTheSignalCount)
@@ -145,12 +166,14 @@ TEST_F(SignalFrame, OnlyBytesThatWereReceivedForTheSignalCount)
     EXPECT_EQ(shown("Amps"), "A") << "not started";
 
     press("Start");
-    receiveBytes(0x123 | ovix::ExtendedBit, {0, 0xFE, 80, 1});
+    receiveBytes(0x123, {0, 0xFE, 80, 1});
+    receiveBytes(0x123 | ovix::ExtendedBit, {0, 0x11, 0x22, 1}); // of no message
     receiveBytes(0x123, {1, 12});
     receiveBytes(0x123 | ovix::RemoteBit, {0, 0, 0});
     receive({.idWord = 0x123, .length = 3, .errorMarker = 1});
     receive({.idWord = 0x123, .length = 3, .flags = ovix::SentFlag});
-    receiveBytes(0x300, {0, 0, 0, 0, 0, 0, 0, 0x80});
+    receiveBytes(0x300, {0, 0, 0, 0, 0, 0, 0, 0x40}); // of no message
+    receiveBytes(0x300 | ovix::ExtendedBit, {0, 0, 0, 0, 0, 0, 0, 0x80});
     press("Stop");
     receiveBytes(0x123, {0, 0, 0});
     EXPECT_EQ((QStringList{shown("Amps"), shown("Volts"), shown("Speed"), shown("Beyond"), shown("Count")}),

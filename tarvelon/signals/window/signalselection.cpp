@@ -58,7 +58,7 @@ std::vector<SignalSample> SignalSelection::startdrawLine1(FrameSpan frames) cons
             continue;
         for (int index = 0; index < std::ssize(m_slots); ++index) {
             const Slot& slot = m_slots[index];
-            if (!slot.message || slot.message->id() != frame.id())
+            if (!slot.message || slot.message->frameId() != (frame.idWord & DbcDatabase::kMessageKeyMask))
                 continue;
             if (const auto value = slot.message->decode(*slot.signal, frame.bytes(), frame.isRemote()))
                 samples.push_back({index, roundedToSixDecimals(value->physical), microsecondsOf(frame), frame.channel});

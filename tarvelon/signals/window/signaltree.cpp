@@ -25,7 +25,7 @@ void SignalTree::addMessages(const DbcDatabase& database)
     const QIcon headingIcon(":/Tarvelon/Resources/green.png");
     QList<QTreeWidgetItem*> messageRows;
     for (const auto& [id, message] : database.messages()) {
-        auto* messageRow = new QTreeWidgetItem({"0x" + text::hex(id, kIdDigits), message.name()});
+        auto* messageRow = new QTreeWidgetItem({"0x" + text::hex(message.id(), kIdDigits), message.name()});
         messageRow->setData(IdColumn, Qt::UserRole, id);
         auto* heading = new QTreeWidgetItem(messageRow, {tr("Signal name")});
         heading->setIcon(IdColumn, headingIcon);

@@ -18,6 +18,7 @@ public:
     /// Checks the signals of these names in every message, and expands those messages.
     void checkAll(const QStringList& names);
 
+    /// The DbcMessage::frameId() of a signal row's message.
     static quint32 messageId(const QTreeWidgetItem* row);
     static QString signalName(const QTreeWidgetItem* row);
 
