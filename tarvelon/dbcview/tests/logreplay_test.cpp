@@ -29,7 +29,7 @@ TEST(LogReplay, AddsUpRelativeAscTimesAndReadsACanFdLineWithoutDataAsAClassicRem
         "   0.200000 CANFD   1 Rx     50005x                                0 1 5 0 140000 73 200050 7a60 46500250\n"
         "End TriggerBlock\n");
     const auto start = std::chrono::steady_clock::now();
-    const std::vector<Ovix_CANFD_Data> frames = replay(path, {0x123, 0x50005});
+    const std::vector<Ovix_CANFD_Data> frames = replay(path, {0x123, 0x50005 | ovix::ExtendedBit});
     // Each frame is shown at once and followed by the gap before it: 400 ms, then 200 ms.
     EXPECT_GE(std::chrono::steady_clock::now() - start, 600ms);
     ASSERT_EQ(frames.size(), 3u);
