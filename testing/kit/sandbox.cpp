@@ -22,7 +22,11 @@ void restartInPrivateNetwork(char** argv)
     setenv(marker, "1", 1);
     setenv("LD_LIBRARY_PATH", (buildDirectory() / "testing/standin").c_str(), 1);
     const fs::path suppressions = sourceDirectory() / "testing/kit/leaks.supp";
-    setenv("LSAN_OPTIONS", ("print_suppressions=0:suppressions='" + suppressions.string() + "'").c_str(), 0);
+    // GCC 12's LeakSanitizer guesses the extent of a loaded library's thread-local block from the bytes before
+    // it, and takes AddressSanitizer's own chunk header for a range to scan: its tracer then dies at exit. The
+    // blocks are ordinary heap chunks that each thread's descriptor reaches, so what they hold still counts.
+    setenv("LSAN_OPTIONS",
+           ("intercept_tls_get_addr=0:print_suppressions=0:suppressions='" + suppressions.string() + "'").c_str(), 0);
     setenv("UBSAN_OPTIONS", "print_stacktrace=1", 0);
     setenv("TSAN_OPTIONS", "halt_on_error=1", 0);
 

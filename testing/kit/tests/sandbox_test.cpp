@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <latch>
+#include <thread>
+
+#include <dlfcn.h>
 #include <netinet/in.h>
 #include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -29,4 +37,31 @@ TEST(Sandbox, TwoTestProcessesHoldOnePortAtOnce)
         EXPECT_EQ(std::system(command.c_str()), 0);
     }
     close(socket);
+}
+
+// A thread's first block of a loaded library's thread-locals lies just past a page boundary, where the leak
+// checker of GCC 12 would take the allocator's chunk header for the block's extent and die scanning it.
+TEST(Sandbox, LeakCheckCopesWithTheThreadLocalsOfALoadedLibrary)
+{
+    void* library = dlopen(THREADLOCAL_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_TRUE(library) << dlerror();
+    const auto hold = reinterpret_cast<void (*)(int)>(dlsym(library, "holdInThreadLocal"));
+    const auto release = reinterpret_cast<void (*)()>(dlsym(library, "releaseThreadLocal"));
+    ASSERT_TRUE(hold && release);
+    std::latch held(1);
+    std::latch checked(1);
+    std::jthread thread([&] {
+        hold(7);
+        held.count_down();
+        checked.wait();
+        release();
+    });
+    held.wait();
+#if defined(__SANITIZE_ADDRESS__)
+    // What the thread-local holds is reachable, so nothing leaks.
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+#endif
+    checked.count_down();
+    thread.join();
+    dlclose(library);
 }
