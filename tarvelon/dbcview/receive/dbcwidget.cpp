@@ -12,6 +12,7 @@
 #include "widgets/popups.h"
 
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QSet>
 
 using namespace std::chrono_literals;
@@ -303,9 +304,14 @@ void DBCWidget::onReadEnd()
     m_replay->stop();
     const std::uint64_t unreadable = m_replay->unreadableLines();
     endReplay();
-    if (unreadable != 0)
-        showInformation(this, tr("Hit"), LogNotices::unreadableFrames(unreadable));
-    showInformation(this, tr("Hit"), tr("End of reading."));
+    const auto tellEnd = [this] { showInformation(this, tr("Hit"), tr("End of reading.")); };
+    if (unreadable == 0) {
+        tellEnd();
+        return;
+    }
+    // One box after the other, so that neither hides the other.
+    QMessageBox* notice = showInformation(this, tr("Hit"), LogNotices::unreadableFrames(unreadable));
+    connect(notice, &QDialog::finished, this, tellEnd);
 }
 
 void DBCWidget::endReplay()

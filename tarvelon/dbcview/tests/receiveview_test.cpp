@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTableWidget>
 #include <QTest>
@@ -334,6 +335,21 @@ TEST_F(ReplayView, ALongLogLosesNoFrameAndSkipsRowsThatAreNone)
     const int last = model().rowCount() - 1;
     EXPECT_EQ(cell(last, MessageRow::Number).toInt(), kCount - 1);
     EXPECT_EQ(cell(last, MessageRow::Time), "47107250");
+}
+
+TEST_F(ReplayView, TellsOfUnreadableRowsBeforeItTellsTheEnd)
+{
+    // The two boxes would cover each other: the end is told once the user has read of the skipped rows.
+    QPointer<QMessageBox> notice;
+    dialogs.onNext<QMessageBox>([&](QMessageBox& box) { notice = &box; });
+    read(testkit::writeFile("bad.csv", "No.,Time,Name,ID,Type,Format,Frame type,Length,Data\n1,5,,0xZZ,0,0,0,1,00\n"));
+    ASSERT_TRUE(waitFor([&] { return notice != nullptr; }));
+    QTest::qWait(100);
+    EXPECT_EQ(dialogs.messages(), QStringList{"1 frame in the file could not be read and was skipped."});
+    EXPECT_EQ(readButtonText(), "Read file");
+
+    notice->button(QMessageBox::Ok)->click();
+    EXPECT_TRUE(dialogs.waitForMessage("End of reading."));
 }
 
 TEST_F(ReplayView, ShowsEveryFrameOfAnyCsvAndTellsOfRowsThatCannotBeRead)

@@ -165,13 +165,15 @@ std::optional<std::size_t> fdLength(Fields& fields, Ovix_CANFD_Data& frame)
     const auto length = number(fields.next());
     // Our own lines give the DLC in decimal, those of other writers in hexadecimal.
     constexpr std::uint64_t kLargestDlc = 15;
-    const std::optional<std::uint64_t> dlcValue = numeral(dlc, kHexadecimal, 1);
-    const bool dlcReadable = dlcValue || number(dlc).value_or(kLargestDlc + 1) <= kLargestDlc;
-    if (!isFlag(brs) || !isFlag(esi) || !dlcReadable || !length || *length > ovix::FdDataSize)
+    std::optional<std::uint64_t> dlcValue = numeral(dlc, kHexadecimal, 1);
+    if (!dlcValue)
+        dlcValue = number(dlc);
+    if (!isFlag(brs) || !isFlag(esi) || dlcValue.value_or(kLargestDlc + 1) > kLargestDlc || !length ||
+        *length > ovix::FdDataSize)
         return std::nullopt;
     // CAN FD has no remote frames: a line without data whose DLC is not 0 holds a classic remote frame. Our own
     // lines have the DLC 0 for a frame without data.
-    if (*length == 0 && dlcValue.value_or(0) != 0) {
+    if (*length == 0 && *dlcValue != 0) {
         frame.idWord |= ovix::RemoteBit;
         return std::min<std::size_t>(*dlcValue, ovix::ClassicDataSize);
     }

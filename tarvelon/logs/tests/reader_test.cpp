@@ -431,6 +431,10 @@ TEST(LogReader, ReadsTheAscLinesOfOtherWriters)
         {"4.0 CANFD 1 Rx 123 1 0 c 0    0    0     3000        0        0        0", "20000123 0 0000000000000000"},
         {"4.1 CANFD 1 Rx 124 Name 1 0 0 0    0    0     3000        0        0        0", "124 3 "},
         {"4.2\tCANFD\t1\tRx\t125\t\t0\t0\t\t\t0\t0\t", "125 2 "},
+        // A DLC of more than one digit, as our own lines give it, tells a remote frame just as well.
+        {"4.3 CANFD 1 Rx 126 1 0 08 0    0    0     3000        0        0        0", "20000126 0 0000000000000000"},
+        {"4.4 CANFD 1 Rx 127 1 0 10 0    0    0     3000        0        0        0", "20000127 0 0000000000000000"},
+        {"4.5 CANFD 1 Rx 128 1 0 00 0    0    0     3000        0        0        0", "128 3 "},
     };
     for (const auto& [line, frame] : lines) {
         const QString path = asc(line.toLatin1() + "\n");
