@@ -71,7 +71,9 @@ double closeGapMilliseconds()
     analyser.adapter.silence();
     bench::GuiDelayProbe probe;
     menus.action(Command::Device)->trigger();
-    if (!testkit::waitFor([&] { return !menus.action(Command::BusStatus)->isEnabled(); }))
+    // The device tab is offered again once the adapter is closed.
+    if (!testkit::waitFor([&] { return menus.action(Command::Device)->isEnabled(); }) ||
+        menus.action(Command::BusStatus)->isEnabled())
         qFatal("The device did not close.");
     return probe.percentile(1);
 }

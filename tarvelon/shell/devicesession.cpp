@@ -110,12 +110,13 @@ void DeviceSession::setUpChannels(const OpenDeviceDialog& dialog)
 
 void DeviceSession::closeDevice(bool atExit)
 {
-    if (!isOpen() || m_closing || !m_toolWindows.allowsDeviceClose() || !channelsAllowClose())
+    if (!isOpen() || m_state.closing || !m_toolWindows.allowsDeviceClose() || !channelsAllowClose())
         return;
 
     // A transmit under way can take the adapter's time-out to end, and closing joins the threads that wait for it: so
     // the rest of the close waits for the last transmit to end, without blocking the window.
-    m_closing = true;
+    m_state.closing = true; // a second close or open is refused until the end
+    Q_EMIT stateChanged(m_state);
     const bool idle = driver().stopTransmitting([this] {
         QMetaObject::invokeMethod(
             this, [this] { finishClosing(false); }, Qt::QueuedConnection);
@@ -144,7 +145,6 @@ void DeviceSession::finishClosing(bool atExit)
 void DeviceSession::completeClosing()
 {
     m_closer.join();
-    m_closing = false;
     m_state = {};
     Q_EMIT stateChanged(m_state);
     m_status.show(false, isUsb() ? tr("Device not connected") : QString());

@@ -64,7 +64,6 @@ private:
     DeviceState m_state;
     QString m_devicePath;
     bool m_deviceGone = false;
-    bool m_closing = false; // from the close's start until its end: a second close or open is refused
     QTimer m_frameCountTimer;
     QTimer m_connectionTimer;
     std::unique_ptr<usb::RemovalWatcher> m_removalWatcher;

@@ -96,6 +96,8 @@ QString resource(const char* name)
 
 bool isAvailable(Availability availability, const DeviceState& device)
 {
+    if (device.closing)
+        return availability == Always;
     switch (availability) {
     case WithoutDevice:
         return !device.open;
@@ -132,7 +134,8 @@ void MainMenus::setDeviceState(const DeviceState& state)
 {
     m_deviceOpen = state.open;
     action(Device)->setIcon(QIcon(resource((state.open ? kCloseTab : kOpenTab).icon)));
-    action(BusStatus)->setEnabled(state.open);
+    action(Device)->setEnabled(!state.closing);
+    action(BusStatus)->setEnabled(state.open && !state.closing);
     for (const Entry& entry : kEntries)
         action(entry.command)->setEnabled(isAvailable(entry.availability, state));
     retranslate();

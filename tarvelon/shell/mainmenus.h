@@ -62,6 +62,7 @@ enum class Command {
 /// What decides which commands are offered.
 struct DeviceState {
     bool open = false;
+    bool closing = false; // open until the adapter is closed; nothing that opens, closes or uses it is offered
     bool tcpServer = false;
     uint8_t edition = 0;
 };

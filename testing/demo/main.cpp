@@ -1,6 +1,7 @@
 // usage: simulate [PROGRAM [ARGUMENTS]]
 // Simulated adapters with live traffic, for as long as the program runs or, without one, until interrupted.
-// The program finds the USB adapter when the stand-in libusb is on its LD_LIBRARY_PATH.
+// The program finds the USB adapter when the stand-in libusb is on its LD_LIBRARY_PATH. SIGUSR1 makes the USB adapter
+// fall silent, as a hung one does, and SIGUSR2 makes it answer again.
 
 #include "testing/demo/nodes.h"
 #include "testing/simulator/simulator.h"
@@ -20,21 +21,26 @@ sigset_t takeOverSignals()
 {
     sigset_t handled;
     sigemptyset(&handled);
-    for (const int number : {SIGINT, SIGTERM, SIGHUP, SIGCHLD})
+    for (const int number : {SIGINT, SIGTERM, SIGHUP, SIGCHLD, SIGUSR1, SIGUSR2})
         sigaddset(&handled, number);
     pthread_sigmask(SIG_BLOCK, &handled, nullptr);
     return handled;
 }
 
-int waitForSignal(const sigset_t& handled)
+/// Waits for a signal that is not the USB adapter's silence switch.
+int waitForSignal(const sigset_t& handled, sim::UsbAdapter& usb)
 {
-    int number = 0;
-    sigwait(&handled, &number);
-    return number;
+    for (;;) {
+        int number = 0;
+        sigwait(&handled, &number);
+        if (number != SIGUSR1 && number != SIGUSR2)
+            return number;
+        usb.silence(number == SIGUSR1);
+    }
 }
 
 /// Passes signals on to the program and returns its exit status.
-int run(char** command, const sigset_t& handled)
+int run(char** command, const sigset_t& handled, sim::UsbAdapter& usb)
 {
     sigset_t none;
     sigemptyset(&none);
@@ -50,7 +56,7 @@ int run(char** command, const sigset_t& handled)
 
     int status = 0;
     while (waitpid(program, &status, WNOHANG) == 0) {
-        if (const int number = waitForSignal(handled); number != SIGCHLD)
+        if (const int number = waitForSignal(handled, usb); number != SIGCHLD)
             kill(program, number);
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : kSignalExitBase + WTERMSIG(status);
@@ -88,8 +94,8 @@ try {
               << std::endl;
 
     if (argc > 1)
-        return run(argv + 1, handled);
-    waitForSignal(handled);
+        return run(argv + 1, handled, usb);
+    waitForSignal(handled, usb);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     std::cerr << "simulate: " << error.what() << '\n';

@@ -230,3 +230,32 @@ TEST_F(TriggerDialog, OpensAtItsFormSizeOrWhatItsContentsNeedInBothLanguages)
         EXPECT_EQ(dialog->size(), QSize(610, 630).expandedTo(dialog->layout()->minimumSize()));
     }
 }
+
+// Where the form leaves a margin to the style, it is the one that the style gives any layout of a widget within.
+TEST_F(TriggerDialog, ItsLayoutsHaveTheFormsMarginsAndSpacings)
+{
+    constexpr int D = -1; // the style's
+    const struct {
+        const char* layout;
+        QMargins margins;
+        int spacing;
+    } table[] = {
+        {"verticalLayout_3", {11, 11, 11, 11}, 6}, {"horizontalLayout_4", {11, 11, 11, 11}, 6},
+        {"verticalLayout_2", {0, 0, 0, 0}, 0},     {"gridLayout_2", {11, 11, 11, 11}, 6},
+        {"verticalLayout", {0, 0, D, D}, 0},       {"horizontalLayout", {D, D, D, 0}, 6},
+        {"gridLayout", {28, 0, D, D}, 6},          {"horizontalLayout_3", {0, 0, 0, 0}, 6},
+        {"horizontalLayout_2", {0, 0, 0, 0}, 0},
+    };
+    QWidget inner(dialog.get());
+    const QHBoxLayout innerLayout(&inner);
+    const QMargins style = innerLayout.contentsMargins();
+    const auto resolved = [](int margin, int byStyle) { return margin == D ? byStyle : margin; };
+    for (const auto& row : table) {
+        const QLayout& layout = find<QLayout>(row.layout);
+        const QMargins expected(resolved(row.margins.left(), style.left()), resolved(row.margins.top(), style.top()),
+                                resolved(row.margins.right(), style.right()),
+                                resolved(row.margins.bottom(), style.bottom()));
+        EXPECT_EQ(layout.contentsMargins(), expected) << row.layout;
+        EXPECT_EQ(layout.spacing(), row.spacing) << row.layout;
+    }
+}

@@ -56,7 +56,8 @@ protected:
         ASSERT_TRUE(testkit::waitFor([this] { return !isDeviceOpen(); }));
     }
 
-    bool isDeviceOpen() const { return action(Command::BusStatus).isEnabled(); }
+    /// Open, or still closing: a close ends by offering the device tab again.
+    bool isDeviceOpen() const { return action(Command::BusStatus).isEnabled() || !action(Command::Device).isEnabled(); }
     QString label(const char* name) const { return testkit::child<QLabel>(*window, name).text(); }
     QList<QMdiSubWindow*> subWindows() const { return testkit::child<QMdiArea>(*window).subWindowList(); }
     ChannelWidget& channel(int index) const { return testkit::child<ChannelWidget>(*subWindows().at(index)); }

@@ -137,15 +137,18 @@ TEST_F(Device, ClosesAnAdapterThatHasFallenSilentWhileTheWindowAnswers)
     openDevice();
     adapter->silence();
     choose(Command::Device);
-    // Each reset waits for the driver's time-out; meanwhile the window answers, and refuses to close or open again.
-    bool answeredWhileClosing = false;
+    // Each reset waits for the driver's time-out; meanwhile the window answers, and offers neither a second close or
+    // open nor a command that needs the device open or closed.
+    QString offeredWhileClosing;
     QTimer::singleShot(0, [&] {
-        answeredWhileClosing = isDeviceOpen();
-        if (answeredWhileClosing)
-            choose(Command::Device);
+        for (const Command command : {Command::Device, Command::BusStatus, Command::Trigger, Command::Grelda,
+                                      Command::J1939Transmit, Command::Tembor, Command::DeviceInformation})
+            offeredWhileClosing += action(command).isEnabled() ? '1' : '0';
+        offeredWhileClosing += isDeviceOpen() ? " open" : " closed";
     });
     ASSERT_TRUE(waitFor([this] { return !isDeviceOpen(); }));
-    EXPECT_TRUE(answeredWhileClosing);
+    EXPECT_EQ(offeredWhileClosing, "0000000 open");
+    EXPECT_TRUE(action(Command::Device).isEnabled());
     EXPECT_EQ(dialogs.takeMessages(), QStringList{"Failed to open Reset."});
     const std::vector<sim::Command> resets = adapter->commands(kResetCommand);
     ASSERT_EQ(resets.size(), 2u);
@@ -158,6 +161,18 @@ TEST_F(Device, ClosesAnAdapterThatHasFallenSilentWhileTheWindowAnswers)
     adapter->silence(false);
     openDevice();
     EXPECT_EQ(label("statusText"), "Device connected");
+}
+
+TEST_F(Device, TheProgramsEndWaitsForTheCloseOfASilentAdapter)
+{
+    start();
+    openDevice();
+    adapter->silence();
+    choose(Command::Device);
+    EXPECT_TRUE(window->close());
+    window.reset();
+    EXPECT_EQ(adapter->commands(kResetCommand).size(), 2u);
+    EXPECT_FALSE(adapter->isOpen());
 }
 
 TEST_F(Device, OnlyItsOwnRemovalClosesItAndItReopens)
