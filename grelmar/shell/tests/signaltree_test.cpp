@@ -130,4 +130,21 @@ TEST_F(Signals, BothMessagesOfOneNumberAreListedAndEachNamesItsOwnKind)
     EXPECT_TRUE(properties.contains("Due to the fact that=2")) << properties.join('|').toStdString();
 }
 
+TEST_F(Signals, ThePropertyPanelLeavesTheNumberZeroOutOfEitherKind)
+{
+    loadDbc(testkit::writeFile("zero.dbc", "VERSION \"\"\nNS_ :\nBS_:\nBU_: Ecu\n"
+                                           "BO_ 2147483648 ExtZero: 8 Ecu\n SG_ Zed : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
+                                           "BO_ 0 StdZero: 8 Ecu\n SG_ Nil : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"));
+    addPage();
+    for (const char* signal : {"Zed", "Nil"}) {
+        auto& tile = addNumber(signal == QString("Zed") ? "ExtZero" : "StdZero", signal);
+        clickTile(tile);
+        QStringList properties;
+        for (QTreeWidgetItemIterator row(&child<QTreeWidget>("attributeTree")); *row; ++row)
+            properties << (*row)->text(0) + '=' + (*row)->text(1);
+        EXPECT_TRUE(properties.contains("ID=")) << signal << properties.join('|').toStdString();
+        EXPECT_TRUE(properties.contains(QString("Signal Name=") + signal)) << properties.join('|').toStdString();
+    }
+}
+
 } // namespace

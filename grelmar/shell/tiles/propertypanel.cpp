@@ -75,8 +75,10 @@ void PropertyPanel::clearProperties()
 
 QList<PropertyPanel::Row> PropertyPanel::signalRows(quint32 messageId, const DBC::Signal& signal)
 {
+    // The number alone, whatever the kind: the number 0 shows as nothing.
+    const quint32 number = messageId & DbcDatabase::kIdentifierMask;
     return {
-        {QT_TR_NOOP("ID"), messageId == 0 ? QString() : text::hex(messageId & DbcDatabase::kIdentifierMask)},
+        {QT_TR_NOOP("ID"), number == 0 ? QString() : text::hex(number)},
         {QT_TR_NOOP("Signal Name"), QString::fromStdString(signal.name)},
         {QT_TR_NOOP("Unit"), QString::fromStdString(signal.unit)},
         {QT_TR_NOOP("Offset"), shortestText(signal.offset)},

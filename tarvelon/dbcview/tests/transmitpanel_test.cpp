@@ -338,4 +338,31 @@ TEST_F(TransmitPanel, MessagesOfOneNumberKeepTheirOwnKind)
     const QJsonDocument saved = QJsonDocument::fromJson(testkit::readFile("kinds.json"));
     EXPECT_EQ(saved["CanMesage0"]["FrameType"].toString(), "1");
     EXPECT_TRUE(saved["CanMesage1"]["FrameType"].isUndefined());
+
+    // Where the kinds of one number were not told apart, a list gave all its rows of that number the kind of the
+    // message added last. The name tells which of the two a row is; a number of one message keeps the kind stored.
+    for (const QByteArray frameType : {"", R"("FrameType": "1",)"}) {
+        import(R"({"fileName": ")" + testkit::path("kinds.dbc").toUtf8() + R"(", "CanDataNum": "4", "SendModel": "0",
+                   "CanMesage0": {"CanID": "100", "CheckState": "1", "MesName": "ExtShared", )" +
+               frameType + R"( "DataLen": "8"},
+                   "CanMesage1": {"CanID": "100", "CheckState": "1", "MesName": "StdShared", )" +
+               frameType + R"( "DataLen": "8"},
+                   "CanMesage2": {"CanID": "100", "CheckState": "1", "MesName": "Renamed", )" +
+               frameType + R"( "DataLen": "8"},
+                   "CanMesage3": {"CanID": "101", "MesName": "ExtOnly", "DataLen": "8"}})");
+        expectMessage(dialogs, "Load successful");
+        const QString renamed = frameType.isEmpty() ? "Renamed 100 standard" : "Renamed 100 extended";
+        EXPECT_EQ(kinds(),
+                  (QStringList{"ExtShared 100 extended", "StdShared 100 standard", renamed, "ExtOnly 101 standard"}))
+            << frameType.toStdString();
+        const auto sent = std::get<0>(tasksOf(list.rows(), CanDatabase));
+        EXPECT_TRUE(sent.at(0).frameType);
+        EXPECT_FALSE(sent.at(1).frameType);
+    }
+    dialogs.chooseFile(testkit::path("kinds.json"));
+    press(panel, "m_Export");
+    expectMessage(dialogs, "Save successful");
+    const QJsonDocument mended = QJsonDocument::fromJson(testkit::readFile("kinds.json"));
+    EXPECT_EQ(mended["CanMesage0"]["FrameType"].toString(), "1");
+    EXPECT_TRUE(mended["CanMesage1"]["FrameType"].isUndefined());
 }

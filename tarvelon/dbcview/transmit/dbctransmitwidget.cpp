@@ -187,6 +187,7 @@ void DBCTransmitWidget::onParseResult(const DbcDatabasePtr& database, const QStr
         return;
     }
     setWindowTitle(m_titleHead + ' ' + strName);
+    m_ui->tableWidget_2->adoptKinds(*database);
     m_ui->comboBox->setCurrentIndex(database->isJ1939() ? J1939Database : CanDatabase);
     showInformation(this, tr("Tips"), tr("Load successful"));
 }

@@ -68,6 +68,22 @@ void SendListTable::onAddMsgTable(const DbcMessage& message)
         item(row, column)->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
 }
 
+void SendListTable::adoptKinds(const DbcDatabase& database)
+{
+    for (int row = 0; row < rowCount(); ++row) {
+        const uint32_t number = idOf(item(row, Id)->text()) & DbcDatabase::kIdentifierMask;
+        const DbcMessage* standard = database.findMessage(number);
+        const DbcMessage* extended = database.findMessage(number | ovix::ExtendedBit);
+        const QString name = item(row, Name)->text();
+        if (!standard || !extended || (standard->name() == name) == (extended->name() == name))
+            continue;
+        const bool isExtended = extended->name() == name;
+        item(row, Id)->setData(kExtendedRole, isExtended);
+        Kinds& kinds = m_mapExtended[idOf(item(row, Id)->text())];
+        (isExtended ? kinds.extended : kinds.standard) = true;
+    }
+}
+
 void SendListTable::insertListRow(int row, const SendListRow& content)
 {
     Kinds& kinds = m_mapExtended[idOf(content.id)];

@@ -7,6 +7,7 @@
 #include <map>
 
 class DataEditor;
+class DbcDatabase;
 class DbcMessage;
 class QCheckBox;
 
@@ -25,6 +26,9 @@ public:
     void setRows(const std::vector<SendListRow>& rows);
     /// Its name, identifier and length cannot be edited.
     void onAddMsgTable(const DbcMessage& message);
+    /// Gives a row whose number has a standard and an extended message, and whose name is that of one of them, the
+    /// kind of that one: lists saved before the two were told apart gave every row of the number one kind.
+    void adoptKinds(const DbcDatabase& database);
 
     void onPushButtonUP();
     void onPushButtonDown();
