@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QTreeView>
 
+#include <functional>
+
 using testkit::child;
 using testkit::waitFor;
 
@@ -97,6 +99,27 @@ protected:
     }
 
     QString readButtonText() const { return child<QAbstractButton>(*view, "m_pButtonLoadFile").text(); }
+
+    /// Records the frames, stamped from now on, as a log of each format in turn, replays it into the cleared view and
+    /// checks the rows once the replay has ended.
+    void replayAsEachFormat(std::vector<Ovix_CANFD_Data> frames, const std::function<void(const QString&)>& check)
+    {
+        const QDateTime start = QDateTime::currentDateTime();
+        for (Ovix_CANFD_Data& frame : frames)
+            frame.receiveTime = ReceiveTime::fromEpochMilliseconds(start.toMSecsSinceEpoch() + frame.timeStamp / 1000);
+
+        for (const QString ending : {"csv", "asc", "blf"}) {
+            QFile file(testkit::path("recording." + ending));
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite | QIODevice::Truncate));
+            const auto writer = LogWriter::create(*logFormatOf(ending), file, LogDialect::Recording, {});
+            ASSERT_TRUE(writer->begin(start) && writer->write(frames) && writer->finish() && file.flush());
+
+            press(*view, "m_pButtonClear");
+            read(file.fileName());
+            expectMessage(dialogs, "End of reading.");
+            check(ending);
+        }
+    }
 };
 
 } // namespace
@@ -297,25 +320,14 @@ TEST_F(ReceiveView, CanBeDestroyedUnderItsSendDialog)
 
 TEST_F(ReplayView, RecordingsOfEveryFormatGiveTheSameValues)
 {
-    std::vector frames{frameOf(kDriveId, "D204FB0000000000", 1000), frameOf(0x7, "00", 2000),
-                       frameOf(kWideId, "05" + QByteArray(122, '0') + "1234", 3000)};
-    const QDateTime start = QDateTime::currentDateTime();
-    for (Ovix_CANFD_Data& frame : frames)
-        frame.receiveTime = ReceiveTime::fromEpochMilliseconds(start.toMSecsSinceEpoch() + frame.timeStamp / 1000);
-
-    for (const QString ending : {"csv", "asc", "blf"}) {
-        QFile file(testkit::path("log." + ending));
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        const auto writer = LogWriter::create(*logFormatOf(ending), file, LogDialect::Recording, {});
-        ASSERT_TRUE(writer->begin(start) && writer->write(frames) && writer->finish() && file.flush());
-
-        press(*view, "m_pButtonClear");
-        read(file.fileName());
-        expectMessage(dialogs, "End of reading.");
-        EXPECT_EQ(QStringList({value(0, 0), value(0, 1), value(1, 0), value(1, 1), cell(1, MessageRow::FrameType)}),
-                  QStringList({"123.4", "-5", "5", "4660", "Extended frame"}))
-            << ending.toStdString();
-    }
+    replayAsEachFormat(
+        {frameOf(kDriveId, "D204FB0000000000", 1000), frameOf(0x7, "00", 2000),
+         frameOf(kWideId, "05" + QByteArray(122, '0') + "1234", 3000)},
+        [&](const QString& ending) {
+            EXPECT_EQ(QStringList({value(0, 0), value(0, 1), value(1, 0), value(1, 1), cell(1, MessageRow::FrameType)}),
+                      QStringList({"123.4", "-5", "5", "4660", "Extended frame"}))
+                << ending.toStdString();
+        });
 }
 
 TEST_F(ReplayView, ALongLogLosesNoFrameAndSkipsRowsThatAreNone)
@@ -473,24 +485,11 @@ TEST_F(ReceiveView, AFrameIsDecodedOnlyByAMessageOfItsKind)
 TEST_F(ReplayView, AReplayedFrameIsDecodedOnlyByAMessageOfItsKind)
 {
     load(mixedKindsFile());
-    std::vector frames = framesOfBothKinds(1000);
-    const QDateTime start = QDateTime::currentDateTime();
-    for (Ovix_CANFD_Data& frame : frames)
-        frame.receiveTime = ReceiveTime::fromEpochMilliseconds(start.toMSecsSinceEpoch() + frame.timeStamp / 1000);
-
-    for (const QString ending : {"csv", "asc", "blf"}) {
-        QFile file(testkit::path("kinds." + ending));
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        const auto writer = LogWriter::create(*logFormatOf(ending), file, LogDialect::Recording, {});
-        ASSERT_TRUE(writer->begin(start) && writer->write(frames) && writer->finish() && file.flush());
-
-        press(*view, "m_pButtonClear");
-        read(file.fileName());
-        expectMessage(dialogs, "End of reading.");
+    replayAsEachFormat(framesOfBothKinds(1000), [&](const QString& ending) {
         QStringList rows;
         for (int row = 0; row < model().rowCount(); ++row)
             rows << cell(row, MessageRow::Name) + ' ' + value(row, 0);
         EXPECT_EQ(rows, (QStringList{"StdShared 5", "ExtShared 10", "ExtOnly 15", "StdOnly 20"}))
             << ending.toStdString();
-    }
+    });
 }
