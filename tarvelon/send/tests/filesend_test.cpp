@@ -68,11 +68,13 @@ TEST_F(FileSend, EachGapIsWaitedBeforeItsFrame)
 TEST_F(FileSend, RelativeTimesAddUpToTheGaps)
 {
     const std::vector times{0, 200, 400, 500, 700};
+    // The gaps are waited against deadlines from the start of the send, which the first frame may leave late.
+    const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(send(testkit::writeFile("relative.asc", relativeAscLog(times)), {.sendTimes = 1}), SendEnded);
     ASSERT_EQ(channel.sentTexts(), (QStringList{"1:AA", "2:AA", "3:AA", "4:AA", "5:AA"}));
     const auto sent = channel.sent.snapshot();
     for (std::size_t i = 1; i < times.size(); ++i)
-        EXPECT_GE(sent[i].time - sent[0].time, std::chrono::milliseconds(times[i])) << i;
+        EXPECT_GE(sent[i].time - start, std::chrono::milliseconds(times[i])) << i;
 }
 
 TEST_F(FileSend, ACanFdLineWithoutDataButWithADlcGoesOutAsAClassicRemoteFrame)
