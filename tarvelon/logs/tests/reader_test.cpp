@@ -427,6 +427,19 @@ TEST(LogReader, ReadsTheAscLinesOfOtherWriters)
         {"3.7 CANFD 1 Rx 123 Name 2 0 1 1 01", "unreadable"},
         {"3.8 1  EngineData      Rx   d 8 01 02 03 04 05 06 07 08", "unreadable"},
         {"3.9 1  ErrorFrame      ECC: 10100010", "-"},
+        // A frame whose time cannot be read or held is told; lines that are no frames are not, whatever their time.
+        {"10000000000.000000 1  123             Rx   d 8 11 22 33 44 55 66 77 88", "unreadable"},
+        {"4000000000 CANFD 1 Rx 123 1 0 1 1 01", "unreadable"},
+        {"1,5 1 123 Rx d 1 01", "unreadable"},
+        {"-1e400 1 123 Rx d 0", "unreadable"},
+        {"10000000000.000000 1 123 Rx d 3 01 02", "unreadable"},
+        {"10000000000.000000 CAN 1 Status:chip status error passive - TxErr: 132 RxErr: 0", "-"},
+        {"10000000000.000000 1  Statistic: D 0 R 0 XD 0 XR 0 E 0 O 0 B 0.00%", "-"},
+        {"10000000000.000000 1 ErrorFrame", "-"},
+        {"10000000000.000000 Start of measurement", "-"},
+        {"10000000000.000000 1 123 TxRq d 1 55", "-"},
+        {"// 1 123 Rx d 1 00", "-"},
+        {"nan 1 123 Rx d 1 00", "-"},
         // CAN FD has no remote frames: a line without data but with a DLC holds a classic remote frame.
         {"30.300981 CANFD   3 Tx     50005x                                0 1 5 0 140000 73 200050 7a60 46500250 "
          "460a0250 20011736 20010205",
