@@ -3,6 +3,7 @@
 #include "tarvelon/logs/reading/ascreader.h"
 #include "tarvelon/logs/reading/blfreader.h"
 #include "tarvelon/logs/reading/csvreader.h"
+#include "tarvelon/logs/reading/fields.h"
 #include "tarvelon/logs/reading/linefile.h"
 
 std::unique_ptr<LogReader> LogReader::create(const QString& path)
@@ -169,6 +170,8 @@ std::optional<TextLogReader::Line> TextLogReader::readLine(LogEntry& entry)
     ++m_line;
     entry = {.position = position};
     const Line kind = parse(*line, entry);
+    if (kind == Line::Frame)
+        logfields::markLongIdentifierExtended(entry.frame);
     if (m_relativeTimes && entry.time)
         m_elapsed = entry.time->value;
     return kind;

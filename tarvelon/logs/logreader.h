@@ -20,8 +20,9 @@ struct LogPosition {
 };
 
 struct LogEntry {
-    /// Identifier word, kind, length (at most 64, for classic frames 8) and data; all other bytes are 0. From CSV and
-    /// ASC it also has the stamp and the replay marker with which playback shows it, from BLF the object's stamp in ns.
+    /// Identifier word, kind, length (at most 64, for classic frames 8) and data; all other bytes are 0. A number above
+    /// 0x7FF is always marked extended. From CSV and ASC it also has the stamp and the replay marker with which
+    /// playback shows it, from BLF the object's stamp in ns.
     Ovix_CANFD_Data frame{};
     /// Absent where a CSV row has the stamp 0 (a sent frame), and where the time cannot be read.
     std::optional<LogTime> time;

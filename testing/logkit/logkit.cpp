@@ -1,8 +1,10 @@
 #include "testing/logkit/logkit.h"
 
+#include "platform/binlog/binlog.h"
 #include "testing/kit/sandbox.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QProcess>
 
 #include <csignal>
@@ -46,6 +48,46 @@ std::vector<LogEntry> readLog(const QString& path)
             entries.push_back(entry);
     }
     return entries;
+}
+
+void writeLongNumberLog(const QString& path)
+{
+    if (logFormatOf(path) == LogFormat::Blf) {
+        using namespace binlog;
+        const OwnedHandle file(BLCreateFile(QFile::encodeName(path).constData(), GENERIC_WRITE));
+        BLWriteObject(
+            file.get(),
+            CanMessage{
+                {.timeStamp = 100'000'000}, 1, 0, 8, 0x18FEF100, {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88}});
+        BLWriteObject(file.get(), CanFdMessage64{{.timeStamp = 200'000'000},
+                                                 1,
+                                                 8,
+                                                 8,
+                                                 0x18FEF102,
+                                                 CanFdMessage64::kFdFrame | CanFdMessage64::kBitRateSwitch,
+                                                 0,
+                                                 {0x11, 0xC2, 3, 4, 5, 6, 7, 8}});
+        BLWriteObject(file.get(), CanMessage{{.timeStamp = 300'000'000}, 1, 0, 1, 0x7FF, {0xAA}});
+        BLWriteObject(file.get(), CanMessage{{.timeStamp = 400'000'000}, 1, 0, 1, 0x800007FF, {0xBB}});
+        return;
+    }
+    const QByteArray content =
+        logFormatOf(path) == LogFormat::Csv
+            ? "No.,Time,Name,ID,Type,Format,Frame type,Length,Data\n"
+              "1,10:00:00:100,,0x18FEF100,0,0,0,8,11 22 33 44 55 66 77 88\n"
+              "1,10:00:00:200,,0x18FEF102,3,0,0,8,11 C2 03 04 05 06 07 08\n"
+              "1,10:00:00:300,,0x7FF,0,0,0,1,AA\n"
+              "1,10:00:00:400,,0x7FF,0,0,1,1,BB\n"
+            : "date Tue Dec 15 10:00:00.000 am 2026\nbase hex  timestamps absolute\ninternal events logged\n"
+              "0.100000 1  18FEF100        Rx   d 8 11 22 33 44 55 66 77 88\n"
+              "0.200000 CANFD   1 Rx        18FEF102     1 0 8  8 11 c2 03 04 05 06 07 08        0    0     3000    "
+              "    0        0        0        0        0\n"
+              "0.300000 1  7FF             Rx   d 1 AA\n"
+              "0.400000 1  7FFx            Rx   d 1 BB\n"
+              "End TriggerBlock\n";
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
 }
 
 QByteArray runPythonCan(const QStringList& arguments)

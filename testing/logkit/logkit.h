@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <array>
 #include <sys/resource.h>
 #include <vector>
 
@@ -15,6 +16,14 @@ std::vector<Ovix_CANFD_Data> mixedFrames(std::size_t count);
 
 /// A log's frames up to its end or its first bad row; none when it cannot be opened.
 std::vector<LogEntry> readLog(const QString& path);
+
+/// Writes a log in the format of the path's ending, as other writers may give it: frames whose numbers lie above 0x7FF
+/// without the extended mark, a classic and a CAN FD one, then 0x7FF as a standard and as an extended frame, 100 ms
+/// apart. Every reader gives their identifier words as kLongNumberWords and their data as kLongNumberData.
+void writeLongNumberLog(const QString& path);
+inline constexpr std::array<std::uint32_t, 4> kLongNumberWords{0x58FEF100, 0x58FEF102, 0x7FF, 0x400007FF};
+inline constexpr std::array<const char*, 4> kLongNumberData{"11 22 33 44 55 66 77 88", "11 C2 03 04 05 06 07 08", "AA",
+                                                            "BB"};
 
 /// Runs testing/logkit/judge.py, which works logs with python-can, and gives its output. Throws when it fails.
 QByteArray runPythonCan(const QStringList& arguments);

@@ -5,6 +5,7 @@
 #include "tarvelon/logs/logwriter.h"
 #include "testing/dbc/mixedkinds.h"
 #include "testing/dbcviewkit/fixtures.h"
+#include "testing/logkit/logkit.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -398,6 +399,21 @@ TEST_F(ReplayView, ShowsEveryFrameOfAnyCsvAndTellsOfRowsThatCannotBeRead)
     EXPECT_EQ(model().rowCount(), 1);
 }
 
+TEST_F(ReplayView, TellsOfAFrameLineWhoseTimeCannotBeRead)
+{
+    read(testkit::writeFile("late.asc", "date Tue Dec 15 10:00:00.000 am 2026\nbase hex  timestamps absolute\n"
+                                        "internal events logged\n"
+                                        "0.100000 1  123             Rx   d 8 D2 04 FB 00 00 00 00 00\n"
+                                        "10000000000.000000 1  123             Rx   d 8 11 22 33 44 55 66 77 88\n"
+                                        "10000000000.000000 1  Statistic: D 0 R 0 XD 0 XR 0 E 0 O 0 B 0.00%\n"
+                                        "End TriggerBlock\n"));
+    EXPECT_TRUE(waitFor([&] { return dialogs.messages().size() == 2; }));
+    EXPECT_EQ(dialogs.takeMessages(),
+              (QStringList{"1 frame in the file could not be read and was skipped.", "End of reading."}));
+    ASSERT_EQ(model().rowCount(), 1);
+    EXPECT_EQ(value(0, 0), "123.4");
+}
+
 TEST_F(ReplayView, StoppingLoadingAndClosingInterruptAWait)
 {
     readSlowLog();
@@ -492,4 +508,41 @@ TEST_F(ReplayView, AReplayedFrameIsDecodedOnlyByAMessageOfItsKind)
         EXPECT_EQ(rows, (QStringList{"StdShared 5", "ExtShared 10", "ExtOnly 15", "StdOnly 20"}))
             << ending.toStdString();
     });
+}
+
+TEST_F(ReplayView, ANumberAboveTheStandardRangeIsShownByTheExtendedMessageOfTheFile)
+{
+    // Numbers above 0x7FF without bit 31 are extended messages in a DBC file too.
+    load(testkit::writeFile("long.dbc", R"(VERSION ""
+NS_ :
+BS_:
+BU_: Ecu
+BO_ 419361024 NoBit31: 8 Ecu
+ SG_ First : 0|8@1+ (1,0) [0|255] "" Ecu
+BO_ 419361026 FdNoBit31: 8 Ecu
+ SG_ Second : 8|8@1+ (1,0) [0|255] "" Ecu
+BO_ 2047 Standard7FF: 1 Ecu
+ SG_ Low : 0|8@1+ (1,0) [0|255] "" Ecu
+BO_ 2147485695 Extended7FF: 1 Ecu
+ SG_ High : 0|8@1+ (2,0) [0|510] "" Ecu
+)"));
+    QStringList logs;
+    for (const char* name : {"long.asc", "long.csv", "long.blf"}) {
+        logs << testkit::path(name);
+        testkit::writeLongNumberLog(logs.back());
+    }
+    // The same rows under the recorder's heading.
+    const QByteArray csv = testkit::readFile("long.csv");
+    logs << testkit::writeFile("own.csv", kRecorderCsvHeader + csv.mid(csv.indexOf('\n') + 1));
+    for (const QString& name : logs) {
+        press(*view, "m_pButtonClear");
+        read(name);
+        expectMessage(dialogs, "End of reading.");
+        QStringList shown;
+        for (int row = 0; row < model().rowCount(); ++row)
+            shown << cell(row, MessageRow::Name) + ' ' + cell(row, MessageRow::FrameType) + ' ' + value(row, 0);
+        EXPECT_EQ(shown, (QStringList{"NoBit31 Extended frame 17", "FdNoBit31 Extended frame 194",
+                                      "Standard7FF Standard frame 170", "Extended7FF Extended frame 374"}))
+            << qPrintable(name);
+    }
 }

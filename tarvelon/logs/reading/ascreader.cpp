@@ -134,9 +134,19 @@ std::chrono::seconds startTimeOfDay(std::string_view dateLine)
     return timeOfDay(hour, minute, second).value_or(0s);
 }
 
+/// A digit, or a sign or point before one.
+bool beginsLikeNumber(std::string_view text)
+{
+    const auto isDigit = [](char character) { return character >= '0' && character <= '9'; };
+    if (!text.empty() && (text.front() == '+' || text.front() == '-' || text.front() == '.'))
+        text.remove_prefix(1);
+    return !text.empty() && isDigit(text.front());
+}
+
+/// Every event line begins with its time, whether it can be read or not; no header line begins with a number.
 bool beginsWithTime(std::string_view line)
 {
-    return parseSeconds(Fields(line).next()).has_value();
+    return beginsLikeNumber(Fields(line).next());
 }
 
 /// Of a classic line: "d" or "r", then the DLC, which is missing from some remote lines.
@@ -213,17 +223,21 @@ TextLogReader::Line AscReader::parse(const TextLine& line, LogEntry& entry) cons
     if (line.text == kAscEndOfBlock)
         return Line::EndOfBlock;
     Fields fields(line.text);
-    const auto elapsed = parseSeconds(fields.next());
+    const std::string_view timeText = fields.next();
+    const auto elapsed = parseSeconds(timeText);
     std::string_view channel = fields.next();
     const bool isFd = channel == "CANFD";
     if (isFd)
         channel = fields.next();
-    if (!elapsed)
+    // A line that begins with no number is no event; one whose number cannot be held as a time may still be a frame.
+    if (!elapsed && !beginsLikeNumber(timeText))
         return Line::Skipped;
     // Every line with a time is an event, so relative times count from the line before, whatever it holds.
-    const std::chrono::microseconds time =
-        m_relativeTimes ? boundedLogTime(entry.position.elapsed + *elapsed) : *elapsed;
-    entry.time = {LogTime::Clock::Elapsed, time};
+    std::chrono::microseconds time{0};
+    if (elapsed) {
+        time = m_relativeTimes ? boundedLogTime(entry.position.elapsed + *elapsed) : *elapsed;
+        entry.time = {LogTime::Clock::Elapsed, time};
+    }
     // Comments, the header, "Start of measurement" and the status lines of a controller.
     if (!number(channel))
         return Line::Skipped;
@@ -262,7 +276,7 @@ TextLogReader::Line AscReader::parse(const TextLine& line, LogEntry& entry) cons
     frame.length = static_cast<std::uint8_t>(*length);
     // The last line of a log that was cut off holds a frame only where its last field is whole.
     const bool lastByteWhole = fields.lastIsWhole() || (!m_decimal && fields.last().size() == 2);
-    if (!line.terminated && byteCount > 0 && !lastByteWhole)
+    if (!elapsed || (!line.terminated && byteCount > 0 && !lastByteWhole))
         return Line::Unreadable;
 
     frame.timeStamp = static_cast<std::uint64_t>(m_startTime + time / 1ms);

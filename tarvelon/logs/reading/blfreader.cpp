@@ -55,6 +55,7 @@ bool readFrame(Handle handle, LogEntry& entry)
     entry = {.time = LogTime{LogTime::Clock::Elapsed, std::chrono::microseconds(message.header.timeStamp / 1000)}};
     entry.frame.timeStamp = message.header.timeStamp;
     entry.frame.idWord = message.id & kExtendedId ? (message.id & ~kExtendedId) | ovix::ExtendedBit : message.id;
+    logfields::markLongIdentifierExtended(entry.frame);
     takeContent(message, entry.frame);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/canlimits.h"
 #include "tarvelon/core/frame.h"
 
 #include <array>
@@ -36,6 +37,13 @@ std::string_view trimmed(std::string_view text);
 /// The whole text as a number; in base 16 it may begin with "0x".
 std::optional<std::uint64_t> number(std::string_view text, int base = 10);
 std::optional<std::uint32_t> identifier(std::string_view text);
+
+/// Only an extended frame can carry a number above the standard range, whatever mark its line, row or object gives.
+inline void markLongIdentifierExtended(Ovix_CANFD_Data& frame)
+{
+    if (frame.id() > kMaxStandardId)
+        frame.idWord |= ovix::ExtendedBit;
+}
 
 /// A length that the frame's kind cannot hold is cut down to 8 or 64.
 std::uint8_t fittingLength(const Ovix_CANFD_Data& frame, std::uint8_t length);

@@ -1,3 +1,4 @@
+#include "common/canlimits.h"
 #include "platform/binlog/binlog.h"
 #include "platform/os/language.h"
 #include "tarvelon/logs/logwriter.h"
@@ -344,13 +345,15 @@ namespace {
 
 /// "milliseconds since the first frame, identifier, marks (extended, remote, CAN FD, bit-rate switch), length, data"
 /// of each frame as python-can reads the log. Its ASC reader keeps the CAN FD mark of a remote frame, and marks a CAN
-/// FD frame without data remote.
+/// FD frame without data remote. It keeps the standard mark of a number that only an extended frame can carry.
 QStringList judgedFrames(const QString& path)
 {
     QStringList frames;
     for (const QString& line : QString(testkit::runPythonCan({"dump", path})).split('\n', Qt::SkipEmptyParts)) {
         const QStringList parts = line.split(' ');
         QString marks = parts[2].left(4);
+        if (parts[1].toUInt(nullptr, 16) > kMaxStandardId)
+            marks[0] = '1';
         // CAN FD has no remote frames: one with a DLC is a classic remote frame, one without a CAN FD data frame.
         if (marks[2] == '1' && marks[1] == '1' && parts[4] != "0")
             marks[2] = marks[3] = '0';
@@ -424,6 +427,19 @@ TEST(LogReader, ReadsTheAscLinesOfOtherWriters)
         {"3.7 CANFD 1 Rx 123 Name 2 0 1 1 01", "unreadable"},
         {"3.8 1  EngineData      Rx   d 8 01 02 03 04 05 06 07 08", "unreadable"},
         {"3.9 1  ErrorFrame      ECC: 10100010", "-"},
+        // A frame whose time cannot be read or held is told; lines that are no frames are not, whatever their time.
+        {"10000000000.000000 1  123             Rx   d 8 11 22 33 44 55 66 77 88", "unreadable"},
+        {"4000000000 CANFD 1 Rx 123 1 0 1 1 01", "unreadable"},
+        {"1,5 1 123 Rx d 1 01", "unreadable"},
+        {"-1e400 1 123 Rx d 0", "unreadable"},
+        {"10000000000.000000 1 123 Rx d 3 01 02", "unreadable"},
+        {"10000000000.000000 CAN 1 Status:chip status error passive - TxErr: 132 RxErr: 0", "-"},
+        {"10000000000.000000 1  Statistic: D 0 R 0 XD 0 XR 0 E 0 O 0 B 0.00%", "-"},
+        {"10000000000.000000 1 ErrorFrame", "-"},
+        {"10000000000.000000 Start of measurement", "-"},
+        {"10000000000.000000 1 123 TxRq d 1 55", "-"},
+        {"// 1 123 Rx d 1 00", "-"},
+        {"nan 1 123 Rx d 1 00", "-"},
         // CAN FD has no remote frames: a line without data but with a DLC holds a classic remote frame.
         {"30.300981 CANFD   3 Tx     50005x                                0 1 5 0 140000 73 200050 7a60 46500250 "
          "460a0250 20011736 20010205",
@@ -761,6 +777,55 @@ TEST(LogReader, SurvivesDamagedBlfMessagesOfOtherWriters)
             ASSERT_LE(readLog("damaged.blf").size(), 100u) << "round " << round;
         }
     }
+}
+
+TEST(LogReader, ANumberAboveTheStandardRangeIsAnExtendedFrame)
+{
+    // Up to 0x7FF a frame keeps the mark that its line, row or object gives.
+    const QByteArray ascLines = "0.100000 1  18FEF100        Rx   d 8 11 22 33 44 55 66 77 88\n"
+                                "0.200000 1  800             Tx   d 1 01\n"
+                                "0.250000 1  801             Rx   r 2\n"
+                                "0.300000 1  7FF             Rx   d 1 02\n"
+                                "0.350000 1  7FFx            Rx   d 1 03\n"
+                                "0.400000 CANFD   1 Rx        18FEF102     1 0 8  8 11 c2 03 04 05 06 07 08   "
+                                "   0    0     3000        0        0        0        0        0\n"
+                                "0.500000 CANFD   1 Rx        7FF          0 0 1  1 04\n"
+                                "0.600000 CANFD   1 Rx        5x           0 0 1  1 05\n";
+    const QStringList ascFrames{
+        "58FEF100 0 1122334455667788", "40000800 0 01", "60000801 0 0000", "7FF 0 02", "400007FF 0 03",
+        "58FEF102 3 11c2030405060708", "7FF 2 04",      "40000005 2 05"};
+    const QString ascPath = testkit::writeFile("long.asc", "date Tue Dec 15 01:05:09.000 pm 2026\nbase hex  timestamps "
+                                                           "absolute\ninternal events logged\n// version 9.0.0\n" +
+                                                               ascLines);
+    EXPECT_EQ(contents(ascPath), ascFrames);
+
+    // The CSV rows of the recorder's columns, and of the frame columns of any other CSV.
+    const QByteArray rows = "1,10:00:00:100,,0x18FEF100,0,0,0,8,11 22 33 44 55 66 77 88\n"
+                            "1,10:00:00:200,,0x800,2,0,0,1,01\n"
+                            "1,10:00:00:250,,0x801,0,1,0,0,\n"
+                            "1,10:00:00:300,,0x7FF,0,0,0,1,02\n"
+                            "1,10:00:00:350,,0x7FF,0,0,1,1,03\n";
+    EXPECT_EQ(contents(csv(rows)), (QStringList{"58FEF100 0 1122334455667788", "40000800 2 01", "60000801 0 ",
+                                                "7FF 0 02", "400007FF 0 03"}));
+    std::uint64_t unreadable = 0;
+    EXPECT_EQ(
+        contents(readFrameColumns(csv(rows), unreadable)),
+        (QStringList{"58FEF100 0 1122334455667788", "40000800 0 01", "60000801 0 ", "7FF 0 02", "400007FF 0 03"}));
+    EXPECT_EQ(unreadable, 0u);
+
+    using namespace binlog;
+    {
+        const OwnedHandle file(BLCreateFile("long.blf", GENERIC_WRITE));
+        BLWriteObject(file.get(), CanMessage{{.timeStamp = 100'000'000}, 1, 0, 1, 0x18FEF100, {1}});
+        BLWriteObject(file.get(), CanMessage{{.timeStamp = 200'000'000}, 1, 0, 1, 0x7FF, {2}});
+        BLWriteObject(file.get(), CanMessage{{.timeStamp = 300'000'000}, 1, 0, 1, 0x800007FF, {3}});
+        BLWriteObject(file.get(), CanFdMessage64{{.timeStamp = 400'000'000}, 1, 1, 1, 0x800, 0x1000, 0, {4}});
+    }
+    EXPECT_EQ(contents("long.blf"), (QStringList{"58FEF100 0 01", "7FF 0 02", "400007FF 0 03", "40000800 2 04"}));
+
+    // The judge gives the same frames, once a number that only an extended frame can carry is taken as one.
+    for (const QString& path : {ascPath, testkit::path("long.blf")})
+        EXPECT_EQ(ourFrames(readLog(path)), judgedFrames(path)) << qPrintable(path);
 }
 
 } // namespace

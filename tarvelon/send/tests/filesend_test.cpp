@@ -1,5 +1,6 @@
 #include "tarvelon/logs/logwriter.h"
 #include "tarvelon/send/tests/sendfixture.h"
+#include "testing/logkit/logkit.h"
 
 #include <QFile>
 
@@ -166,13 +167,28 @@ TEST_F(FileSend, BlfFramesKeepTheirOwnTiming)
     EXPECT_GE(sent[1000].time - sent[0].time, 20ms);
 }
 
+TEST_F(FileSend, ANumberAboveTheStandardRangeGoesOutAsAnExtendedFrame)
+{
+    QStringList expected;
+    for (std::size_t i = 0; i < testkit::kLongNumberWords.size(); ++i)
+        expected << text::hex(testkit::kLongNumberWords[i]) + ':' + testkit::kLongNumberData[i];
+    for (const char* name : {"long.asc", "long.csv", "long.blf"}) {
+        testkit::writeLongNumberLog(testkit::path(name));
+        ASSERT_EQ(send(testkit::path(name), {.sendTimes = 1}), SendEnded) << name;
+        EXPECT_EQ(channel.sentTexts(), expected) << name;
+    }
+}
+
 TEST_F(FileSend, FramesThatCannotBeReadAreToldOnceAndTheOthersSent)
 {
-    const QByteArray lines = "0.0 1 1 Rx d 1 AA\n0.1 1 2 Rx d 3 AA\n2.501000 1 ErrorFrame\n0.2 1 3 Rx d 1 AA XYZ\n";
+    // A frame line whose time cannot be held counts; a status line with such a time is no frame.
+    const QByteArray lines = "0.0 1 1 Rx d 1 AA\n0.1 1 2 Rx d 3 AA\n2.501000 1 ErrorFrame\n0.2 1 3 Rx d 1 AA XYZ\n"
+                             "10000000000.000000 1  4             Rx   d 1 AA\n"
+                             "10000000000.000000 1  Statistic: D 0 R 0 XD 0 XR 0 E 0 O 0 B 0.00%\n";
     ASSERT_EQ(send(testkit::writeFile("theirs.asc", "date\nbase hex\n//version\n" + lines), {.sendTimes = 2}),
               SendEnded);
     EXPECT_EQ(channel.sentTexts(), (QStringList{"1:AA", "3:AA", "1:AA", "3:AA"}));
-    const QString notice = "1 frame in the file could not be read and was skipped.";
+    const QString notice = "2 frames in the file could not be read and were skipped.";
     ASSERT_TRUE(dialogs.waitForMessage(notice));
     EXPECT_EQ(dialogs.takeMessages(), QStringList{notice});
 }

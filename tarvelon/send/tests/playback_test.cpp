@@ -1,4 +1,5 @@
 #include "tarvelon/send/tests/sendfixture.h"
+#include "testing/logkit/logkit.h"
 
 #include <QLabel>
 #include <QTest>
@@ -144,6 +145,20 @@ TEST_F(Playback, ACanFdLineWithoutDataButWithADlcShowsAClassicRemoteFrame)
     EXPECT_EQ(shown[0].length, 5);
 }
 
+TEST_F(Playback, ANumberAboveTheStandardRangeIsShownAsAnExtendedFrame)
+{
+    for (const char* name : {"long.asc", "long.csv"}) {
+        testkit::writeLongNumberLog(testkit::path(name));
+        control.onPlayBackData(testkit::path(name), {});
+        EXPECT_EQ(result(), SendEnded) << name;
+        std::vector<quint32> words;
+        for (const Ovix_CANFD_Data& frame : channel.replayed.takeAll())
+            words.push_back(frame.idWord);
+        EXPECT_EQ(words, std::vector<quint32>(testkit::kLongNumberWords.begin(), testkit::kLongNumberWords.end()))
+            << name;
+    }
+}
+
 TEST_F(Playback, ALoopRestartsAtTheSecondThatTheUserChose)
 {
     open("a.csv", csvLog({0, 1000, 2000, 3000}));
@@ -217,12 +232,16 @@ TEST_F(Playback, TheSpeedSliderNamesItsFactor)
 
 TEST_F(Playback, TellsOfLinesItCannotReadAndOfALogWithoutFrames)
 {
-    const QString theirs =
-        testkit::writeFile("theirs.asc", "date\nbase hex\n0.0 1 1 Rx d 1 AA\n0.01 1 2 Rx d 2 AA\n0.02 1 3 Rx d 0\n");
+    // A frame line whose time cannot be held counts; a status line with such a time is no frame.
+    const QString theirs = testkit::writeFile(
+        "theirs.asc", "date\nbase hex\n0.0 1 1 Rx d 1 AA\n0.01 1 2 Rx d 2 AA\n0.02 1 3 Rx d 0\n"
+                      "10000000000.000000 1  4             Rx   d 1 AA\n"
+                      "10000000000.000000 CAN 1 Status:chip status error passive - TxErr: 132 RxErr: 0\n");
     EXPECT_EQ(run(theirs, {}), (Ids{1, 3}));
     const QString notice = "1 frame in the file could not be read and was skipped.";
-    ASSERT_TRUE(dialogs.waitForMessage(notice));
-    EXPECT_EQ(dialogs.takeMessages(), (QStringList{"File END", notice}));
+    const QString twoNotice = "2 frames in the file could not be read and were skipped.";
+    ASSERT_TRUE(dialogs.waitForMessage(twoNotice));
+    EXPECT_EQ(dialogs.takeMessages(), (QStringList{"File END", twoNotice}));
     hits.clear();
 
     // Steps and further plays of the same log tell of the same lines no more; a line found anew is told.
@@ -234,9 +253,7 @@ TEST_F(Playback, TellsOfLinesItCannotReadAndOfALogWithoutFrames)
     EXPECT_EQ(run(stepped, {}), Ids{2});
     EXPECT_EQ(run(stepped, {}), (Ids{1, 2}));
     ASSERT_TRUE(dialogs.waitForMessage("File END"));
-    EXPECT_EQ(
-        dialogs.takeMessages(),
-        (QStringList{notice, "File END", "2 frames in the file could not be read and were skipped.", "File END"}));
+    EXPECT_EQ(dialogs.takeMessages(), (QStringList{notice, "File END", twoNotice, "File END"}));
     hits.clear();
 
     for (const QByteArray content :
