@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QString>
 
+#include <optional>
+
 /// The settings that every tile has.
 struct landmark {
     int width = 0;
@@ -16,11 +18,13 @@ struct landmark {
 
 /// One curve of a chart or plot tile.
 struct GRaph_data {
-    int dataID = 0; ///< message identifier
+    int dataID = 0; ///< message identifier, without the kind
     QString dataname;
     QString Colormodules;
     int rangeMax = 0;
     int rangeMin = 0;
+    /// Whether the message is extended. Files of earlier versions do not tell.
+    std::optional<bool> extended;
 };
 
 /// One tile of a project.
@@ -32,4 +36,6 @@ struct Roughdata : landmark {
     int Graph_Mode = 0;        ///< 0 Merge, 1 List
     int Graph_DisplayMode = 0; ///< 1 to 3 for "Graph", 0 to 3 for "GraphS"
     QHash<int, GRaph_data> signalData;
+    /// Value tiles: DbcMessage::frameId() of the bound message. Files of earlier versions do not tell.
+    std::optional<quint32> signalMessage;
 };

@@ -22,6 +22,8 @@ struct TileBinding {
     QString signalName = " ";
     /// Nothing while no loaded message has had the signal.
     std::optional<quint32> messageId;
+    /// The message that a project names for the signal (DbcMessage::frameId()), taken where a database has it.
+    std::optional<quint32> namedMessageId;
     /// The latest value, until it is shown.
     std::optional<double> pendingValue;
 };

@@ -1,5 +1,6 @@
 #include "grelmar/shell/project/projectfile.h"
 
+#include "common/dbcdatabase.h"
 #include "common/files.h"
 #include "common/textdecoding.h"
 
@@ -10,6 +11,8 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QTextStream>
+
+#include <cmath>
 
 namespace {
 
@@ -24,12 +27,37 @@ int pixels(const QJsonValue& value)
     return std::clamp(value.toInt(), -kMaxPixels, kMaxPixels);
 }
 
+// A message's kind: 0 standard, 1 extended. The keys are of their own, so that earlier versions pass them over.
+constexpr char kSignalIdKey[] = "SignalID";
+constexpr char kSignalFrameTypeKey[] = "SignalFrameType";
+constexpr char kCurveFrameTypeKey[] = "dataFrameType";
+
+/// Nothing for any value but 0 and 1.
+std::optional<bool> extendedOf(const QJsonValue& frameType)
+{
+    const double value = frameType.toDouble(-1);
+    return value == 0 || value == 1 ? std::optional(value == 1) : std::nullopt;
+}
+
+/// Nothing unless both the number and the kind can be read.
+std::optional<quint32> messageOf(const QJsonValue& number, const QJsonValue& frameType)
+{
+    const double value = number.toDouble(-1);
+    const std::optional<bool> extended = extendedOf(frameType);
+    if (!extended || !(value >= 0 && value <= DbcDatabase::kIdentifierMask) || value != std::floor(value))
+        return std::nullopt;
+    return static_cast<quint32>(value) | (*extended ? ovix::ExtendedBit : 0);
+}
+
 QJsonObject curveToJson(const GRaph_data& curve)
 {
-    return {{"dataID", curve.dataID},
-            {"dataname", curve.dataname},
-            {"Colormodules", curve.Colormodules},
-            {"Xcount", curve.rangeMin}};
+    QJsonObject json{{"dataID", curve.dataID},
+                     {"dataname", curve.dataname},
+                     {"Colormodules", curve.Colormodules},
+                     {"Xcount", curve.rangeMin}};
+    if (curve.extended)
+        json[kCurveFrameTypeKey] = *curve.extended ? 1 : 0;
+    return json;
 }
 
 GRaph_data curveFromJson(const QJsonObject& json)
@@ -38,7 +66,8 @@ GRaph_data curveFromJson(const QJsonObject& json)
             .dataname = json["dataname"].toString(),
             .Colormodules = json["Colormodules"].toString(),
             .rangeMax = json["Xcount"].toInt(),
-            .rangeMin = json["Xcount"].toInt()};
+            .rangeMin = json["Xcount"].toInt(),
+            .extended = extendedOf(json[kCurveFrameTypeKey])};
 }
 
 QJsonObject elementToJson(const Roughdata& element)
@@ -47,20 +76,25 @@ QJsonObject elementToJson(const Roughdata& element)
     for (auto curve = element.signalData.cbegin(); curve != element.signalData.cend(); ++curve)
         curves[QString::number(curve.key())] = curveToJson(curve.value());
 
-    return {{"x", element.x},
-            {"y", element.y},
-            {"width", element.width},
-            {"height", element.height},
-            {"text", element.text},
-            {"color", element.color},
-            {"alpha", element.alpha},
-            {"SignalName", element.SignalName},
-            {"Page", element.Page},
-            {"Type", element.Type},
-            {"Amount", element.Amount},
-            {"Graph_Mode", element.Graph_Mode},
-            {"Graph_DisplayMode", element.Graph_DisplayMode},
-            {"signalData", curves}};
+    QJsonObject json{{"x", element.x},
+                     {"y", element.y},
+                     {"width", element.width},
+                     {"height", element.height},
+                     {"text", element.text},
+                     {"color", element.color},
+                     {"alpha", element.alpha},
+                     {"SignalName", element.SignalName},
+                     {"Page", element.Page},
+                     {"Type", element.Type},
+                     {"Amount", element.Amount},
+                     {"Graph_Mode", element.Graph_Mode},
+                     {"Graph_DisplayMode", element.Graph_DisplayMode},
+                     {"signalData", curves}};
+    if (element.signalMessage) {
+        json[kSignalIdKey] = static_cast<qint64>(*element.signalMessage & DbcDatabase::kIdentifierMask);
+        json[kSignalFrameTypeKey] = *element.signalMessage & ovix::ExtendedBit ? 1 : 0;
+    }
+    return json;
 }
 
 Roughdata elementFromJson(const QJsonObject& json)
@@ -79,6 +113,7 @@ Roughdata elementFromJson(const QJsonObject& json)
     element.Amount = json["Amount"].toInt();
     element.Graph_Mode = json["Graph_Mode"].toInt();
     element.Graph_DisplayMode = json["Graph_DisplayMode"].toInt();
+    element.signalMessage = messageOf(json[kSignalIdKey], json[kSignalFrameTypeKey]);
 
     const QJsonObject curves = json["signalData"].toObject();
     for (auto curve = curves.begin(); curve != curves.end(); ++curve)

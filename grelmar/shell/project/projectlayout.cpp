@@ -24,6 +24,7 @@ Roughdata elementOf(const TileBinding& binding, int pageIndex)
     Roughdata element;
     static_cast<landmark&>(element) = binding.tile->getProperty();
     element.SignalName = binding.signalName;
+    element.signalMessage = binding.messageId ? binding.messageId : binding.namedMessageId;
     element.Page = pageIndex;
     element.Type = binding.kind->type;
     return element;
@@ -49,7 +50,7 @@ void restoreGraph(const Roughdata& element, Page& page, TileBoard& board)
         return;
     graph->restoreSettings(&element);
     for (const GRaph_data& curve : namedCurves(element))
-        graph->setProperty(curve.dataname, curve.dataID);
+        graph->setProperty(curve.dataname, curve.dataID, curve.extended);
     graph->onFileGraph(&element);
 }
 
@@ -58,7 +59,7 @@ void restorePlot(const Roughdata& element, Page& page, TileBoard& board)
     DataGraphS* plot = board.createPlot(page);
     plot->setProperty(&element);
     for (const GRaph_data& curve : namedCurves(element))
-        plot->restoreSignals(curve.dataname, curve.dataID);
+        plot->restoreSignals(curve.dataname, curve.dataID, curve.extended);
 }
 
 void restoreValueTile(const Roughdata& element, const ValueKind& kind, Page& page, TileBoard& board)
@@ -66,7 +67,7 @@ void restoreValueTile(const Roughdata& element, const ValueKind& kind, Page& pag
     ValueTile* tile = board.createValueTile(page, kind, {element.x, element.y});
     if (!tile || element.SignalName.isEmpty())
         return;
-    board.RT_Message(page, tile, element.SignalName);
+    board.RT_Message(page, tile, element.SignalName, element.signalMessage);
     tile->setProperty(element.SignalName, element.text);
     TileBackground::RT_LoadBack_color(*tile, element.color, element.alpha);
 }

@@ -1,3 +1,4 @@
+#include "common/dbcdatabase.h"
 #include "grelmar/shell/dialogs/projectname.h"
 #include "grelmar/shell/project/projectlayout.h"
 #include "grelmar/shell/tests/window.h"
@@ -5,14 +6,17 @@
 #include "grelmar/tiles/chart/datagraph.h"
 #include "grelmar/tiles/plot/datagraphs.h"
 #include "grelmar/tiles/plot/plotarea.h"
+#include "grelmar/tiles/plot/qcp.h"
 #include "grelmar/tiles/value/datadashboard.h"
 #include "grelmar/tiles/value/datanumshow.h"
 #include "testing/dbc/mixedkinds.h"
 #include "testing/kit/mutator.h"
 #include "widgets/digitaldashboardwidget.h"
 
+#include <QChartView>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -365,3 +369,174 @@ TEST_F(Projects, OneSavedBeforeKindsWereKeptApartOpensAsBeforeAndEachMessageTake
     EXPECT_TRUE(testkit::waitFor([&] { return child<PlotArea>().pointCount() >= 3; }));
     EXPECT_EQ(child<PlotArea>().pointCount(), 3);
 }
+
+namespace {
+
+/// A signal S in a standard and an extended message of one number and in one more message of each kind. Each S is
+/// byte 0 times a factor of its own, so a value tells which message decoded the frame.
+constexpr char kOneNameDbc[] = R"(VERSION ""
+NS_ :
+BS_:
+BU_: Ecu
+BO_ 256 StdHundred: 8 Ecu
+ SG_ S : 0|8@1+ (1,0) [0|255] "" Ecu
+BO_ 2147483904 ExtHundred: 8 Ecu
+ SG_ S : 0|8@1+ (2,0) [0|510] "" Ecu
+BO_ 512 StdOther: 8 Ecu
+ SG_ S : 0|8@1+ (3,0) [0|765] "" Ecu
+BO_ 2566844672 ExtOther: 8 Ecu
+ SG_ S : 0|8@1+ (4,0) [0|1020] "" Ecu
+)";
+
+/// The messages of kOneNameDbc in the tree's order, with the value of S in the frame that sendToEach() gives it.
+struct OneNameMessage {
+    const char* name;
+    quint32 number;
+    bool extended;
+    double value;
+};
+constexpr OneNameMessage kOneNameMessages[] = {{"StdHundred", 0x100, false, 5},
+                                               {"ExtHundred", 0x100, true, 10},
+                                               {"StdOther", 0x200, false, 15},
+                                               {"ExtOther", 0x18FEF100, true, 20}};
+
+class OneName : public Projects
+{
+protected:
+    OneName() { writeFile("onename.dbc", kOneNameDbc); }
+
+    /// Byte 0 is 5 in every frame.
+    void sendToEach()
+    {
+        toggleRunning();
+        analyser.waitForClient();
+        for (const OneNameMessage& message : kOneNameMessages)
+            send(message.number, "05", 0, message.extended);
+    }
+
+    static QString word(quint32 number, bool extended)
+    {
+        return QString::number(number, 16) + (extended ? " ext" : " std");
+    }
+
+    /// The messages that the value tiles are bound to, from left to right.
+    QStringList tileMessages()
+    {
+        std::vector<TileBinding> bindings = page().tiles().bindings;
+        std::ranges::sort(bindings, {}, [](const TileBinding& binding) { return binding.tile->getProperty().x; });
+        QStringList words;
+        for (const TileBinding& binding : bindings) {
+            words << (binding.messageId ? word(*binding.messageId & DbcDatabase::kIdentifierMask,
+                                               *binding.messageId & ovix::ExtendedBit)
+                                        : "none");
+        }
+        return words;
+    }
+};
+
+QList<qreal> chartValues(const DataGraph& graph, int series)
+{
+    QList<qreal> values;
+    const auto* view = graph.findChild<QtCharts::QChartView*>();
+    for (const QPointF& point :
+         static_cast<const QtCharts::QLineSeries*>(view->chart()->series().at(series))->pointsVector())
+        values << point.y();
+    return values;
+}
+
+QList<double> plotValues(const PlotArea& plot, int curve)
+{
+    QList<double> values;
+    const QCPPlottableInterface1D* data = plot.curves().at(curve).plottable->interface1D();
+    for (int i = 0; i < data->dataCount(); ++i)
+        values << data->dataMainValue(i);
+    return values;
+}
+
+TEST_F(OneName, EachTileAndCurveComesBackOnItsOwnMessage)
+{
+    // A chart tile comes only from a project.
+    open(writeFile("start.proj", projectText("onename.dbc", R"({"Type": "Graph", "x": 10, "y": 500})")));
+    ASSERT_EQ(book().count(), 1);
+    auto& graph = child<DataGraph>();
+    auto& plot = addTile<DataGraphS>("GraphS");
+    plot.move(700, 500);
+    for (int i = 0; i < 4; ++i) {
+        const char* message = kOneNameMessages[i].name;
+        addNumber(message, "S").move(10 + 250 * i, 10);
+        drop(plot, message, "S");
+        drop(graph, message, "S");
+    }
+    saveAs("onename");
+    const QByteArray saved = readFile("onename.proj");
+    EXPECT_EQ(saved.count(R"("SignalID": 256,)"), 2) << saved.toStdString();
+    EXPECT_EQ(saved.count(R"("SignalID": 419361024,)"), 1);
+    EXPECT_EQ(saved.count(R"("SignalFrameType": 1,)"), 2);
+    EXPECT_EQ(saved.count(R"("dataFrameType": 1,)"), 4);
+    EXPECT_EQ(saved.count(R"("dataID": 419361024,)"), 2);
+
+    dialogs.answer("No");
+    open(path("onename.proj"));
+    ASSERT_EQ(book().count(), 1);
+    EXPECT_EQ(tileMessages(), (QStringList{"100 std", "100 ext", "200 std", "18fef100 ext"}));
+    saveAs("again");
+    EXPECT_EQ(withoutDate(readFile("again.proj")), withoutDate(saved));
+
+    sendToEach();
+    std::vector<DataNumShow*> numbers;
+    for (const TileBinding& binding : page().tiles().bindings)
+        numbers.push_back(static_cast<DataNumShow*>(binding.tile));
+    std::ranges::sort(numbers, {}, [](const DataNumShow* tile) { return tile->getProperty().x; });
+    for (int i = 0; i < 4; ++i) {
+        const QString expected = QString::number(kOneNameMessages[i].value, 'f', 3);
+        EXPECT_TRUE(comesToShow(*numbers[i], expected)) << i << ": " << shown(*numbers[i]).toStdString();
+        const QList<double> own{kOneNameMessages[i].value};
+        EXPECT_TRUE(testkit::waitFor([&] { return plotValues(child<PlotArea>(), i) == own; }))
+            << i << ": " << plotValues(child<PlotArea>(), i).size();
+        EXPECT_TRUE(testkit::waitFor([&] { return chartValues(child<DataGraph>(), i) == own; }))
+            << i << ": " << chartValues(child<DataGraph>(), i).size();
+    }
+}
+
+TEST_F(OneName, WhereTheFileNamesNoMessageWithTheSignalTheyBindAsBefore)
+{
+    // Without the keys, with keys that name no message with the signal or cannot be read, and one of each kind
+    // that names a message.
+    const QByteArray elements = R"({"Type": "DataShow", "SignalName": "S", "x": 10},
+        {"Type": "DataShow", "SignalName": "S", "x": 250, "SignalID": 512, "SignalFrameType": 1},
+        {"Type": "DataShow", "SignalName": "S", "x": 500, "SignalID": 768, "SignalFrameType": 0},
+        {"Type": "DataShow", "SignalName": "S", "x": 750, "SignalID": 256, "SignalFrameType": "1"},
+        {"Type": "DataShow", "SignalName": "S", "x": 1000, "SignalID": -256, "SignalFrameType": 1},
+        {"Type": "DataShow", "SignalName": "S", "x": 1250, "SignalID": 256, "SignalFrameType": 1},
+        {"Type": "GraphS", "x": 10, "y": 200, "signalData": {"0": {"dataname": "S", "dataID": 256},
+         "1": {"dataname": "S", "dataID": 512, "dataFrameType": 1}, "2": {"dataname": "S", "dataID": 256,
+         "dataFrameType": 1}, "3": {"dataname": "S", "dataID": 419361024}}})";
+    open(writeFile("old.proj", projectText("onename.dbc", elements)));
+    ASSERT_EQ(book().count(), 1);
+    EXPECT_EQ(tileMessages(), (QStringList{"100 std", "100 std", "100 std", "100 std", "100 std", "100 ext"}));
+    QStringList curves;
+    for (const auto& [number, curve] : child<PlotArea>().curves())
+        curves << word(curve.messageId & DbcDatabase::kIdentifierMask, curve.messageId & ovix::ExtendedBit);
+    EXPECT_EQ(curves, (QStringList{"100 std", "200 std", "100 ext", "18fef100 ext"}));
+
+    sendToEach();
+    for (int curve = 0; curve < 4; ++curve) {
+        const QList<double> own{kOneNameMessages[std::array{0, 2, 1, 3}[curve]].value};
+        EXPECT_TRUE(testkit::waitFor([&] { return plotValues(child<PlotArea>(), curve) == own; })) << curve;
+    }
+}
+
+TEST_F(OneName, TheNamedMessageWaitsForTheDatabase)
+{
+    const QString file = writeFile("a.proj", projectText("", R"({"Type": "DataShow", "SignalName": "S",
+        "SignalID": 256, "SignalFrameType": 1})"));
+    open(file);
+    trigger("SaveProject");
+    EXPECT_TRUE(readFile(file).contains(R"("SignalFrameType": 1,)")) << readFile(file).toStdString();
+    loadDbc(path("onename.dbc"));
+    EXPECT_EQ(tileMessages(), QStringList{"100 ext"});
+    sendToEach();
+    EXPECT_TRUE(comesToShow(child<DataNumShow>(), "10.000"));
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "grelmar/shell/tiles/tileboard.h"
 
+#include "common/dbcdatabase.h"
 #include "grelmar/shell/database/dbcpanel.h"
 #include "grelmar/shell/database/signaltree.h"
 #include "grelmar/shell/pages/page.h"
@@ -108,16 +109,27 @@ void TileBoard::connectCurveTile(Page& page, CurveTile* tile)
     connect(&m_dbc, &DbcPanel::GraphDBCSignal, tile, &CurveTile::rebuildSignalIndex);
 }
 
-void TileBoard::RT_Message(Page& page, const QWidget* tile, const QString& signalName)
+void TileBoard::RT_Message(Page& page, const QWidget* tile, const QString& signalName,
+                           std::optional<quint32> namedMessageId)
 {
     m_bindAccepted = !page.isRunning();
     if (!m_bindAccepted) {
         Prompts::askToStopData(m_pages.window(), QMessageBox::Yes, QMessageBox::Question);
     } else if (TileBinding* binding = page.bindingOf(tile)) {
         binding->signalName = signalName;
-        binding->messageId = m_dbc.signalTree().RT_Search(signalName);
+        binding->namedMessageId = namedMessageId;
+        binding->messageId = findMessageOf(signalName, namedMessageId);
         binding->pendingValue.reset();
     }
+}
+
+std::optional<quint32> TileBoard::findMessageOf(const QString& signalName, std::optional<quint32> namedMessageId) const
+{
+    const DbcDatabasePtr database = m_dbc.database();
+    const DbcMessage* named = database && namedMessageId ? database->findMessage(*namedMessageId) : nullptr;
+    if (named && named->findSignal(signalName))
+        return named->frameId();
+    return m_dbc.signalTree().RT_Search(signalName);
 }
 
 void TileBoard::bindMissingSignals()
@@ -126,7 +138,7 @@ void TileBoard::bindMissingSignals()
         for (TileBinding& binding : page->tiles().bindings) {
             if (binding.messageId)
                 continue;
-            binding.messageId = m_dbc.signalTree().RT_Search(binding.signalName);
+            binding.messageId = findMessageOf(binding.signalName, binding.namedMessageId);
             if (binding.messageId)
                 binding.tile->setProperty(binding.signalName, {});
         }

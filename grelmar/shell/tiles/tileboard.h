@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QPoint>
 
+#include <optional>
+
 class CurveTile;
 class DataGraph;
 class DataGraphS;
@@ -34,8 +36,10 @@ public:
     DataGraph* createGraph(Page& page, QPoint position);
     DataGraphS* createPlot(Page& page);
 
-    /// Makes the named signal the one that is decoded for a value tile, unless the page is running.
-    void RT_Message(Page& page, const QWidget* tile, const QString& signalName);
+    /// Makes the named signal the one that is decoded for a value tile, unless the page is running. A project
+    /// names the message as well (DbcMessage::frameId()).
+    void RT_Message(Page& page, const QWidget* tile, const QString& signalName,
+                    std::optional<quint32> namedMessageId = std::nullopt);
 
     bool bindingAccepted() const override { return m_bindAccepted; }
     bool isReceiving(const QWidget* canvas) const override;
@@ -53,6 +57,8 @@ private:
     void connectCurveTile(Page& page, CurveTile* tile);
     /// Looks again for the signals that were bound while no database had them.
     void bindMissingSignals();
+    /// The named message where the database has it with the signal, else the one that the signal tree gives.
+    std::optional<quint32> findMessageOf(const QString& signalName, std::optional<quint32> namedMessageId) const;
 
     PageBook& m_pages;
     const DbcPanel& m_dbc;

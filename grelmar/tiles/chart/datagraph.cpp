@@ -57,13 +57,13 @@ void DataGraph::restoreSettings(const Roughdata* element)
     restoreSize(*element);
 }
 
-void DataGraph::setProperty(const QString& name, std::optional<int> savedId)
+void DataGraph::setProperty(const QString& name, std::optional<int> savedId, std::optional<bool> savedExtended)
 {
     if (m_curves.size() >= kMaxCurves) {
         QMessageBox::information(this, tr("Warn"), tr("It has reached the most MAX"), QMessageBox::Yes);
         return;
     }
-    const auto found = findSignal(name, savedId);
+    const auto found = findSignal(name, savedId, savedExtended);
     if (!found)
         return;
 
@@ -72,7 +72,8 @@ void DataGraph::setProperty(const QString& name, std::optional<int> savedId)
         ++slot;
     const SignalRange range = found->range.truncated();
     m_curves.insert(slot, {static_cast<int>(found->messageId & DbcDatabase::kIdentifierMask), name, QString(),
-                           saturatedInt(range.maximum), saturatedInt(range.minimum)});
+                           saturatedInt(range.maximum), saturatedInt(range.minimum),
+                           (found->messageId & ovix::ExtendedBit) != 0});
     ui->m_chartArea->addCurve(slot, name, range);
     decoder().addCurve(slot, found->messageId, name);
 }

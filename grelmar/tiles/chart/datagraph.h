@@ -24,7 +24,8 @@ public:
     /// Gives a new tile a saved element's modes (unless they are -1), title (unless it is empty) and size.
     void restoreSettings(const Roughdata* element);
     /// Adds a curve: for the signal of the message `savedId` if it has one of this name.
-    void setProperty(const QString& name, std::optional<int> savedId = std::nullopt);
+    void setProperty(const QString& name, std::optional<int> savedId = std::nullopt,
+                     std::optional<bool> savedExtended = std::nullopt);
     /// Fills the signal panel, without showing it, once the saved curves have been added.
     void onFileGraph(const Roughdata* element);
     void retranslate() override;

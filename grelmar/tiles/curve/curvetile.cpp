@@ -24,7 +24,8 @@ void CurveTile::rebuildSignalIndex()
     m_decoder.setDatabase(host().database());
 }
 
-std::optional<CurveTile::FoundSignal> CurveTile::findSignal(const QString& name, std::optional<int> savedId)
+std::optional<CurveTile::FoundSignal> CurveTile::findSignal(const QString& name, std::optional<int> savedId,
+                                                            std::optional<bool> savedExtended)
 {
     const DbcDatabasePtr database = host().database();
     const auto findIn = [&](uint32_t id) -> std::optional<FoundSignal> {
@@ -35,10 +36,13 @@ std::optional<CurveTile::FoundSignal> CurveTile::findSignal(const QString& name,
         return FoundSignal{message->frameId(), SignalRange::of(*signal)};
     };
 
-    // A project names the message by its number: of two messages of that number, the one with the signal, and
-    // the standard one where both have it.
+    // A project names the message by its number and, since it keeps them apart, by its kind. Without the kind,
+    // or where that message lacks the signal: of two messages of that number, the one with the signal, and the
+    // standard one where both have it.
     if (savedId) {
         const uint32_t number = static_cast<uint32_t>(*savedId) & DbcDatabase::kIdentifierMask;
+        if (const auto saved = savedExtended ? findIn(number | (*savedExtended ? ovix::ExtendedBit : 0)) : std::nullopt)
+            return saved;
         for (const uint32_t kind : {0u, ovix::ExtendedBit}) {
             if (const auto saved = findIn(number | kind))
                 return saved;

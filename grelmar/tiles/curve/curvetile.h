@@ -39,8 +39,10 @@ protected:
     CurveTile(const TileHost& host, QWidget* page);
 
     CurveDecoder& decoder() { return m_decoder; }
-    /// Looks in the message `savedId` first, then in the one that the main window names.
-    std::optional<FoundSignal> findSignal(const QString& name, std::optional<int> savedId);
+    /// Looks in the message `savedId` first, of the kind `savedExtended` where a project tells it, then in the one
+    /// that the main window names.
+    std::optional<FoundSignal> findSignal(const QString& name, std::optional<int> savedId,
+                                          std::optional<bool> savedExtended = std::nullopt);
     /// Alternates between filling the page's visible rectangle and a small size in its corner.
     void toggleFullSize(QAbstractButton& button);
     void restoreSize(const landmark& settings);

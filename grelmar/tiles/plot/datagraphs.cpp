@@ -39,7 +39,9 @@ void DataGraphS::getProperty(int page, Roughdata* out) const
     out->signalData.clear();
     for (const auto& [number, curve] : ui->m_plotArea->curves())
         out->signalData.insert(out->signalData.size(),
-                               {static_cast<int>(curve.messageId & DbcDatabase::kIdentifierMask), curve.name});
+                               {.dataID = static_cast<int>(curve.messageId & DbcDatabase::kIdentifierMask),
+                                .dataname = curve.name,
+                                .extended = (curve.messageId & ovix::ExtendedBit) != 0});
 }
 
 void DataGraphS::setProperty(const Roughdata* in)
@@ -53,9 +55,9 @@ void DataGraphS::setProperty(const Roughdata* in)
     move(std::clamp(in->x, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), std::clamp(in->y, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 }
 
-void DataGraphS::restoreSignals(const QString& name, std::optional<int> savedId)
+void DataGraphS::restoreSignals(const QString& name, std::optional<int> savedId, std::optional<bool> savedExtended)
 {
-    addSignalByName(name, savedId);
+    addSignalByName(name, savedId, savedExtended);
 }
 
 void DataGraphS::retranslate()
@@ -102,7 +104,7 @@ void DataGraphS::runContextMenu(QPoint globalPos)
 
 void DataGraphS::dropSignal(const QString& name)
 {
-    addSignalByName(name, std::nullopt);
+    addSignalByName(name, std::nullopt, std::nullopt);
 }
 
 void DataGraphS::enterEvent(QEvent* event)
@@ -122,9 +124,9 @@ landmark DataGraphS::tileSettings() const
     return settingsWith(ui->m_titleEdit->text(), backgroundOf(this));
 }
 
-void DataGraphS::addSignalByName(const QString& name, std::optional<int> savedId)
+void DataGraphS::addSignalByName(const QString& name, std::optional<int> savedId, std::optional<bool> savedExtended)
 {
-    if (const auto found = findSignal(name, savedId))
+    if (const auto found = findSignal(name, savedId, savedExtended))
         decoder().addCurve(ui->m_plotArea->addSignal(found->messageId, name, found->range), found->messageId, name);
 }
 

@@ -21,7 +21,8 @@ public:
     /// Gives a new tile a saved element's display kind, layout, title, size and position.
     void setProperty(const Roughdata* in);
     /// Adds a saved signal: that of the message `savedId` if it has one of this name.
-    void restoreSignals(const QString& name, std::optional<int> savedId = std::nullopt);
+    void restoreSignals(const QString& name, std::optional<int> savedId = std::nullopt,
+                        std::optional<bool> savedExtended = std::nullopt);
     void retranslate() override;
 
 Q_SIGNALS:
@@ -39,7 +40,7 @@ private:
     void leaveEvent(QEvent* event) override;
 
     landmark tileSettings() const;
-    void addSignalByName(const QString& name, std::optional<int> savedId);
+    void addSignalByName(const QString& name, std::optional<int> savedId, std::optional<bool> savedExtended);
     void onKindChanged(int index);
     void updatePointCount();
     void PushButtonRefresh();
