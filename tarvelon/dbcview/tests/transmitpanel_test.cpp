@@ -151,6 +151,11 @@ TEST_F(TransmitPanel, OverlappingWideAndMisplacedSignals)
     add("Wide");
     enter(0, SignalTable::RawValue, "8000000000000001");
     EXPECT_EQ(data(1).left(24), "01 00 00 00 00 00 00 80 ");
+    enter(0, SignalTable::ActualValue, "18446744073709551616");
+    expectMessage(dialogs, "The entered value is out of range");
+    EXPECT_EQ(data(1).left(24), "01 00 00 00 00 00 00 80 ");
+    enter(0, SignalTable::ActualValue, "18446744073709551615");
+    EXPECT_EQ(data(1).left(24), "FF FF FF FF FF FF FF FF ");
 
     add("Huge");
     expectMessage(dialogs, "Data len error");
