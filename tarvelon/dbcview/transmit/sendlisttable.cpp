@@ -99,6 +99,7 @@ void SendListTable::adoptKinds(const DbcDatabase& database)
         const bool isStandard = standard && standard->name() == name;
         const bool isExtended = extended && extended->name() == name;
         const bool kindKnown = item(row, Id)->data(kExtendedRole).isValid();
+        // A kind from the list stands where the number has one message of that name.
         if (isStandard == isExtended || (kindKnown && !(standard && extended)))
             continue;
         item(row, Id)->setData(kExtendedRole, isExtended);
