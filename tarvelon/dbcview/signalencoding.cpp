@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <compare>
 
 namespace {
 
@@ -37,10 +38,73 @@ std::optional<uint64_t> bitsOfWholeNumber(const DBC::Signal& signal, double raw)
     return (raw < 0 ? static_cast<uint64_t>(static_cast<int64_t>(raw)) : static_cast<uint64_t>(raw)) & maskOf(signal);
 }
 
+/// A whole number of up to 64 bits and a sign, held exactly.
+struct WholeNumber {
+    bool negative = false;
+    uint64_t magnitude = 0;
+
+    static WholeNumber of(uint64_t bits, bool isSigned)
+    {
+        const bool negative = isSigned && static_cast<int64_t>(bits) < 0;
+        return {negative, negative ? ~bits + 1 : bits};
+    }
+};
+
+std::strong_ordering operator<=>(const WholeNumber& left, const WholeNumber& right)
+{
+    const bool leftBelowZero = left.negative && left.magnitude != 0;
+    const bool rightBelowZero = right.negative && right.magnitude != 0;
+    if (leftBelowZero != rightBelowZero)
+        return leftBelowZero ? std::strong_ordering::less : std::strong_ordering::greater;
+    return leftBelowZero ? right.magnitude <=> left.magnitude : left.magnitude <=> right.magnitude;
+}
+
+/// Exact where converting either side to the other's type would round.
+std::partial_ordering operator<=>(const WholeNumber& number, double bound)
+{
+    constexpr double kBeyond = 0x1p64;
+    if (std::isnan(bound))
+        return std::partial_ordering::unordered;
+    if (bound >= kBeyond || bound <= -kBeyond)
+        return bound > 0 ? std::partial_ordering::less : std::partial_ordering::greater;
+    const double whole = std::trunc(bound);
+    const auto wholeOrder = number <=> WholeNumber{whole < 0, static_cast<uint64_t>(std::fabs(whole))};
+    if (wholeOrder != 0)
+        return wholeOrder;
+    return 0.0 <=> bound - whole;
+}
+
+/// The bits hold from -2^(n-1) to 2^(n-1) - 1 or from 0 to 2^n - 1.
+bool fitsInBits(const DBC::Signal& signal, const WholeNumber& number)
+{
+    const uint64_t largest = isSigned(signal) ? maskOf(signal) >> 1 : maskOf(signal);
+    const uint64_t lowest = isSigned(signal) && signal.bitSize > 0 ? largest + 1 : 0;
+    return number >= WholeNumber{true, lowest} && number <= WholeNumber{false, largest};
+}
+
+/// As a double, an integer can round onto a bound. Where the raw value is the physical one, a typed integer is held to
+/// the bounds once more, exactly; beyond 64 bits it is beyond every signal's bits.
+bool meetsBoundsExactly(const DBC::Signal& signal, const QString& text, bool holdsRange)
+{
+    static const QRegularExpression integer("^\\s*([+-]?)([0-9]+)\\s*$");
+    const QRegularExpressionMatch match = integer.match(text);
+    if (signal.factor != 1 || signal.offset != 0 || !match.hasMatch())
+        return true;
+    bool fits64Bits = false;
+    const WholeNumber number{match.captured(1) == "-", match.captured(2).toULongLong(&fits64Bits)};
+    return fits64Bits && fitsInBits(signal, number) &&
+           (!holdsRange || (number >= signal.minimum && number <= signal.maximum));
+}
+
 } // namespace
 
-std::optional<uint64_t> bitsOfPhysical(const DBC::Signal& signal, double physical)
+std::optional<uint64_t> bitsOfPhysical(const DBC::Signal& signal, const QString& text, Bounds bounds)
 {
+    const double physical = text.toDouble();
+    const bool holdsRange = bounds == Bounds::BitsAndRange && hasRange(signal);
+    if ((holdsRange && !(physical >= signal.minimum && physical <= signal.maximum)) ||
+        !meetsBoundsExactly(signal, text, holdsRange))
+        return std::nullopt;
     return bitsOfWholeNumber(signal, std::round(signal.physicalToRawValue(physical)));
 }
 
@@ -64,18 +128,13 @@ int64_t rawOfDescriptionKey(const DBC::Signal& signal, uint32_t key)
     return isSigned(signal) ? int64_t{static_cast<int32_t>(key)} : int64_t{key};
 }
 
-bool isPhysicalInRange(const DBC::Signal& signal, double physical)
-{
-    return !hasRange(signal) || (physical >= signal.minimum && physical <= signal.maximum);
-}
-
 bool areBitsInRange(const DBC::Signal& signal, uint64_t bits)
 {
     if (!hasRange(signal))
         return true;
     const uint64_t mask = maskOf(signal);
     const bool negative = isSigned(signal) && bits > mask / 2;
-    const double raw = negative ? static_cast<double>(static_cast<int64_t>(bits | ~mask)) : static_cast<double>(bits);
+    const WholeNumber raw = WholeNumber::of(negative ? bits | ~mask : bits, negative);
     const auto [lowest, highest] = std::minmax(
         {std::round(signal.physicalToRawValue(signal.minimum)), std::round(signal.physicalToRawValue(signal.maximum))});
     return !(raw < lowest || raw > highest);

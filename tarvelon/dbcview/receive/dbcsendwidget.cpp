@@ -205,7 +205,7 @@ void DBCSendWidget::onItemChanged(QTreeWidgetItem* item, int column)
         return;
     const QSignalBlocker blocker(m_ui->m_pTreeWidgetMessage);
     const DBC::Signal& signal = *m_pMessage->findSignal(item->text(MessageRow::SignalName));
-    const auto bits = bitsOfPhysical(signal, item->text(column).toDouble());
+    const auto bits = bitsOfPhysical(signal, item->text(column), Bounds::Bits);
     if (!bits || !encodeSignal(signal, *bits, m_payload)) {
         item->setText(column, item->data(column, kMeaningRole).toString());
         showInformation(this, tr("Hit"), tr("The entered value is out of range"));

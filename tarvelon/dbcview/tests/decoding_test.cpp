@@ -32,19 +32,20 @@ TEST(SignalEncoding, RoundsAndRefusesWhatTheBitsCannotHold)
         uint32_t size;
         char type;
         double factor;
-        double physical;
+        const char* physical;
         std::optional<uint64_t> bits;
     } cases[] = {
-        {16, '+', 0.1, 0.3, 3},  {8, '-', 1, -2.5, 0xFD}, {8, '-', 1, -128, 0x80},
-        {8, '-', 1, 127.5, {}},  {8, '+', 1, -1, {}},     {8, '+', 1, 256, {}},
-        {8, '+', 0, 1, {}},      {8, '+', 1, NAN, {}},    {64, '+', 1, 0x1p63, 1ull << 63},
-        {64, '-', 1, -1, ~0ull},
+        {16, '+', 0.1, "0.3", 3},    {8, '-', 1, "-2.5", 0xFD}, {8, '-', 1, "-128", 0x80},
+        {8, '-', 1, "127.5", {}},    {8, '+', 1, "-1", {}},     {8, '+', 1, "256", {}},
+        {8, '+', 0, "1", {}},        {8, '+', 1, "nan", {}},    {8, '+', 1, "none", 0},
+        {8, '+', 1, " +255 ", 0xFF}, {8, '+', 1, "-0", 0},      {64, '+', 1, "9223372036854775808", 1ull << 63},
+        {64, '-', 1, "-1", ~0ull},
     };
     for (const auto& entry : cases) {
         signal.bitSize = entry.size;
         signal.valueType = DBC::ValueType{entry.type};
         signal.factor = entry.factor;
-        EXPECT_EQ(bitsOfPhysical(signal, entry.physical), entry.bits) << entry.physical;
+        EXPECT_EQ(bitsOfPhysical(signal, entry.physical, Bounds::Bits), entry.bits) << entry.physical;
     }
 
     EXPECT_EQ(bitsOfRawText(signal, " FFFFFFFFFFFFFFFE "), ~1ull);
@@ -52,61 +53,87 @@ TEST(SignalEncoding, RoundsAndRefusesWhatTheBitsCannotHold)
     EXPECT_EQ(bitsOfRawText(signal, "none"), 0u);
 }
 
-TEST(SignalEncoding, SixtyFourBitsTakeTheirBoundsAndRefuseWhatLiesBeyond)
+TEST(SignalEncoding, IntegersMeetTheBoundsExactly)
 {
-    // As doubles, 2^64 - 1 and 2^63 - 1 are 2^64 and 2^63, and they stand for the largest raw value. The next
-    // doubles above or below a bound lie 4096 or 2048 beyond it.
+    // As doubles, 2^64 - 1 and 2^63 - 1 are 2^64 and 2^63, and the next doubles above or below such a bound lie 4096
+    // or 2048 beyond it. A typed integer is held to the bounds themselves; what it encodes to is as a double gives it.
     const struct {
+        uint32_t size;
         char type;
         const char* minimum;
         const char* maximum;
         const char* entry;
         const char* payload; // empty: refused
     } cases[] = {
-        {'+', "0", "18446744073709551615", "18446744073709551615", "FFFFFFFFFFFFFFFF"},
-        {'+', "0", "18446744073709551615", "18446744073709549568", "00F8FFFFFFFFFFFF"},
-        {'+', "0", "18446744073709551615", "18446744073709555712", ""},
-        {'+', "0", "0", "18446744073709551615", "FFFFFFFFFFFFFFFF"},
-        {'+', "0", "0", "18446744073709555712", ""},
-        {'+', "0", "1e20", "18446744073709555712", ""},
-        {'-', "-9223372036854775808", "9223372036854775807", "-9223372036854775808", "0000000000000080"},
-        {'-', "-9223372036854775808", "9223372036854775807", "9223372036854775807", "FFFFFFFFFFFFFF7F"},
-        {'-', "-9223372036854775808", "9223372036854775807", "9223372036854777856", ""},
-        {'-', "-9223372036854775808", "9223372036854775807", "-9223372036854777856", ""},
-        {'-', "0", "0", "9223372036854775807", "FFFFFFFFFFFFFF7F"},
-        {'-', "-1e19", "1e19", "9223372036854777856", ""},
-        {'-', "-1e19", "1e19", "-9223372036854777856", ""},
+        {64, '+', "0", "18446744073709551615", "18446744073709551615", "FFFFFFFFFFFFFFFF"},
+        {64, '+', "0", "18446744073709551615", "18446744073709551000", "FFFFFFFFFFFFFFFF"},
+        {64, '+', "0", "18446744073709551615", "18446744073709549568", "00F8FFFFFFFFFFFF"},
+        {64, '+', "0", "18446744073709551615", "18446744073709551616", ""},
+        {64, '+', "0", "18446744073709551615", "18446744073709555712", ""},
+        {64, '+', "0", "0", "18446744073709551615", "FFFFFFFFFFFFFFFF"},
+        {64, '+', "0", "0", "18446744073709551616", ""},
+        {64, '+', "0", "1e20", "18446744073709551616", ""},
+        {64, '+', "0", "1e20", "99999999999999999999", ""},
+        {64, '+', "0", "1e20", "18446744073709555712", ""},
+        {64, '-', "-9223372036854775808", "9223372036854775807", "-9223372036854775808", "0000000000000080"},
+        {64, '-', "-9223372036854775808", "9223372036854775807", "9223372036854775807", "FFFFFFFFFFFFFF7F"},
+        {64, '-', "-9223372036854775808", "9223372036854775807", "9223372036854775806", "FFFFFFFFFFFFFF7F"},
+        {64, '-', "-9223372036854775808", "9223372036854775807", "9223372036854775808", ""},
+        {64, '-', "-9223372036854775808", "9223372036854775807", "-9223372036854775809", ""},
+        {64, '-', "-9223372036854775808", "9223372036854775807", "9223372036854777856", ""},
+        {64, '-', "-9223372036854775808", "9223372036854775807", "-9223372036854777856", ""},
+        {64, '-', "0", "0", "9223372036854775807", "FFFFFFFFFFFFFF7F"},
+        {64, '-', "0", "0", "9223372036854775808", ""},
+        {64, '-', "-1e19", "1e19", "9223372036854775808", ""},
+        {64, '-', "-1e19", "1e19", "-9223372036854777856", ""},
+        {64, '+', "0", "9007199254740992", "9007199254740992", "0000000000002000"},
+        {64, '+', "0", "9007199254740992", "9007199254740993", ""},
+        {64, '-', "-9007199254740992", "0", "-9007199254740992", "000000000000E0FF"},
+        {64, '-', "-9007199254740992", "0", "-9007199254740993", ""},
+        {64, '-', "-2.5", "2.5", "-2", "FEFFFFFFFFFFFFFF"},
+        {64, '-', "-2.5", "2.5", "-3", ""},
+        {64, '-', "-2.5", "2.5", "2", "0200000000000000"},
+        {64, '-', "-2.5", "2.5", "3", ""},
+        {60, '+', "0", "0", "1152921504606846975", "FFFFFFFFFFFFFF0F"},
+        {60, '+', "0", "0", "1152921504606846976", ""},
+        {54, '-', "0", "0", "-9007199254740992", "0000000000002000"},
+        {54, '-', "0", "0", "-9007199254740993", ""},
+        {54, '-', "0", "0", "9007199254740991", "FFFFFFFFFFFF1F00"},
+        {54, '-', "0", "0", "9007199254740992", ""},
     };
     for (const auto& entry : cases) {
         DBC::Signal signal;
-        signal.bitSize = 64;
+        signal.bitSize = entry.size;
         signal.valueType = DBC::ValueType{entry.type};
         signal.factor = 1;
         signal.byteOrder = DBC::ByteOrder::Intel;
         signal.minimum = QByteArray(entry.minimum).toDouble();
         signal.maximum = QByteArray(entry.maximum).toDouble();
-        const double physical = QByteArray(entry.entry).toDouble();
-        // The checks of the transmit panel's actual-value column, in its order.
-        auto bits = isPhysicalInRange(signal, physical) ? bitsOfPhysical(signal, physical) : std::nullopt;
-        if (bits && !areBitsInRange(signal, *bits))
-            bits.reset();
+        const auto bits = bitsOfPhysical(signal, entry.entry, Bounds::BitsAndRange);
         QByteArray payload;
         if (bits) {
             payload.fill('\0', 8);
             EXPECT_TRUE(encodeSignal(signal, bits.value(), payload));
         }
         EXPECT_EQ(payload.toHex().toUpper().toStdString(), entry.payload)
-            << entry.type << " [" << entry.minimum << '|' << entry.maximum << "] " << entry.entry;
+            << entry.size << entry.type << " [" << entry.minimum << '|' << entry.maximum << "] " << entry.entry;
     }
 
     DBC::Signal signal;
     signal.bitSize = 64;
     signal.factor = 1;
+    signal.maximum = 0x1p63;
+    EXPECT_TRUE(areBitsInRange(signal, 1ull << 63));
+    EXPECT_FALSE(areBitsInRange(signal, (1ull << 63) + 1)) << "the same double as the bound";
     signal.maximum = 0x1p64;
     EXPECT_TRUE(areBitsInRange(signal, ~0ull));
     signal.valueType = DBC::ValueType::Signed;
+    signal.minimum = -0x1p63;
+    EXPECT_TRUE(areBitsInRange(signal, 1ull << 63));
     EXPECT_EQ(bitsOfRaw(signal, std::numeric_limits<int64_t>::max()), ~0ull >> 1);
     EXPECT_EQ(bitsOfRaw(signal, std::numeric_limits<int64_t>::min()), 1ull << 63);
+    signal.offset = 0.5;
+    EXPECT_EQ(bitsOfPhysical(signal, "9223372036854775808", Bounds::Bits), ~0ull >> 1) << "held exactly only as raw";
 }
 
 TEST(SignalEncoding, RawBoundsAreRoundedAndOrdered)

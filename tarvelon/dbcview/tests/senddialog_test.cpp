@@ -120,6 +120,17 @@ TEST_F(SendDialog, TheFrameHasTheKindOfItsRow)
     EXPECT_EQ(sent[1].frame.stampedAt(0), sim::Frame::fd(kWideId, sim::Bytes(64, 7)));
 }
 
+TEST_F(SendDialog, AnIntegerMeetsTheBitsOfItsSignalExactly)
+{
+    open(kWideId, QByteArray(64, 0));
+    QTreeWidgetItem& count = *message().child(1);
+    count.setText(MessageRow::Value, "18446744073709551615");
+    count.setText(MessageRow::Value, "18446744073709551616");
+    expectMessage(dialogs, "The entered value is out of range");
+    EXPECT_EQ(count.text(MessageRow::Value), "18446744073709551615");
+    EXPECT_TRUE(message().text(kDataColumn).startsWith("FF FF FF FF FF FF FF FF 00 "));
+}
+
 TEST_F(SendDialog, WhatCannotBeSentFails)
 {
     open(kWideId, QByteArray(65, 0));

@@ -151,6 +151,11 @@ TEST_F(TransmitPanel, OverlappingWideAndMisplacedSignals)
     add("Wide");
     enter(0, SignalTable::RawValue, "8000000000000001");
     EXPECT_EQ(data(1).left(24), "01 00 00 00 00 00 00 80 ");
+    enter(0, SignalTable::ActualValue, "18446744073709551616");
+    expectMessage(dialogs, "The entered value is out of range");
+    EXPECT_EQ(data(1).left(24), "01 00 00 00 00 00 00 80 ");
+    enter(0, SignalTable::ActualValue, "18446744073709551615");
+    EXPECT_EQ(data(1).left(24), "FF FF FF FF FF FF FF FF ");
 
     add("Huge");
     expectMessage(dialogs, "Data len error");
@@ -248,7 +253,8 @@ TEST_F(TransmitPanel, AnImportedFileIsNotTrusted)
                "CanMesage0": {"CanID": "18FEF100", "CanType": "3", "DataLen": "99999", "SendTimes": 4},
                "CanMesage2": {}})");
     expectMessage(dialogs, "Error parsing DBC file");
-    const std::vector<SendListRow> expected{{.id = "18fef100", .length = "99999", .extended = false}};
+    // Without a kind of its own, the row takes the one that the panel holds for its identifier.
+    const std::vector<SendListRow> expected{{.id = "18fef100", .length = "99999", .extended = true}};
     EXPECT_EQ(list.rows(), expected);
     EXPECT_EQ(child<QComboBox>(panel, "m_SendModel").currentIndex(), SequentialSend);
 
@@ -340,7 +346,7 @@ TEST_F(TransmitPanel, MessagesOfOneNumberKeepTheirOwnKind)
     EXPECT_TRUE(saved["CanMesage1"]["FrameType"].isUndefined());
 
     // Where the kinds of one number were not told apart, a list gave all its rows of that number the kind of the
-    // message added last. The name tells which of the two a row is; a number of one message keeps the kind stored.
+    // message added last. The name tells which of the two a row is, also where the row gives a kind.
     for (const QByteArray frameType : {"", R"("FrameType": "1",)"}) {
         import(R"({"fileName": ")" + testkit::path("kinds.dbc").toUtf8() + R"(", "CanDataNum": "4", "SendModel": "0",
                    "CanMesage0": {"CanID": "100", "CheckState": "1", "MesName": "ExtShared", )" +
@@ -353,7 +359,7 @@ TEST_F(TransmitPanel, MessagesOfOneNumberKeepTheirOwnKind)
         expectMessage(dialogs, "Load successful");
         const QString renamed = frameType.isEmpty() ? "Renamed 100 standard" : "Renamed 100 extended";
         EXPECT_EQ(kinds(),
-                  (QStringList{"ExtShared 100 extended", "StdShared 100 standard", renamed, "ExtOnly 101 standard"}))
+                  (QStringList{"ExtShared 100 extended", "StdShared 100 standard", renamed, "ExtOnly 101 extended"}))
             << frameType.toStdString();
         const auto sent = std::get<0>(tasksOf(list.rows(), CanDatabase));
         EXPECT_TRUE(sent.at(0).frameType);
@@ -365,4 +371,70 @@ TEST_F(TransmitPanel, MessagesOfOneNumberKeepTheirOwnKind)
     const QJsonDocument mended = QJsonDocument::fromJson(testkit::readFile("kinds.json"));
     EXPECT_EQ(mended["CanMesage0"]["FrameType"].toString(), "1");
     EXPECT_TRUE(mended["CanMesage1"]["FrameType"].isUndefined());
+}
+
+TEST_F(TransmitPanel, ARowWithoutAKindIsSentAsTheMessageItNames)
+{
+    dialogs.chooseFile(testkit::writeFile("kinds.dbc", testkit::kMixedKindsDbc));
+    press(panel, "m_pLoadDBC");
+    expectMessage(dialogs, "Load successful");
+    add("ExtOnly");
+    QStringList sent;
+    const auto record = [&](const std::vector<TaskData>& tasks) {
+        for (const TaskData& task : tasks)
+            sent << QString::number(task.id, 16) + (task.frameType ? " extended" : " standard");
+    };
+    QObject::connect(&panel, &DBCTransmitWidget::DBCSend, record);
+    const auto sendAll = [&](QWidget& window) {
+        sent.clear();
+        press(window, "m_ListSend");
+        press(window, "m_ListStop");
+        return sent;
+    };
+
+    // Rows as another program writes them, without "FrameType". Where no message of its number has the row's name,
+    // the row takes the kind that the panel holds for the identifier, here by the message added above, else standard.
+    const std::pair<const char*, const char*> rows[] = {{"202", "StdOnly"},   {"101", "ExtOnly"}, {"100", "StdShared"},
+                                                        {"100", "ExtShared"}, {"101", "Other"},   {"303", "Other"},
+                                                        {"202", "ExtOnly"}};
+    QJsonObject file{{"fileName", testkit::path("kinds.dbc")}, {"CanDataNum", "7"}, {"SendModel", "0"}};
+    for (size_t row = 0; row < std::size(rows); ++row) {
+        file.insert("CanMesage" + QString::number(row), QJsonObject{{"CheckState", "1"},
+                                                                    {"CanID", rows[row].first},
+                                                                    {"MesName", rows[row].second},
+                                                                    {"SendTimes", "1"},
+                                                                    {"DataLen", "8"}});
+    }
+    import(QJsonDocument(file).toJson());
+    expectMessage(dialogs, "Load successful");
+    EXPECT_EQ(sendAll(panel), (QStringList{"202 standard", "101 extended", "100 standard", "100 extended",
+                                           "101 extended", "303 standard", "202 standard"}));
+    for (const auto& [row, signal] : {std::pair{1, "ExtOnlyValue"}, {2, "StdValue"}, {3, "ExtValue"}}) {
+        clickRow(row);
+        EXPECT_EQ(values.item(0, SignalTable::Name)->text(), signal) << row;
+    }
+
+    // Moved and copied, a row keeps its kind; written and read again, the list is sent as before.
+    list.selectRow(1);
+    press(panel, "m_Down");
+    press(panel, "m_Add");
+    press(panel, "m_All");
+    const QStringList moved{"202 standard", "100 standard", "101 extended", "100 extended",
+                            "101 extended", "303 standard", "202 standard", "202 standard"};
+    EXPECT_EQ(sendAll(panel), moved);
+    dialogs.chooseFile(testkit::path("kinds.json"));
+    press(panel, "m_Export");
+    expectMessage(dialogs, "Save successful");
+    const QJsonDocument saved = QJsonDocument::fromJson(testkit::readFile("kinds.json"));
+    EXPECT_EQ(saved["CanMesage2"]["FrameType"].toString(), "1");
+    EXPECT_TRUE(saved["CanMesage1"]["FrameType"].isUndefined());
+
+    std::atomic<bool> freshOpen = false;
+    DBCTransmitWidget fresh{freshOpen};
+    fresh.show();
+    QObject::connect(&fresh, &DBCTransmitWidget::DBCSend, record);
+    dialogs.chooseFile(testkit::path("kinds.json"));
+    press(fresh, "m_Import");
+    expectMessage(dialogs, "Load successful");
+    EXPECT_EQ(sendAll(fresh), moved);
 }

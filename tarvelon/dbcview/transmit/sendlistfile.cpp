@@ -42,6 +42,8 @@ QJsonObject objectOf(const SendListRow& row)
 
 SendListRow rowOf(const QJsonObject& object)
 {
+    // Only the extended kind is written; a row without it is of either.
+    const bool extended = object["FrameType"].toString() == "1";
     return {.checked = numberOf(object["CheckState"]) == 1,
             .name = object["MesName"].toString(),
             .id = QString::number(text::parseHex(object["CanID"].toString()).value_or(0), 16),
@@ -50,7 +52,8 @@ SendListRow rowOf(const QJsonObject& object)
             .interval = object["SendInterval"].toString(),
             .length = QString::number(numberOf(object["DataLen"])),
             .data = object["Data"].toString(),
-            .extended = object["FrameType"].toString() == "1"};
+            .extended = extended,
+            .kindKnown = extended};
 }
 
 } // namespace

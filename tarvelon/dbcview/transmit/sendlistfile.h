@@ -18,6 +18,8 @@ struct SendListRow {
     QString data;
     /// What the database or the imported file says about the identifier.
     bool extended = false;
+    /// False for a row read from a list without "FrameType": the database or the panel gives it a kind.
+    bool kindKnown = true;
 
     bool operator==(const SendListRow&) const = default;
 };

@@ -15,27 +15,44 @@ uint32_t idOf(const QString& text)
     return text::parseHex(text).value_or(0);
 }
 
-/// On the identifier cell: the kind that the row was added with.
+/// On the identifier cell: the kind that the row was added with; none for a row of a list that gave none.
 constexpr int kExtendedRole = Qt::UserRole;
 
 } // namespace
 
 SendListRow SendListTable::rowAtIndex(int row) const
 {
-    const QString id = item(row, Id)->text();
-    const bool own = item(row, Id)->data(kExtendedRole).toBool();
-    const auto known = m_mapExtended.find(idOf(id));
-    const bool extended = known != m_mapExtended.end() &&
-                          ((own ? known->second.extended : known->second.standard) ? own : known->second.extended);
+    SendListRow content = contentOf(row);
+    content.extended = isExtended(row);
+    content.kindKnown = true;
+    return content;
+}
+
+SendListRow SendListTable::contentOf(int row) const
+{
+    const QVariant own = item(row, Id)->data(kExtendedRole);
     return {.checked = checkBox(row)->isChecked(),
             .name = item(row, Name)->text(),
-            .id = id,
+            .id = item(row, Id)->text(),
             .protocol = static_cast<QComboBox*>(cellWidget(row, CanType))->currentIndex(),
             .sendTimes = item(row, SendTimes)->text(),
             .interval = item(row, Interval)->text(),
             .length = item(row, Length)->text(),
             .data = dataEditor(row)->text(),
-            .extended = extended};
+            .extended = own.isValid() && isExtended(row),
+            .kindKnown = own.isValid()};
+}
+
+bool SendListTable::isExtended(int row) const
+{
+    const auto known = m_mapExtended.find(idOf(item(row, Id)->text()));
+    if (known == m_mapExtended.end())
+        return false;
+    const QVariant own = item(row, Id)->data(kExtendedRole);
+    if (!own.isValid())
+        return known->second.held.value_or(false);
+    const bool extended = own.toBool();
+    return (extended ? known->second.extended : known->second.standard) ? extended : known->second.extended;
 }
 
 std::vector<SendListRow> SendListTable::rows() const
@@ -49,8 +66,11 @@ std::vector<SendListRow> SendListTable::rows() const
 void SendListTable::setRows(const std::vector<SendListRow>& rows)
 {
     onPUshButtonClear();
-    for (const SendListRow& row : rows)
+    for (const SendListRow& row : rows) {
         insertListRow(rowCount(), row);
+        if (row.kindKnown)
+            holdKind(row.id, row.extended);
+    }
 }
 
 void SendListTable::onAddMsgTable(const DbcMessage& message)
@@ -66,6 +86,7 @@ void SendListTable::onAddMsgTable(const DbcMessage& message)
                         .extended = message.isExtended()});
     for (const int column : {Name, Id, Length})
         item(row, column)->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    holdKind(item(row, Id)->text(), message.isExtended());
 }
 
 void SendListTable::adoptKinds(const DbcDatabase& database)
@@ -75,19 +96,25 @@ void SendListTable::adoptKinds(const DbcDatabase& database)
         const DbcMessage* standard = database.findMessage(number);
         const DbcMessage* extended = database.findMessage(number | ovix::ExtendedBit);
         const QString name = item(row, Name)->text();
-        if (!standard || !extended || (standard->name() == name) == (extended->name() == name))
+        const bool isStandard = standard && standard->name() == name;
+        const bool isExtended = extended && extended->name() == name;
+        const bool kindKnown = item(row, Id)->data(kExtendedRole).isValid();
+        // A kind from the list stands where the number has one message of that name.
+        if (isStandard == isExtended || (kindKnown && !(standard && extended)))
             continue;
-        const bool isExtended = extended->name() == name;
         item(row, Id)->setData(kExtendedRole, isExtended);
         Kinds& kinds = m_mapExtended[idOf(item(row, Id)->text())];
         (isExtended ? kinds.extended : kinds.standard) = true;
+        kinds.held = isExtended;
     }
 }
 
 void SendListTable::insertListRow(int row, const SendListRow& content)
 {
-    Kinds& kinds = m_mapExtended[idOf(content.id)];
-    (content.extended ? kinds.extended : kinds.standard) = true;
+    if (content.kindKnown) {
+        Kinds& kinds = m_mapExtended[idOf(content.id)];
+        (content.extended ? kinds.extended : kinds.standard) = true;
+    }
     insertRow(row);
 
     auto* check = new QCheckBox;
@@ -101,11 +128,16 @@ void SendListTable::insertListRow(int row, const SendListRow& content)
 
     setItem(row, Name, new QTableWidgetItem(content.name));
     setItem(row, Id, new QTableWidgetItem(content.id));
-    item(row, Id)->setData(kExtendedRole, content.extended);
+    item(row, Id)->setData(kExtendedRole, content.kindKnown ? QVariant(content.extended) : QVariant());
     setItem(row, SendTimes, new QTableWidgetItem(content.sendTimes));
     setItem(row, Interval, new QTableWidgetItem(content.interval));
     setItem(row, Length, new QTableWidgetItem(content.length));
     setCellWidget(row, Data, createDataEditWidget(content.data));
+}
+
+void SendListTable::holdKind(const QString& id, bool extended)
+{
+    m_mapExtended[idOf(id)].held = extended;
 }
 
 DataEditor* SendListTable::createDataEditWidget(const QString& text)
@@ -145,7 +177,7 @@ void SendListTable::onMoveRow(int currentRow, int toRow)
 
     const bool wasShown = currentRow == shownRow();
     const bool upwards = toRow < currentRow;
-    insertListRow(toRow, rowAtIndex(currentRow));
+    insertListRow(toRow, contentOf(currentRow));
     if (wasShown)
         setShownRow(toRow);
     removeRow(upwards ? currentRow + 1 : currentRow);
@@ -156,7 +188,7 @@ void SendListTable::onPushButtonAdd()
 {
     if (rowCount() == 0)
         return;
-    SendListRow copy = rowAtIndex(rowCount() - 1);
+    SendListRow copy = contentOf(rowCount() - 1);
     copy.checked = false;
     copy.protocol = 0;
     insertListRow(rowCount(), copy);

@@ -5,6 +5,7 @@
 #include <QTableWidget>
 
 #include <map>
+#include <optional>
 
 class DataEditor;
 class DbcDatabase;
@@ -26,8 +27,9 @@ public:
     void setRows(const std::vector<SendListRow>& rows);
     /// Its name, identifier and length cannot be edited.
     void onAddMsgTable(const DbcMessage& message);
-    /// Gives a row whose number has a standard and an extended message, and whose name is that of one of them, the
-    /// kind of that one: lists saved before the two were told apart gave every row of the number one kind.
+    /// Gives a row whose name is that of one message of its number the kind of that message, where the list did not
+    /// give the row a kind, or where the number has a standard and an extended message: lists saved before the two
+    /// were told apart gave every row of the number one kind.
     void adoptKinds(const DbcDatabase& database);
 
     void onPushButtonUP();
@@ -50,7 +52,12 @@ Q_SIGNALS:
     void byteEditorRequested(int row);
 
 private:
+    /// As sent, but of no kind where none was given, so that a moved or copied row is given one as the row was.
+    SendListRow contentOf(int row) const;
+    bool isExtended(int row) const;
     void insertListRow(int row, const SendListRow& content);
+    /// What a row of the identifier without a kind of its own is then sent as.
+    void holdKind(const QString& id, bool extended);
     DataEditor* createDataEditWidget(const QString& text);
     /// `toRow` is the place to insert it, counted before the row is taken out.
     void onMoveRow(int currentRow, int toRow);
@@ -62,6 +69,8 @@ private:
     struct Kinds {
         bool standard = false;
         bool extended = false;
+        /// The kind of the row last added from the database, or imported with a kind, or given one by the database.
+        std::optional<bool> held;
     };
     std::map<uint32_t, Kinds> m_mapExtended;
     QPersistentModelIndex m_nCurRow;

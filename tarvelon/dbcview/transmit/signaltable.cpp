@@ -95,9 +95,7 @@ void SignalTable::onItemTextChange(int row, int column)
     if (column == RawValue) {
         enterBits(signal, bitsOfRawText(signal, item(row, column)->text()));
     } else if (column == ActualValue) {
-        const double physical = item(row, column)->text().toDouble();
-        Q_EMIT valueEntered(signal,
-                            isPhysicalInRange(signal, physical) ? bitsOfPhysical(signal, physical) : std::nullopt);
+        Q_EMIT valueEntered(signal, bitsOfPhysical(signal, item(row, column)->text(), Bounds::BitsAndRange));
     }
 }
 
