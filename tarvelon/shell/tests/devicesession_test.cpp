@@ -40,7 +40,7 @@ protected:
         EXPECT_FALSE(adapter->isOpen());
     }
 
-    /// Runs the event loop as the program does, from `end` until it returns as the last window has closed.
+    /// Runs the event loop as `main` does, beginning with `end`: true if it returned as the last window closed.
     bool runToTheEnd(const std::function<void()>& end)
     {
         QApplication::setQuitOnLastWindowClosed(true);
