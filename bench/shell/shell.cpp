@@ -1,5 +1,5 @@
 // How soon the analyser shows itself, what it costs while nothing happens, and whether it keeps answering while it
-// closes an adapter that has stopped answering.
+// closes an adapter that has stopped answering, at Close device and at the program's end.
 
 #include "bench/kit/benchkit.h"
 #include "tarvelon/shell/tarvelon.h"
@@ -59,23 +59,45 @@ double idlePercentOfOneCore()
     return bench::percentOfOneCore(10s);
 }
 
-// The longest wait of the window's thread, in milliseconds, while the adapter, whose replies have stopped just before,
-// is closed as the user closes it.
-double closeGapMilliseconds()
+// The longest wait of the window's thread, in milliseconds, from the user's request until the adapter, whose replies
+// have stopped just before, is closed and the window shows that it is.
+double silentCloseGapMilliseconds(const std::function<void(OpenAnalyser&)>& request,
+                                  const std::function<bool(const OpenAnalyser&)>& isShownClosed)
 {
     OpenAnalyser analyser;
-    const MainMenus& menus = testkit::child<MainMenus>(analyser.window);
     bench::runEventLoop(1s);
 
     const testkit::Dialogs dialogs; // dismisses the failed resets' message
     analyser.adapter.silence();
     bench::GuiDelayProbe probe;
-    menus.action(Command::Device)->trigger();
-    // The device tab is offered again once the adapter is closed.
-    if (!testkit::waitFor([&] { return menus.action(Command::Device)->isEnabled(); }) ||
-        menus.action(Command::BusStatus)->isEnabled())
+    request(analyser);
+    if (!testkit::waitFor([&] { return isShownClosed(analyser); }) || analyser.adapter.isOpen())
         qFatal("The device did not close.");
     return probe.percentile(1);
+}
+
+const MainMenus& menus(const OpenAnalyser& analyser)
+{
+    return testkit::child<MainMenus>(analyser.window);
+}
+
+// As the user closes the device.
+double closeGapMilliseconds()
+{
+    return silentCloseGapMilliseconds(
+        [](OpenAnalyser& analyser) { menus(analyser).action(Command::Device)->trigger(); },
+        // The device tab is offered again once the adapter is closed.
+        [](const OpenAnalyser& analyser) {
+            return menus(analyser).action(Command::Device)->isEnabled() &&
+                   !menus(analyser).action(Command::BusStatus)->isEnabled();
+        });
+}
+
+// As the user closes the main window with the device open, until the window has gone.
+double exitGapMilliseconds()
+{
+    return silentCloseGapMilliseconds([](OpenAnalyser& analyser) { analyser.window.close(); },
+                                      [](const OpenAnalyser& analyser) { return !analyser.window.isVisible(); });
 }
 
 } // namespace
@@ -89,4 +111,5 @@ int main(int argc, char** argv)
     bench::report("shell.start", starts[starts.size() / 2], "s");
     bench::report("shell.idle", idlePercentOfOneCore(), "%");
     bench::report("shell.close.gap", closeGapMilliseconds(), "ms");
+    bench::report("shell.exit.gap", exitGapMilliseconds(), "ms");
 }

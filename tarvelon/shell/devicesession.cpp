@@ -108,7 +108,7 @@ void DeviceSession::setUpChannels(const OpenDeviceDialog& dialog)
     m_workArea.activateFirstWindow();
 }
 
-void DeviceSession::closeDevice(bool atExit)
+void DeviceSession::closeDevice(bool waitForAdapter)
 {
     if (!isOpen() || m_state.closing || !m_toolWindows.allowsDeviceClose() || !channelsAllowClose())
         return;
@@ -122,23 +122,23 @@ void DeviceSession::closeDevice(bool atExit)
             this, [this] { finishClosing(false); }, Qt::QueuedConnection);
     });
     if (idle)
-        finishClosing(atExit);
+        finishClosing(waitForAdapter);
 }
 
 // A silent adapter costs each channel's reset the driver's time-out: so the adapter is reset and closed on a thread of
 // its own, and the window shows the closed state once it is done.
-void DeviceSession::finishClosing(bool atExit)
+void DeviceSession::finishClosing(bool waitForAdapter)
 {
     m_toolWindows.deviceClosing();
     m_frameCountTimer.stop();
     m_connectionTimer.stop();
     releaseWindows();
-    m_closer = std::jthread([this, deviceGone = m_deviceGone, atExit] {
+    m_closer = std::jthread([this, deviceGone = m_deviceGone, waitForAdapter] {
         m_channelsWereReset = closeAdapter(deviceGone);
-        if (!atExit)
+        if (!waitForAdapter)
             QMetaObject::invokeMethod(this, &DeviceSession::completeClosing, Qt::QueuedConnection);
     });
-    if (atExit)
+    if (waitForAdapter)
         completeClosing();
 }
 
@@ -150,6 +150,7 @@ void DeviceSession::completeClosing()
     m_status.show(false, isUsb() ? tr("Device not connected") : QString());
     if (!m_channelsWereReset)
         showNotice(m_mainWindow, "Failed to open Reset.");
+    Q_EMIT closed();
 }
 
 bool DeviceSession::channelsAllowClose() const

@@ -29,22 +29,26 @@ public:
     ~DeviceSession() override;
 
     bool isOpen() const { return m_state.open; }
+    bool isClosing() const { return m_state.closing; }
     /// Runs the open-device dialog.
     void openDevice();
     /// Refuses, telling the user why, while a window is in the way or a channel sends or records. The adapter is closed
-    /// in the background, and the window shows the closed state once it is; the program's end waits for it.
-    void closeDevice(bool atExit = false);
+    /// in the background, and the window shows the closed state once it is, unless `waitForAdapter` has this thread
+    /// wait for it. The program's end without its window waits for a close under way.
+    void closeDevice(bool waitForAdapter = false);
     /// For the program's end: refuses while a channel sends, and otherwise completes every recording.
     bool finishWork();
     void retranslate();
 
 Q_SIGNALS:
     void stateChanged(const DeviceState& state);
+    /// Once a close has shown the closed state and its notice, if any.
+    void closed();
 
 private:
     void setUpChannels(const OpenDeviceDialog& dialog);
     bool channelsAllowClose() const;
-    void finishClosing(bool atExit);
+    void finishClosing(bool waitForAdapter);
     void completeClosing();
     /// Lets go of the removal notices and the channel windows, storing their settings.
     void releaseWindows();

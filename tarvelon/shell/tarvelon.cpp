@@ -9,6 +9,7 @@
 #include "tarvelon/shell/aboutdialog.h"
 #include "tarvelon/shell/busstatus/channelsstatusdialog.h"
 #include "tarvelon/shell/devicesession.h"
+#include "tarvelon/shell/dialogwait.h"
 #include "tarvelon/shell/notice.h"
 #include "tarvelon/shell/operatemode.h"
 #include "tarvelon/shell/settingdialogs.h"
@@ -51,6 +52,10 @@ Tarvelon::Tarvelon(QWidget* parent)
     connect(m_device.get(), &DeviceSession::stateChanged, this, [this](const DeviceState& state) {
         m_pMenus->setDeviceState(state);
         m_pTabWidget->setTabContentVisible(kWorkAreaPage, state.open);
+    });
+    connect(m_device.get(), &DeviceSession::closed, this, [this] {
+        if (m_ending)
+            afterDialogs(this, [this] { close(); });
     });
 
     m_pMenus->action(OperateMode::storedAsSubWindows() ? Command::Independent : Command::Tiled)->setChecked(true);
@@ -137,15 +142,28 @@ void Tarvelon::changeEvent(QEvent* event)
     FancyWindow::changeEvent(event);
 }
 
+// The end closes the adapter as Close device does, with the window answering meanwhile, and the window closes once the
+// adapter is closed. A log-out closes every window at once and takes one that stays for the user's veto: there the end
+// waits for the adapter.
 void Tarvelon::closeEvent(QCloseEvent* event)
 {
+    const bool loggingOut = qGuiApp->isSavingSession();
+    if (m_ending) {
+        if (m_device->isClosing() && !loggingOut)
+            event->ignore();
+        return;
+    }
     if (!m_toolWindows->allowsExit() || !m_device->finishWork()) {
         event->ignore();
         return;
     }
     FilterDialog::emptyChannelFiles();
     saveLanguage();
-    m_device->closeDevice(true);
+    m_device->closeDevice(loggingOut);
+    if (m_device->isClosing() && !loggingOut) {
+        m_ending = true;
+        event->ignore();
+    }
 }
 
 void Tarvelon::onLanguageSelect(int language)

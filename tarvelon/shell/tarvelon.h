@@ -44,5 +44,6 @@ private:
     std::unique_ptr<OperateMode> m_workArea;
     std::unique_ptr<ToolWindowManager> m_toolWindows;
     std::unique_ptr<DeviceSession> m_device;
-    int m_language = 0; // as stored: an os::Language, or another number from an edited file
+    int m_language = 0;    // as stored: an os::Language, or another number from an edited file
+    bool m_ending = false; // the window closes once the adapter is closed
 };

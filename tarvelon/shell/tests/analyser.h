@@ -56,6 +56,13 @@ protected:
         ASSERT_TRUE(testkit::waitFor([this] { return !isDeviceOpen(); }));
     }
 
+    /// Closes the main window as the user does; with a device open it goes once the adapter is closed.
+    [[nodiscard]] bool endProgram() const
+    {
+        window->close();
+        return testkit::waitFor([this] { return !window->isVisible(); });
+    }
+
     /// Open, or still closing: a close ends by offering the device tab again.
     bool isDeviceOpen() const { return action(Command::BusStatus).isEnabled() || !action(Command::Device).isEnabled(); }
     QString label(const char* name) const { return testkit::child<QLabel>(*window, name).text(); }

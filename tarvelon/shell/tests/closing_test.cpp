@@ -82,7 +82,7 @@ TEST_F(Closing, TheMainWindowCompletesEveryRecordingFirst)
                    DataHub::instance().mergeFeed.frames.size() == 0;
         }));
     }
-    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(endProgram());
     for (const char* file : {"first.csv", "merged.csv"})
         EXPECT_EQ(readFile(file).count("0x00000123"), int{kFrameCount}) << file;
     EXPECT_FALSE(isDeviceOpen() || adapter->isStarted(0));

@@ -69,7 +69,7 @@ protected:
         ASSERT_TRUE(waitFor([this] { return !channel(0).isSending(); }));
         visit<TriggerSettingDialog>(Command::Trigger);
         visit<J1939transmit>(Command::J1939Transmit);
-        ASSERT_TRUE(window->close());
+        ASSERT_TRUE(endProgram());
     }
 };
 

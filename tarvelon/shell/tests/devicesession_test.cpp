@@ -2,6 +2,7 @@
 
 #include "common/configfile.h"
 
+#include <QMessageBox>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -15,7 +16,44 @@ constexpr uint8_t kResetCommand = 0x07;
 constexpr char kTcpServerConfig[] =
     "DevicePort=1\nChannelCount=1\n[F0]\nNetWorkModel=1\nLocalIP=127.0.0.1\nLocalPort=4001\n";
 
-using Device = Analyser;
+class Device : public Analyser
+{
+protected:
+    /// Of those that need the device open or closed, as '1' and '0'.
+    QString offeredCommands() const
+    {
+        QString states;
+        for (const Command command : {Command::Device, Command::BusStatus, Command::Trigger, Command::Grelda,
+                                      Command::J1939Transmit, Command::Tembor, Command::DeviceInformation})
+            states += action(command).isEnabled() ? '1' : '0';
+        return states;
+    }
+
+    /// Both channels' resets were sent and waited for in vain, which the one message tells, and the adapter was closed.
+    void expectClosedWithoutReplies()
+    {
+        EXPECT_EQ(dialogs.takeMessages(), QStringList{"Failed to open Reset."});
+        const std::vector<sim::Command> resets = adapter->commands(kResetCommand);
+        ASSERT_EQ(resets.size(), 2u);
+        EXPECT_EQ(resets[0].bytes.at(3), 0);
+        EXPECT_EQ(resets[1].bytes.at(3), 1);
+        EXPECT_FALSE(adapter->isOpen());
+    }
+
+    /// Runs the event loop as `main` does, beginning with `end`: true if it returned as the last window closed.
+    bool runToTheEnd(const std::function<void()>& end)
+    {
+        QApplication::setQuitOnLastWindowClosed(true);
+        QTimer::singleShot(0, end);
+        QTimer patience;
+        patience.setSingleShot(true);
+        QObject::connect(&patience, &QTimer::timeout, &QApplication::quit);
+        patience.start(kPatience);
+        QApplication::exec();
+        QApplication::setQuitOnLastWindowClosed(false);
+        return patience.isActive() && !window->isVisible();
+    }
+};
 
 TEST_F(Device, ShowsTheActiveChannelsCountsAndClosesCleanly)
 {
@@ -112,7 +150,7 @@ TEST_F(Device, SendSettingsSurviveARestart)
                                  .DataIncrease = 10,
                                  .Data = "01 02 03 04 05 06 07 08 09 0A 0B 0C "};
     channel(1).setBaseSendParam(settings);
-    ASSERT_TRUE(window->close());
+    ASSERT_TRUE(endProgram());
     restart();
     openDevice();
     EXPECT_EQ(channel(1).baseSendParam(), settings);
@@ -140,21 +178,11 @@ TEST_F(Device, ClosesAnAdapterThatHasFallenSilentWhileTheWindowAnswers)
     // Each reset waits for the driver's time-out; meanwhile the window answers, and offers neither a second close or
     // open nor a command that needs the device open or closed.
     QString offeredWhileClosing;
-    QTimer::singleShot(0, [&] {
-        for (const Command command : {Command::Device, Command::BusStatus, Command::Trigger, Command::Grelda,
-                                      Command::J1939Transmit, Command::Tembor, Command::DeviceInformation})
-            offeredWhileClosing += action(command).isEnabled() ? '1' : '0';
-        offeredWhileClosing += isDeviceOpen() ? " open" : " closed";
-    });
+    QTimer::singleShot(0, [&] { offeredWhileClosing = offeredCommands() + (isDeviceOpen() ? " open" : " closed"); });
     ASSERT_TRUE(waitFor([this] { return !isDeviceOpen(); }));
     EXPECT_EQ(offeredWhileClosing, "0000000 open");
     EXPECT_TRUE(action(Command::Device).isEnabled());
-    EXPECT_EQ(dialogs.takeMessages(), QStringList{"Failed to open Reset."});
-    const std::vector<sim::Command> resets = adapter->commands(kResetCommand);
-    ASSERT_EQ(resets.size(), 2u);
-    EXPECT_EQ(resets[0].bytes.at(3), 0);
-    EXPECT_EQ(resets[1].bytes.at(3), 1);
-    EXPECT_FALSE(adapter->isOpen());
+    expectClosedWithoutReplies();
     EXPECT_TRUE(subWindows().isEmpty());
     EXPECT_EQ(label("statusText"), "Device not connected");
 
@@ -163,16 +191,41 @@ TEST_F(Device, ClosesAnAdapterThatHasFallenSilentWhileTheWindowAnswers)
     EXPECT_EQ(label("statusText"), "Device connected");
 }
 
+TEST_F(Device, TheProgramsEndClosesASilentAdapterWhileTheWindowAnswers)
+{
+    start();
+    openDevice();
+    adapter->silence();
+    QString whileEnding;
+    QString atTheNotice;
+    dialogs.onNext<QMessageBox>([&](QMessageBox& box) {
+        atTheNotice = window->isVisible() ? "window shown" : "window gone";
+        box.buttons().first()->click();
+    });
+    const bool ended = runToTheEnd([&] {
+        EXPECT_FALSE(window->close());
+        // The resets wait for the driver's time-out; meanwhile the window answers, refuses a second close and offers no
+        // device command.
+        QTimer::singleShot(0, [&] {
+            whileEnding = offeredCommands();
+            whileEnding += window->close() || !window->isVisible() ? " closed" : " refused";
+            whileEnding += adapter->isOpen() ? " resetting" : " done";
+        });
+    });
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(whileEnding, "0000000 refused resetting");
+    EXPECT_EQ(atTheNotice, "window shown");
+    expectClosedWithoutReplies();
+}
+
 TEST_F(Device, TheProgramsEndWaitsForTheCloseOfASilentAdapter)
 {
     start();
     openDevice();
     adapter->silence();
     choose(Command::Device);
-    EXPECT_TRUE(window->close());
-    window.reset();
-    EXPECT_EQ(adapter->commands(kResetCommand).size(), 2u);
-    EXPECT_FALSE(adapter->isOpen());
+    ASSERT_TRUE(runToTheEnd([&] { EXPECT_FALSE(window->close()); }));
+    expectClosedWithoutReplies();
 }
 
 TEST_F(Device, OnlyItsOwnRemovalClosesItAndItReopens)

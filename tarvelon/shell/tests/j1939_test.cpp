@@ -138,7 +138,7 @@ TEST_F(J1939Tools, ExistOnceAndKeepTheAnalyserOpen)
     analysis->close();
     ASSERT_TRUE(testkit::waitFor([&] { return !analysis; }));
     EXPECT_FALSE(DataHub::instance().j1939ViewReceiveOpen || DataHub::instance().j1939ViewSendOpen);
-    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(endProgram());
 }
 
 } // namespace

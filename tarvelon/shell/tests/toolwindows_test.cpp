@@ -24,7 +24,7 @@ TEST_F(AdvancedMenu, TheTriggerDialogIsOneWindowAndHoldsTheDeviceOpen)
     const QPointer dialog = testkit::freeWindow<TriggerSettingDialog>();
     dialog->close();
     ASSERT_TRUE(waitFor([&] { return !dialog; }));
-    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(endProgram());
 }
 
 TEST_F(AdvancedMenu, TriggersLeaveAChannelThatNoRowNamesAnyMore)
