@@ -16,6 +16,10 @@ std::vector<Ovix_CANFD_Data> mixedFrames(std::size_t count);
 /// A log's frames up to its end or its first bad row; none when it cannot be opened.
 std::vector<LogEntry> readLog(const QString& path);
 
+/// What keeps a finished log from being complete, or nothing: a BLF header must count every object of the file and give
+/// its end time, an ASC log must end with its trailer, and a CSV log with a whole row.
+QString incompleteness(const QString& path);
+
 /// Runs testing/logkit/judge.py, which works logs with python-can, and gives its output. Throws when it fails.
 QByteArray runPythonCan(const QStringList& arguments);
 
