@@ -41,6 +41,11 @@ protected:
 
 TEST_F(Terminating, CompletesEveryRecordingWithEveryReceivedFrame)
 {
+    // These would keep the window from closing, and do not keep a signal from ending the program.
+    tarvel->choose("Tarvelon/J1939 Analysis");
+    tarvel->choose("Tarvelon/TriggerSetting");
+    tarvel->waitUntilUsable("J1939view");
+    tarvel->waitUntilUsable("TriggerSettingDialog");
     std::vector<sim::Stream> traffic;
     for (int channel = 0; channel < int(kLogs.size()); ++channel) {
         tarvel->startRecording(channel, path(kLogs[channel]));
