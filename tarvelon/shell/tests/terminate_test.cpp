@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QFile>
+
 #include <csignal>
 
 using namespace testkit;
@@ -18,6 +20,7 @@ constexpr std::uint64_t kFramesPerChannel = 10'000;
 /// After this, another signal is the user's insistence rather than the same request passed on.
 constexpr auto kMoment = 500ms;
 const std::array kLogs{"first.blf", "second.asc", "third.csv"};
+const QString kMergedLog = "merged.asc";
 
 class Terminating : public testing::Test
 {
@@ -46,6 +49,11 @@ TEST_F(Terminating, CompletesEveryRecordingWithEveryReceivedFrame)
     tarvel->choose("Tarvelon/TriggerSetting");
     tarvel->waitUntilUsable("J1939view");
     tarvel->waitUntilUsable("TriggerSettingDialog");
+    // It takes the frames of every channel ten times a second.
+    tarvel->choose("Tarvelon/Merge");
+    tarvel->click("Merge Window/realTimeSaveSwitch");
+    tarvel->chooseFile(path(kMergedLog));
+    ASSERT_TRUE(eventually([] { return QFile::exists(path(kMergedLog)); }));
     std::vector<sim::Stream> traffic;
     for (int channel = 0; channel < int(kLogs.size()); ++channel) {
         tarvel->startRecording(channel, path(kLogs[channel]));
@@ -65,6 +73,8 @@ TEST_F(Terminating, CompletesEveryRecordingWithEveryReceivedFrame)
         EXPECT_EQ(tally.frames, kFramesPerChannel);
         EXPECT_EQ(tally.inSequence, kFramesPerChannel);
     }
+    EXPECT_EQ(incompleteness(path(kMergedLog)), "");
+    EXPECT_EQ(tallyRecording(path(kMergedLog)).frames, kLogs.size() * kFramesPerChannel);
     EXPECT_EQ(runPythonCan({"dump", path(kLogs[0])}).count('\n'), int{kFramesPerChannel});
     EXPECT_TRUE(sendSettingsAreStored());
 }
