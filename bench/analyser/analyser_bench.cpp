@@ -1,5 +1,6 @@
 // The whole analyser under load: eight channels of a simulated USB adapter, with all eight tables on screen.
 
+#include "bench/analyser/termination.h"
 #include "bench/kit/benchkit.h"
 #include "tarvelon/channel/channelwidget.h"
 #include "tarvelon/channel/table/columns.h"
@@ -202,6 +203,7 @@ void measureCeiling(sim::Adapter& adapter, RunningAnalyser& analyser)
 int main(int argc, char** argv)
 {
     const testkit::Application application(argc, argv);
+    measureTermination();
     sim::Bus bus;
     sim::UsbAdapter adapter(bus, {.channels = kChannelCount});
     RunningAnalyser analyser;

@@ -50,8 +50,8 @@ DeviceSession::DeviceSession(OperateMode& workArea, ToolWindowManager& toolWindo
     connect(&m_connectionTimer, &QTimer::timeout, this, &DeviceSession::setConnectNum);
 }
 
-// The program can also end without its window being closed, as at the user's log-out. Its end waits for a close
-// under way, or closes here.
+// The program can also end without its window being closed, as at the user's log-out or on a terminate signal. Its end
+// waits for a close under way, or closes here.
 DeviceSession::~DeviceSession()
 {
     driver().stopTransmitting({});

@@ -1,4 +1,5 @@
 #include "platform/os/application.h"
+#include "platform/os/terminatesignals.h"
 #include "tarvelon/shell/tarvelon.h"
 #include "widgets/dbcreportbox.h"
 
@@ -8,8 +9,11 @@ int main(int argc, char* argv[])
 {
     os::prepareApplication();
     QApplication application(argc, argv);
+    // A terminate signal ends the program as a log-out does, also during start-up: the window's end completes the
+    // recordings, stores the settings and closes the adapter.
+    const os::TerminateSignals terminateSignals;
     installDbcReportBox();
     Tarvelon window;
     window.show();
-    return QApplication::exec();
+    return terminateSignals.received() ? EXIT_SUCCESS : QApplication::exec();
 }

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <csignal>
@@ -88,6 +89,48 @@ void writeLongNumberLog(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
         throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+namespace {
+
+QString blfIncompleteness(const QString& path)
+{
+    using namespace binlog;
+    const OwnedHandle file(BLCreateFile(QFile::encodeName(path).constData(), GENERIC_READ));
+    FileStatistics header;
+    if (!file || !BLGetFileStatisticsEx(file.get(), header))
+        return "no BLF file";
+    std::uint32_t objects = 0;
+    for (ObjectHeaderBase base; BLPeekObject(file.get(), base) && BLSkipObject(file.get());)
+        ++objects;
+    if (header.objectCount != objects)
+        return QString("the header counts %1 objects of %2").arg(header.objectCount).arg(objects);
+    if (header.endTime.year == 0)
+        return "the header gives no end time";
+    if (header.fileSize != std::uint64_t(QFileInfo(path).size()))
+        return QString("the header gives the size %1").arg(header.fileSize);
+    return {};
+}
+
+QString textIncompleteness(const QString& path, const QByteArray& ending, const QString& fault)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "no file";
+    const qint64 size = file.size();
+    file.seek(std::max<qint64>(0, size - ending.size()));
+    return file.readAll().endsWith(ending) ? QString() : fault;
+}
+
+} // namespace
+
+QString incompleteness(const QString& path)
+{
+    if (path.endsWith(".blf", Qt::CaseInsensitive))
+        return blfIncompleteness(path);
+    if (path.endsWith(".asc", Qt::CaseInsensitive))
+        return textIncompleteness(path, "\nEnd Triggerblock\n", "no trailer");
+    return textIncompleteness(path, "\n", "a part of a row at the end");
 }
 
 QByteArray runPythonCan(const QStringList& arguments)

@@ -25,6 +25,10 @@ inline constexpr std::array<std::uint32_t, 4> kLongNumberWords{0x58FEF100, 0x58F
 inline constexpr std::array<const char*, 4> kLongNumberData{"11 22 33 44 55 66 77 88", "11 C2 03 04 05 06 07 08", "AA",
                                                             "BB"};
 
+/// What keeps a finished log from being complete, or nothing: a BLF header must count every object of the file and give
+/// its end time, an ASC log must end with its trailer, and a CSV log with a whole row.
+QString incompleteness(const QString& path);
+
 /// Runs testing/logkit/judge.py, which works logs with python-can, and gives its output. Throws when it fails.
 QByteArray runPythonCan(const QStringList& arguments);
 

@@ -1,0 +1,109 @@
+// A terminate signal ends the real analyser as a log-out does.
+
+#include "testing/endtoend/odometer.h"
+#include "testing/endtoend/suite.h"
+#include "testing/logkit/logkit.h"
+#include "testing/simulator/simulator.h"
+
+#include <gmock/gmock.h>
+
+#include <QFile>
+
+#include <csignal>
+
+using namespace testkit;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr std::uint64_t kFramesPerChannel = 10'000;
+/// After this, another signal is the user's insistence rather than the same request passed on.
+constexpr auto kMoment = 500ms;
+const std::array kLogs{"first.blf", "second.asc", "third.csv"};
+const QString kMergedLog = "merged.asc";
+
+class Terminating : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        writeFile("Config.ini", "[Language]\nValue=1\n[OpenDevice]\nDeviceType=2\n");
+        tarvel.emplace();
+        tarvel->openDevice();
+    }
+
+    void terminate() const { ASSERT_EQ(::kill(static_cast<pid_t>(tarvel->processId()), SIGTERM), 0); }
+
+    /// As at a log-out, the channel windows store their send settings as they go.
+    static bool sendSettingsAreStored() { return readFile("Config.ini").contains("[BaseSend3]"); }
+
+    sim::Bus bus;
+    sim::UsbAdapter adapter{bus, {.channels = 4}};
+    std::optional<Tarvel> tarvel;
+};
+
+TEST_F(Terminating, CompletesEveryRecordingWithEveryReceivedFrame)
+{
+    // These would keep the window from closing, and do not keep a signal from ending the program.
+    tarvel->choose("Tarvelon/J1939 Analysis");
+    tarvel->choose("Tarvelon/TriggerSetting");
+    tarvel->waitUntilUsable("J1939view");
+    tarvel->waitUntilUsable("TriggerSettingDialog");
+    // It takes the frames of every channel ten times a second.
+    tarvel->choose("Tarvelon/Merge");
+    tarvel->click("Merge Window/realTimeSaveSwitch");
+    tarvel->chooseFile(path(kMergedLog));
+    ASSERT_TRUE(eventually([] { return QFile::exists(path(kMergedLog)); }));
+    std::vector<sim::Stream> traffic;
+    for (int channel = 0; channel < int(kLogs.size()); ++channel) {
+        tarvel->startRecording(channel, path(kLogs[channel]));
+        traffic.push_back(adapter.stream(channel, {.perSecond = 10'000, .count = kFramesPerChannel}, odometerFrame));
+    }
+    for (int channel = 0; channel < int(kLogs.size()); ++channel) {
+        traffic[channel].wait();
+        tarvel->waitForFrame(channel, kFramesPerChannel - 1);
+    }
+    terminate();
+    tarvel->waitForCleanExit();
+
+    for (const char* log : kLogs) {
+        SCOPED_TRACE(log);
+        EXPECT_EQ(incompleteness(path(log)), "");
+        const LogTally tally = tallyRecording(path(log));
+        EXPECT_EQ(tally.frames, kFramesPerChannel);
+        EXPECT_EQ(tally.inSequence, kFramesPerChannel);
+    }
+    EXPECT_EQ(incompleteness(path(kMergedLog)), "");
+    EXPECT_EQ(tallyRecording(path(kMergedLog)).frames, kLogs.size() * kFramesPerChannel);
+    EXPECT_EQ(runPythonCan({"dump", path(kLogs[0])}).count('\n'), int{kFramesPerChannel});
+    EXPECT_TRUE(sendSettingsAreStored());
+}
+
+TEST_F(Terminating, EndsCleanlyFromADialog)
+{
+    tarvel->click(Tarvel::channel(0) + "/realTimeSaveSwitch");
+    tarvel->waitUntilUsable("QFileDialog");
+    terminate();
+    tarvel->waitForCleanExit();
+    EXPECT_TRUE(sendSettingsAreStored());
+}
+
+TEST_F(Terminating, ASecondSignalAMomentLaterEndsItAtOnce)
+{
+    tarvel->startRecording(0, path(kLogs[1]));
+    // Then every channel's reset at the end costs the driver's time-out.
+    adapter.silence();
+    terminate();
+    // The end has come to the adapter.
+    ASSERT_TRUE(eventually([] { return incompleteness(path(kLogs[1])).isEmpty(); }));
+    std::this_thread::sleep_for(kMoment);
+    terminate();
+    try {
+        tarvel->waitForCleanExit();
+        ADD_FAILURE() << "The analyser completed its end.";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("died of signal 15"));
+    }
+}
+
+} // namespace
