@@ -293,7 +293,8 @@ TEST_F(Projects, AbsurdNumbersAndDamageDoNoHarm)
     for (const char* type : {"Graph", "GraphS", "DashBoard", "Thermo"}) {
         elements += QByteArray(R"({"Type": ")") + type + R"(", "x": 2147483647, "y": -2147483648, "width": -5,
             "height": 2000000000, "Graph_Mode": 77, "Graph_DisplayMode": -9, "alpha": 1e300, "SignalName": "Total",
-            "signalData": {"x": 1, "-4": {"dataname": "Level", "dataID": -1}}},)";
+            "SignalID": 1e300, "SignalFrameType": -7, "signalData": {"x": 1, "-4": {"dataname": "Level", "dataID": -1,
+            "dataFrameType": 1e300}}},)";
     }
     const QByteArray absurd = projectText("bus.dbc", elements + "3, null", 2147483647);
     open(writeFile("a.proj", absurd));
