@@ -33,6 +33,15 @@ QTreeWidgetItem* firstMatch(QTreeWidgetItem* message, const QString& keyword)
     return matches(heading, threewidget::kKeyColumn) ? heading : nullptr;
 }
 
+bool hasSignalRow(const QTreeWidgetItem& message, const QString& signalName)
+{
+    for (int row = kHeadingRow + 1; row < message.childCount(); ++row) {
+        if (message.child(row)->text(threewidget::kNameColumn) == signalName)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 SignalTree::SignalTree(QWidget* parent) : threewidget(parent)
@@ -69,12 +78,20 @@ std::optional<quint32> SignalTree::findSignalItem(const QString& signalName) con
 {
     for (int index = 0; index < topLevelItemCount(); ++index) {
         const QTreeWidgetItem* message = topLevelItem(index);
-        for (int row = kHeadingRow + 1; row < message->childCount(); ++row) {
-            if (message->child(row)->text(kNameColumn) == signalName)
-                return message->data(kKeyColumn, kFrameIdRole).toUInt();
-        }
+        if (hasSignalRow(*message, signalName))
+            return message->data(kKeyColumn, kFrameIdRole).toUInt();
     }
     return std::nullopt;
+}
+
+bool SignalTree::listsSignal(quint32 frameId, const QString& signalName) const
+{
+    for (int index = 0; index < topLevelItemCount(); ++index) {
+        const QTreeWidgetItem* message = topLevelItem(index);
+        if (message->data(kKeyColumn, kFrameIdRole).toUInt() == frameId)
+            return hasSignalRow(*message, signalName);
+    }
+    return false;
 }
 
 void SignalTree::RT_SeekSignal(const QString& text)

@@ -20,6 +20,8 @@ public:
     std::optional<quint32> findSignalItem(const QString& signalName) const;
     /// The same, but the current row, which a drag has just left, decides between signals of one name.
     std::optional<quint32> RT_Search(const QString& signalName) const;
+    /// Whether the message of that DbcMessage::frameId() is listed with the named signal.
+    bool listsSignal(quint32 frameId, const QString& signalName) const;
     /// Shows only the messages whose identifier or signal names contain the text, whatever its case or "0x".
     void RT_SeekSignal(const QString& text);
 

@@ -9,6 +9,7 @@
 #include "grelmar/tiles/plot/qcp.h"
 #include "grelmar/tiles/value/datadashboard.h"
 #include "grelmar/tiles/value/datanumshow.h"
+#include "grelmar/tiles/value/valuetile.h"
 #include "testing/dbc/mixedkinds.h"
 #include "testing/kit/mutator.h"
 #include "widgets/digitaldashboardwidget.h"
@@ -17,6 +18,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -291,7 +293,8 @@ TEST_F(Projects, AbsurdNumbersAndDamageDoNoHarm)
     for (const char* type : {"Graph", "GraphS", "DashBoard", "Thermo"}) {
         elements += QByteArray(R"({"Type": ")") + type + R"(", "x": 2147483647, "y": -2147483648, "width": -5,
             "height": 2000000000, "Graph_Mode": 77, "Graph_DisplayMode": -9, "alpha": 1e300, "SignalName": "Total",
-            "signalData": {"x": 1, "-4": {"dataname": "Level", "dataID": -1}}},)";
+            "SignalID": 1e300, "SignalFrameType": -7, "signalData": {"x": 1, "-4": {"dataname": "Level", "dataID": -1,
+            "dataFrameType": 1e300}}},)";
     }
     const QByteArray absurd = projectText("bus.dbc", elements + "3, null", 2147483647);
     open(writeFile("a.proj", absurd));
@@ -537,6 +540,74 @@ TEST_F(OneName, TheNamedMessageWaitsForTheDatabase)
     EXPECT_EQ(tileMessages(), QStringList{"100 ext"});
     sendToEach();
     EXPECT_TRUE(comesToShow(child<DataNumShow>(), "10.000"));
+}
+
+QStringList repeated(const QString& word, int times)
+{
+    QStringList words;
+    for (int i = 0; i < times; ++i)
+        words << word;
+    return words;
+}
+
+TEST_F(OneName, EveryValueKindComesBackOnItsOwnMessageUntilTheUserBindsItAgain)
+{
+    loadDbc(path("onename.dbc"));
+    addPage();
+    const char* const actions[] = {"DashBoard", "DataShow", "Percent", "Switching", "Thermo", "Piechart"};
+    for (int i = 0; i < std::ssize(actions); ++i) {
+        auto& tile = addTile<ValueTile>(actions[i]);
+        tile.move(10 + 260 * i, 10);
+        drop(tile, "ExtHundred", "S");
+    }
+    saveAs("kinds");
+    EXPECT_EQ(readFile("kinds.proj").count(R"("SignalFrameType": 1,)"), 6) << readFile("kinds.proj").toStdString();
+
+    dialogs.answer("No");
+    open(path("kinds.proj"));
+    ASSERT_EQ(book().count(), 1);
+    EXPECT_EQ(tileMessages(), repeated("100 ext", 6));
+    sendToEach();
+    EXPECT_TRUE(testkit::waitFor([&] { return child<DigitalDashboardWidget>().value() == 10; }));
+    EXPECT_TRUE(testkit::waitFor([&] { return child<QProgressBar>().value() == 10; }));
+    toggleRunning();
+
+    // A signal dropped on a restored tile replaces the message that the file named.
+    std::vector<ValueTile*> tiles;
+    for (const TileBinding& binding : page().tiles().bindings)
+        tiles.push_back(binding.tile);
+    for (ValueTile* tile : tiles)
+        drop(*tile, "StdOther", "S");
+    EXPECT_EQ(tileMessages(), repeated("200 std", 6));
+    trigger("SaveProject");
+    const QByteArray saved = readFile("kinds.proj");
+    EXPECT_EQ(saved.count(R"("SignalID": 512,)"), 6) << saved.toStdString();
+    EXPECT_EQ(saved.count(R"("SignalFrameType": 0,)"), 6);
+}
+
+TEST_F(OneName, TheNamedMessageIsTakenOnlyFromTheDatabaseThatTheTreeShows)
+{
+    // A new project empties the tree; the database of the earlier one must not bind the tiles of the next.
+    writeFile("stdonly.dbc", R"(VERSION ""
+BU_: Ecu
+BO_ 256 StdHundred: 8 Ecu
+ SG_ S : 0|8@1+ (1,0) [0|255] "" Ecu
+)");
+    loadDbc(path("onename.dbc"));
+    addPage();
+    dialogs.answer("No");
+    open(writeFile("a.proj", projectText("", R"({"Type": "DataShow", "SignalName": "S",
+        "SignalID": 256, "SignalFrameType": 1})")));
+    ASSERT_EQ(signalTree().topLevelItemCount(), 0);
+    EXPECT_EQ(tileMessages(), QStringList{"none"});
+
+    // A database without the named message binds the tile as one without it.
+    loadDbc(path("stdonly.dbc"));
+    EXPECT_EQ(tileMessages(), QStringList{"100 std"});
+    toggleRunning();
+    analyser.waitForClient();
+    send(0x100, "05");
+    EXPECT_TRUE(comesToShow(child<DataNumShow>(), "5.000"));
 }
 
 } // namespace

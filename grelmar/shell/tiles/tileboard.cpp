@@ -125,10 +125,9 @@ void TileBoard::RT_Message(Page& page, const QWidget* tile, const QString& signa
 
 std::optional<quint32> TileBoard::findMessageOf(const QString& signalName, std::optional<quint32> namedMessageId) const
 {
-    const DbcDatabasePtr database = m_dbc.database();
-    const DbcMessage* named = database && namedMessageId ? database->findMessage(*namedMessageId) : nullptr;
-    if (named && named->findSignal(signalName))
-        return named->frameId();
+    // The tree, as for a dropped signal: a database that it no longer shows binds nothing.
+    if (namedMessageId && m_dbc.signalTree().listsSignal(*namedMessageId, signalName))
+        return namedMessageId;
     return m_dbc.signalTree().RT_Search(signalName);
 }
 

@@ -57,7 +57,7 @@ private:
     void connectCurveTile(Page& page, CurveTile* tile);
     /// Looks again for the signals that were bound while no database had them.
     void bindMissingSignals();
-    /// The named message where the database has it with the signal, else the one that the signal tree gives.
+    /// The named message where the signal tree lists it with the signal, else the one that the tree gives.
     std::optional<quint32> findMessageOf(const QString& signalName, std::optional<quint32> namedMessageId) const;
 
     PageBook& m_pages;
