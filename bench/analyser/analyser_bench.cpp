@@ -1,5 +1,6 @@
 // The whole analyser under load: eight channels of a simulated USB adapter, with all eight tables on screen.
 
+#include "bench/analyser/dialoggrowth.h"
 #include "bench/analyser/termination.h"
 #include "bench/kit/benchkit.h"
 #include "tarvelon/channel/channelwidget.h"
@@ -206,7 +207,10 @@ int main(int argc, char** argv)
     measureTermination();
     sim::Bus bus;
     sim::UsbAdapter adapter(bus, {.channels = kChannelCount});
-    RunningAnalyser analyser;
-    measureRecording(adapter, analyser);
-    measureCeiling(adapter, analyser);
+    {
+        RunningAnalyser analyser;
+        measureRecording(adapter, analyser);
+        measureCeiling(adapter, analyser);
+    }
+    measureDialogGrowth(adapter);
 }

@@ -500,6 +500,10 @@
         <source>Hit</source>
         <translation>提示</translation>
     </message>
+    <message>
+        <source>The first %1 frames received while the file was chosen were not kept</source>
+        <translation>选择文件期间最先收到的 %1 帧未被保留</translation>
+    </message>
 </context>
 <context>
     <name>NameSettingDialog</name>

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <limits>
 #include <mutex>
 #include <optional>
 #include <span>
 #include <stop_token>
+#include <utility>
 #include <vector>
 
 /// A first-in-first-out queue between threads. A producer never waits: a queue with a limit drops its oldest element.
@@ -30,10 +32,24 @@ public:
         {
             std::scoped_lock lock(m_mutex);
             m_elements.insert(m_elements.end(), elements.begin(), elements.end());
-            while (m_elements.size() > m_limit)
-                m_elements.pop_front();
+            trim();
         }
         m_filled.notify_all();
+    }
+
+    /// A lower limit drops the oldest elements at once.
+    void setLimit(std::size_t limit)
+    {
+        std::scoped_lock lock(m_mutex);
+        m_limit = limit;
+        trim();
+    }
+
+    /// The number of elements that gave way to newer ones since the last call.
+    std::uint64_t takeDropped()
+    {
+        std::scoped_lock lock(m_mutex);
+        return std::exchange(m_dropped, 0);
     }
 
     std::optional<T> front() const
@@ -116,6 +132,15 @@ public:
     }
 
 private:
+    void trim()
+    {
+        if (m_elements.size() <= m_limit)
+            return;
+        const std::size_t excess = m_elements.size() - m_limit;
+        m_elements.erase(m_elements.begin(), m_elements.begin() + static_cast<std::ptrdiff_t>(excess));
+        m_dropped += excess;
+    }
+
     template <typename Predicate>
     std::optional<T> extract(Predicate& matches)
     {
@@ -140,5 +165,6 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable_any m_filled;
     std::deque<T> m_elements;
-    const std::size_t m_limit = kUnlimited;
+    std::size_t m_limit = kUnlimited;
+    std::uint64_t m_dropped = 0;
 };

@@ -71,6 +71,8 @@ Recorder::~Recorder()
 void Recorder::arm()
 {
     stop();
+    m_feed.frames.setLimit(m_waitingLimit);
+    (void)m_feed.frames.takeDropped();
     m_feed.open = true;
 }
 
@@ -84,6 +86,9 @@ bool Recorder::start(const QString& path, const LogSource& source)
     if (!isRecording() || m_thread.joinable())
         arm();
     m_deviceStamps = source.deviceStamps;
+    // The writer drains the feed from now on, and no frame need give way.
+    m_feed.frames.setLimit(FrameQueue::kUnlimited);
+    const std::uint64_t dropped = m_feed.frames.takeDropped();
     m_thread = std::jthread([this, path, format, source](const std::stop_token& stop) {
         if (realTimeSaveThread(stop, path, *format, source))
             return;
@@ -91,6 +96,8 @@ bool Recorder::start(const QString& path, const LogSource& source)
         m_feed.frames.clear();
         Q_EMIT writeFailed();
     });
+    if (dropped > 0)
+        Q_EMIT framesGaveWay(dropped);
     return true;
 }
 

@@ -15,12 +15,21 @@ class Recorder : public QObject
     Q_OBJECT
 
 public:
-    explicit Recorder(FrameFeed& feed) : m_feed(feed) {}
+    /// What the feed holds at most until the file is chosen: 200,000 frames are some 6 s of a full CAN FD bus at its
+    /// shortest frames, and about 21 MB.
+    static constexpr std::size_t kWaitingLimit = 200 * 1000;
+
+    explicit Recorder(FrameFeed& feed, std::size_t waitingLimit = kWaitingLimit)
+        : m_feed(feed), m_waitingLimit(waitingLimit)
+    {
+    }
     ~Recorder() override;
 
-    /// Starts collecting frames, so that none is missed while the user chooses the file.
+    /// Starts collecting frames, so that none is missed while the user chooses the file. Beyond the waiting limit the
+    /// oldest give way, and the recording begins later.
     void arm();
     /// Writes the frames collected so far, and all that follow. False, and stopped, when the path names no format.
+    /// Announces the frames that gave way before.
     [[nodiscard]] bool start(const QString& path, const LogSource& source);
     /// Returns once everything collected is in the finished file. Without a file it is dropped.
     void stop();
@@ -32,12 +41,15 @@ public:
 Q_SIGNALS:
     /// The file could not be opened or written, and the recording has ended. Emitted by the writing thread.
     void writeFailed();
+    /// The recording begins without that many of the first frames, which gave way while the file was chosen.
+    void framesGaveWay(quint64 count);
 
 private:
     bool realTimeSaveThread(const std::stop_token& stop, const QString& path, LogFormat format,
                             const LogSource& source);
 
     FrameFeed& m_feed;
+    const std::size_t m_waitingLimit;
     std::atomic<bool> m_deviceStamps = false;
     std::jthread m_thread;
 };

@@ -19,6 +19,7 @@ LogActions::LogActions(ChannelPipeline& pipeline, ChannelToolBar& toolBar, bool 
     connect(&toolBar, &ChannelToolBar::realTimeSave, this, &LogActions::onRealTimeSave, Qt::QueuedConnection);
     connect(&toolBar, &ChannelToolBar::timeDisplay, this, &LogActions::onTimeDisplay);
     connect(&m_recorder, &Recorder::writeFailed, this, &LogActions::onWriteFailed, Qt::QueuedConnection);
+    connect(&m_recorder, &Recorder::framesGaveWay, this, &LogActions::onFramesGaveWay, Qt::QueuedConnection);
 }
 
 void LogActions::onSavetoFile()
@@ -112,6 +113,11 @@ void LogActions::onWriteFailed()
     // A failure while closing can arrive after the next recording has begun.
     m_toolBar.setRealTimeSaveSwitch(m_recorder.isRecording());
     inform(tr("Unable to write to file!"));
+}
+
+void LogActions::onFramesGaveWay(quint64 count)
+{
+    inform(tr("The first %1 frames received while the file was chosen were not kept").arg(count));
 }
 
 void LogActions::inform(const QString& text)

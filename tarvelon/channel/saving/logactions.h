@@ -25,6 +25,7 @@ private:
     QString askForFile(bool csvOnly);
     void onTimeDisplay(int timeMode);
     void onWriteFailed();
+    void onFramesGaveWay(quint64 count);
     void inform(const QString& text);
 
     ChannelPipeline& m_pipeline;

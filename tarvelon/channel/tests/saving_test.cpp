@@ -1,8 +1,10 @@
 #include "tarvelon/channel/saving/waitdialog.h"
 #include "tarvelon/channel/tests/channelfixture.h"
+#include "tarvelon/logs/recorder.h"
 #include "testing/logkit/logkit.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -169,6 +171,32 @@ TEST_F(SavingTest, ACancelledRecordingLeavesNothingForTheNext)
     window.reset();
     EXPECT_EQ(identifiers("run.csv"), threeIds);
     EXPECT_TRUE(testkit::readFile("run.csv").contains("\n0,1000000,,0x00000123,"));
+}
+
+TEST_F(SavingTest, AFileChosenLateRecordsTheNewestFramesAndSaysHowManyGaveWay)
+{
+    constexpr std::uint32_t kGaveWay = 1234;
+    std::vector<Frame> waiting;
+    for (std::uint32_t n = 0; n < Recorder::kWaitingLimit + kGaveWay; ++n)
+        waiting.push_back(Frame::classic(n));
+    dialogs.onNext<QFileDialog>([&](QFileDialog& dialog) {
+        receive(waiting);
+        EXPECT_EQ(pipeline().saveFeed.frames.size(), static_cast<int>(Recorder::kWaitingLimit));
+        testkit::child<QLineEdit>(dialog, "fileNameEdit").setText(testkit::path("late.csv"));
+        static_cast<QDialog&>(dialog).accept();
+    });
+    testkit::click(recordSwitch());
+    ASSERT_TRUE(dialogs.waitForMessage("The first 1234 frames received while the file was chosen were not kept"));
+    receive(three);
+    stopRecording();
+
+    const std::vector<std::uint32_t> ids = identifiers("late.csv");
+    ASSERT_EQ(ids.size(), Recorder::kWaitingLimit + three.size());
+    for (std::uint32_t n = 0; n < Recorder::kWaitingLimit; ++n)
+        ASSERT_EQ(ids[n], kGaveWay + n) << "frame " << n;
+    EXPECT_TRUE(std::equal(threeIds.begin(), threeIds.end(), ids.end() - 3));
+    EXPECT_EQ(dialogs.titles(), QStringList{"Hit"});
+    EXPECT_EQ(dialogs.messages().size(), 1);
 }
 
 TEST_F(SavingTest, AFailedRecordingSwitchesOffWithAMessage)

@@ -41,6 +41,23 @@ TEST(LockedQueue, WaitsForAMatchAndLeavesTheRest)
     EXPECT_FALSE(queue.waitAndTakeFirst({}, 1ms, [](int n) { return n == 9; }));
 }
 
+TEST(LockedQueue, ALimitKeepsTheNewestAndCountsWhatGaveWay)
+{
+    LockedQueue<int> queue(3);
+    queue.push(std::vector{1, 2});
+    queue.push(std::vector{3, 4, 5, 6, 7});
+    EXPECT_EQ(queue.snapshot(), (std::vector{5, 6, 7}));
+    queue.setLimit(2);
+    EXPECT_EQ(queue.snapshot(), (std::vector{6, 7}));
+    EXPECT_EQ(queue.takeDropped(), 5u);
+    EXPECT_EQ(queue.takeDropped(), 0u);
+
+    queue.setLimit(LockedQueue<int>::kUnlimited);
+    queue.push(std::vector(10, 8));
+    EXPECT_EQ(queue.size(), 12);
+    EXPECT_EQ(queue.takeDropped(), 0u);
+}
+
 TEST(ChannelFeedHub, KeepsTheLatestFramesOfEachChannel)
 {
     ChannelFeedHub hub;

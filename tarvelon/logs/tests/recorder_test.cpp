@@ -72,6 +72,45 @@ TEST_F(RecorderTest, HoldsExactlyTheFramesBetweenArmingAndStopping)
     EXPECT_EQ(entries[1].frame.idWord, 5u);
 }
 
+TEST(RecorderWaiting, KeepsTheNewestFramesUntilTheFileIsChosenAndSaysHowManyGaveWay)
+{
+    constexpr std::size_t kLimit = 1000;
+    const auto numbered = [](std::uint32_t first, std::uint32_t count) {
+        std::vector<Ovix_CANFD_Data> frames(count);
+        for (Ovix_CANFD_Data& frame : frames)
+            frame.idWord = first++ | ovix::ExtendedBit;
+        return frames;
+    };
+    for (const std::uint32_t waiting : {400u, 1000u, 1700u}) {
+        FrameFeed feed;
+        Recorder recorder(feed, kLimit);
+        std::vector<quint64> notices;
+        QObject::connect(&recorder, &Recorder::framesGaveWay, [&](quint64 count) { notices.push_back(count); });
+
+        // A choice that was cancelled leaves neither frames nor a count behind.
+        recorder.arm();
+        feed.offer(numbered(0, 2 * kLimit));
+        recorder.stop();
+
+        recorder.arm();
+        for (std::uint32_t first = 0; first < waiting; first += 100)
+            feed.offer(numbered(first, 100));
+        EXPECT_EQ(feed.frames.size(), static_cast<int>(std::min<std::size_t>(waiting, kLimit))) << waiting;
+        ASSERT_TRUE(recorder.start("a.csv", {}));
+        // Once the file is chosen, nothing gives way, not even a batch larger than the limit.
+        feed.offer(numbered(waiting, 3 * kLimit));
+        recorder.stop();
+
+        const std::uint32_t dropped = waiting > kLimit ? waiting - kLimit : 0;
+        const std::uint32_t last = waiting + 3 * kLimit;
+        const auto entries = readLog("a.csv");
+        ASSERT_EQ(entries.size(), last - dropped) << waiting;
+        for (std::uint32_t n = dropped; n < last; ++n)
+            ASSERT_EQ(entries[n - dropped].frame.id(), n) << waiting;
+        EXPECT_EQ(notices, dropped > 0 ? std::vector<quint64>{dropped} : std::vector<quint64>{}) << waiting;
+    }
+}
+
 TEST_F(RecorderTest, TextReachesTheFileAtOnceAndFollowsTheTimeMode)
 {
     const auto frames = testkit::mixedFrames(1);

@@ -1,0 +1,118 @@
+#include "bench/analyser/dialoggrowth.h"
+
+#include "bench/kit/benchkit.h"
+#include "tarvelon/channel/channelwidget.h"
+#include "tarvelon/logs/logreader.h"
+#include "tarvelon/shell/tarvelon.h"
+#include "testing/analyserkit/opendevice.h"
+#include "testing/qtkit/dialogs.h"
+#include "testing/simulator/simulator.h"
+#include "widgets/switchbutton.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+
+#include <malloc.h>
+
+#include <stdexcept>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr double kRate = 300'000;
+constexpr auto kDialogOpen = 30s;
+constexpr auto kSampleEvery = 100ms;
+constexpr auto kSettling = 3s; // until the display buffer is full
+
+sim::Frame numberedFrame(std::uint64_t n)
+{
+    sim::Frame frame = sim::Frame::classic(0x100, sim::Bytes(8, 0));
+    for (int i = 0; i < 4; ++i)
+        frame.data[i] = static_cast<std::uint8_t>(n >> (8 * i));
+    return frame;
+}
+
+std::uint32_t numberOf(const Ovix_CANFD_Data& frame)
+{
+    return frame.data[0] | frame.data[1] << 8 | frame.data[2] << 16 | static_cast<std::uint32_t>(frame.data[3]) << 24;
+}
+
+/// The frames of the log, which must follow each other without a gap. Gives the first and the last.
+std::pair<std::uint32_t, std::uint32_t> continuousRange(const QString& path)
+{
+    const auto reader = LogReader::create(path);
+    if (!reader || reader->open() != OpenStatus::Opened)
+        throw std::runtime_error("the recording cannot be read");
+    std::optional<std::uint32_t> first;
+    std::uint32_t last = 0;
+    for (LogEntry entry; reader->next(entry) == ReadStatus::Frame;) {
+        const std::uint32_t number = numberOf(entry.frame);
+        if (first && number != last + 1)
+            throw std::runtime_error("the recording has a gap");
+        first = first.value_or(number);
+        last = number;
+    }
+    if (!first)
+        throw std::runtime_error("the recording is empty");
+    return {*first, last};
+}
+
+} // namespace
+
+void measureDialogGrowth(sim::Adapter& adapter)
+{
+    testkit::writeFile("Config.ini", "[Language]\nValue=1\n[OpenDevice]\nDeviceType=3\n");
+    testkit::Dialogs dialogs;
+    Tarvelon window;
+    window.resize(1920, 1080);
+    window.show();
+    testkit::openDevice(window, dialogs);
+    ChannelWidget* channel = nullptr;
+    for (ChannelWidget* candidate : window.findChildren<ChannelWidget*>())
+        channel = candidate->channelIndex() == 0 ? candidate : channel;
+    if (!channel)
+        throw std::runtime_error("the analyser did not open the adapter");
+
+    sim::Stream traffic = adapter.stream(0, {.perSecond = kRate}, numberedFrame);
+    bench::runEventLoop(kSettling);
+    // What earlier runs freed goes back to the system, so that growing into it shows.
+    malloc_trim(0);
+    const double before = bench::residentMegabytes();
+    double largest = before;
+    const QString path = testkit::path("dialog.blf");
+    dialogs.onNext<QFileDialog>([&](QFileDialog& dialog) {
+        for (const bench::Stopwatch open; open.seconds() < std::chrono::duration<double>(kDialogOpen).count();) {
+            bench::runEventLoop(kSampleEvery);
+            largest = std::max(largest, bench::residentMegabytes());
+        }
+        testkit::child<QLineEdit>(dialog, "fileNameEdit").setText(path);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    const std::uint64_t beforeClick = channel->frameCounts().second;
+    testkit::click(testkit::child<SwitchButton>(*channel, "realTimeSaveSwitch"));
+    if (!testkit::waitFor([&] { return !dialogs.messages().isEmpty(); }, kDialogOpen + 10s))
+        throw std::runtime_error("the window did not say that frames gave way");
+    traffic.stop();
+    const std::uint64_t sent = traffic.sent();
+    (void)testkit::waitFor([&] { return channel->frameCounts().second == sent; }, 5s);
+    bench::runEventLoop(100ms);
+    channel->stopRealTimeSave();
+
+    // The recording holds the newest frames up to the last, and the window named those that it lacks: the frames
+    // that came from the click on, which was a moment after `beforeClick`.
+    const auto [first, last] = continuousRange(path);
+    const QString said = dialogs.messages().join('|');
+    const std::uint64_t gaveWay = said.section(' ', 2, 2).toULongLong();
+    const QString notice = QString("The first %1 frames received while the file was chosen were not kept").arg(gaveWay);
+    if (said != notice || last + 1 != sent || first < gaveWay + beforeClick || first > gaveWay + beforeClick + kRate)
+        throw std::runtime_error(QString("the recording holds frames %1 to %2 of %3, and the window said \"%4\"")
+                                     .arg(first)
+                                     .arg(last)
+                                     .arg(sent)
+                                     .arg(said)
+                                     .toStdString());
+
+    bench::report("analyser.dialog.growth", largest - before, "MB");
+    window.close();
+}
