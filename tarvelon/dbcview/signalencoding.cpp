@@ -82,18 +82,81 @@ bool fitsInBits(const DBC::Signal& signal, const WholeNumber& number)
     return number >= WholeNumber{true, lowest} && number <= WholeNumber{false, largest};
 }
 
-/// As a double, an integer can round onto a bound. Where the raw value is the physical one, a typed integer is held to
-/// the bounds once more, exactly; beyond 64 bits it is beyond every signal's bits.
+/// A typed number as a double cannot hold it: rounded half away from zero to a whole number, which is exact unless it
+/// lies beyond 64 bits.
+struct TypedNumber {
+    WholeNumber rounded;
+    bool beyond64Bits = false;
+    /// Whether the text itself is a whole number, in whatever form it is written.
+    bool whole = true;
+};
+
+/// Decimal digits without leading zeros; 10^20 and more lie beyond 64 bits.
+std::optional<uint64_t> magnitudeOf(const QString& digits)
+{
+    constexpr qsizetype kDigitsBeyond64Bits = 21;
+    if (digits.isEmpty())
+        return 0;
+    bool fits64Bits = false;
+    const uint64_t magnitude = digits.size() < kDigitsBeyond64Bits ? digits.toULongLong(&fits64Bits) : 0;
+    return fits64Bits ? std::optional(magnitude) : std::nullopt;
+}
+
+/// Reads the texts that QString::toDouble reads as a finite number, and gives nothing for any other.
+std::optional<TypedNumber> typedNumberOf(const QString& text)
+{
+    static const QRegularExpression decimal("^([+-]?)([0-9]*)(?:\\.([0-9]*))?(?:[eE]([+-]?[0-9]+))?$");
+    bool isNumber = false;
+    text.toDouble(&isNumber);
+    const QRegularExpressionMatch match = decimal.match(text.trimmed().replace(QChar(0x2212), '-'));
+    if (!isNumber || !match.hasMatch())
+        return std::nullopt;
+
+    // The number is its digits times ten to the exponent. Unless the digits are all 0, the exponent is one that a
+    // double can have, or toDouble would not have read the text.
+    QString digits = match.captured(2) + match.captured(3);
+    const qsizetype exponent = match.captured(4).toInt() - match.captured(3).size();
+    const qsizetype firstDigit = digits.indexOf(QRegularExpression("[1-9]"));
+    const TypedNumber beyond{.beyond64Bits = true};
+    TypedNumber number{.rounded = {.negative = match.captured(1) == "-"}};
+    if (firstDigit < 0)
+        return number;
+    digits.remove(0, firstDigit);
+    if (exponent >= 0) {
+        digits += QString(std::min<qsizetype>(exponent, 64), '0');
+    } else {
+        const qsizetype wholeDigits = std::max<qsizetype>(digits.size() + exponent, 0);
+        const QString fraction = digits.mid(wholeDigits);
+        number.whole = !fraction.contains(QRegularExpression("[1-9]"));
+        // Fewer digits than the exponent takes away: the first digit behind the point is a 0.
+        const bool roundsUp = digits.size() + exponent >= 0 && !fraction.isEmpty() && fraction[0] >= '5';
+        digits.truncate(wholeDigits);
+        if (roundsUp) {
+            const auto magnitude = magnitudeOf(digits);
+            if (!magnitude || *magnitude == ~uint64_t{0})
+                return beyond;
+            number.rounded.magnitude = *magnitude + 1;
+            return number;
+        }
+    }
+    const auto magnitude = magnitudeOf(digits);
+    if (!magnitude)
+        return beyond;
+    number.rounded.magnitude = *magnitude;
+    return number;
+}
+
+/// As a double, a number can round onto a bound. Where the raw value is the physical one, a typed number is held to
+/// the bits once more, exactly, after its rounding, and a typed whole number to the range.
 bool meetsBoundsExactly(const DBC::Signal& signal, const QString& text, bool holdsRange)
 {
-    static const QRegularExpression integer("^\\s*([+-]?)([0-9]+)\\s*$");
-    const QRegularExpressionMatch match = integer.match(text);
-    if (signal.factor != 1 || signal.offset != 0 || !match.hasMatch())
+    if (signal.factor != 1 || signal.offset != 0)
         return true;
-    bool fits64Bits = false;
-    const WholeNumber number{match.captured(1) == "-", match.captured(2).toULongLong(&fits64Bits)};
-    return fits64Bits && fitsInBits(signal, number) &&
-           (!holdsRange || (number >= signal.minimum && number <= signal.maximum));
+    const auto number = typedNumberOf(text);
+    if (!number)
+        return true;
+    return !number->beyond64Bits && fitsInBits(signal, number->rounded) &&
+           (!holdsRange || !number->whole || (number->rounded >= signal.minimum && number->rounded <= signal.maximum));
 }
 
 } // namespace

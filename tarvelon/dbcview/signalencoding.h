@@ -13,8 +13,9 @@
 /// What a physical entry is held to: the signal's bits, and maybe its range, where [0|0] sets no limit.
 enum class Bounds { Bits, BitsAndRange };
 
-/// Rounds half away from zero; a text that is no number counts as 0. An integer typed for a signal whose factor is 1
-/// and offset 0 is compared with the bounds exactly, also where a double cannot tell it from its neighbours.
+/// Rounds half away from zero; a text that is no number counts as 0. For a signal whose factor is 1 and offset 0 the
+/// typed number, rounded, is compared with the bits exactly, and a whole number with the range as well, in whatever
+/// form it is written, also where a double cannot tell it from its neighbours.
 std::optional<uint64_t> bitsOfPhysical(const DBC::Signal& signal, const QString& text, Bounds bounds);
 /// The hexadecimal text is the bits themselves; a text that is no number counts as 0.
 std::optional<uint64_t> bitsOfRawText(const DBC::Signal& signal, const QString& text);

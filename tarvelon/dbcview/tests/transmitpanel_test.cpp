@@ -67,6 +67,20 @@ protected:
         return *static_cast<QComboBox*>(values.cellWidget(row, SignalTable::Description));
     }
     QString data(int row) const { return list.dataEditor(row)->text(); }
+    /// Each checked row as it goes out: its identifier and kind.
+    static QStringList sendAll(DBCTransmitWidget& window)
+    {
+        QStringList sent;
+        const auto connection =
+            QObject::connect(&window, &DBCTransmitWidget::DBCSend, [&](const std::vector<TaskData>& tasks) {
+                for (const TaskData& task : tasks)
+                    sent << QString::number(task.id, 16) + (task.frameType ? " extended" : " standard");
+            });
+        press(window, "m_ListSend");
+        press(window, "m_ListStop");
+        QObject::disconnect(connection);
+        return sent;
+    }
     QString names() const
     {
         QStringList all;
@@ -379,18 +393,6 @@ TEST_F(TransmitPanel, ARowWithoutAKindIsSentAsTheMessageItNames)
     press(panel, "m_pLoadDBC");
     expectMessage(dialogs, "Load successful");
     add("ExtOnly");
-    QStringList sent;
-    const auto record = [&](const std::vector<TaskData>& tasks) {
-        for (const TaskData& task : tasks)
-            sent << QString::number(task.id, 16) + (task.frameType ? " extended" : " standard");
-    };
-    QObject::connect(&panel, &DBCTransmitWidget::DBCSend, record);
-    const auto sendAll = [&](QWidget& window) {
-        sent.clear();
-        press(window, "m_ListSend");
-        press(window, "m_ListStop");
-        return sent;
-    };
 
     // Rows as another program writes them, without "FrameType". Where no message of its number has the row's name,
     // the row takes the kind that the panel holds for the identifier, here by the message added above, else standard.
@@ -432,9 +434,63 @@ TEST_F(TransmitPanel, ARowWithoutAKindIsSentAsTheMessageItNames)
     std::atomic<bool> freshOpen = false;
     DBCTransmitWidget fresh{freshOpen};
     fresh.show();
-    QObject::connect(&fresh, &DBCTransmitWidget::DBCSend, record);
     dialogs.chooseFile(testkit::path("kinds.json"));
     press(fresh, "m_Import");
     expectMessage(dialogs, "Load successful");
     EXPECT_EQ(sendAll(fresh), moved);
+}
+
+TEST_F(TransmitPanel, AListThatTellsTheKindsOfANumberApartIsSentAsWritten)
+{
+    dialogs.chooseFile(testkit::writeFile("kinds.dbc", testkit::kMixedKindsDbc));
+    press(panel, "m_pLoadDBC");
+    expectMessage(dialogs, "Load successful");
+    add("StdShared");
+    add("ExtShared");
+    add("StdOnly");
+    press(panel, "m_Add");
+    list.item(3, SendListTable::Id)->setText("100");
+    press(panel, "m_All");
+    const QStringList written{"100 standard", "100 extended", "202 standard", "100 standard"};
+    ASSERT_EQ(sendAll(panel), written);
+
+    // The retyped row is written without "FrameType" beside an extended row of its number, which it is not.
+    dialogs.chooseFile(testkit::path("kinds.json"));
+    press(panel, "m_Export");
+    expectMessage(dialogs, "Save successful");
+    std::atomic<bool> freshOpen = false;
+    DBCTransmitWidget fresh{freshOpen};
+    fresh.show();
+    dialogs.chooseFile(testkit::path("kinds.json"));
+    press(fresh, "m_Import");
+    EXPECT_EQ(sendAll(fresh), written) << "before the database is loaded again";
+    expectMessage(dialogs, "Load successful");
+    EXPECT_EQ(sendAll(fresh), written);
+
+    // Moved and copied, the rows keep their kinds. A row that the list leaves without a kind beside an extended row
+    // of its number is standard, unless its name is that of the number's extended message.
+    auto& freshList = child<SendListTable>(fresh);
+    freshList.selectRow(3);
+    press(fresh, "m_Up");
+    press(fresh, "m_Add");
+    press(fresh, "m_All");
+    EXPECT_EQ(sendAll(fresh),
+              (QStringList{"100 standard", "100 extended", "100 standard", "202 standard", "202 standard"}));
+
+    const std::pair<const char*, const char*> rows[] = {
+        {"101", "ExtOnly"}, {"101", "StdOnly"}, {"101", "ExtOnly"}, {"202", "Other"}};
+    QJsonObject file{{"fileName", testkit::path("kinds.dbc")}, {"CanDataNum", "4"}, {"SendModel", "0"}};
+    for (size_t row = 0; row < std::size(rows); ++row) {
+        QJsonObject object{{"CheckState", "1"},
+                           {"CanID", rows[row].first},
+                           {"MesName", rows[row].second},
+                           {"SendTimes", "1"},
+                           {"DataLen", "8"}};
+        if (row == 0)
+            object.insert("FrameType", "1");
+        file.insert("CanMesage" + QString::number(row), object);
+    }
+    import(QJsonDocument(file).toJson());
+    expectMessage(dialogs, "Load successful");
+    EXPECT_EQ(sendAll(panel), (QStringList{"101 extended", "101 standard", "101 extended", "202 standard"}));
 }

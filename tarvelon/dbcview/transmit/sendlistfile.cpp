@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <set>
+
 namespace {
 
 QString rowKey(size_t row)
@@ -78,5 +80,16 @@ std::optional<SendListFile> SendListFile::fromJson(const QByteArray& json)
     const uint count = numberOf(root["CanDataNum"]);
     for (size_t row = 0; row < count && root[rowKey(row)].isObject(); ++row)
         file.rows.push_back(rowOf(root[rowKey(row)].toObject()));
+
+    // A list that gives one row of an identifier the extended kind and another none has told the two apart.
+    std::set<QString> extendedIds;
+    for (const SendListRow& row : file.rows) {
+        if (row.extended)
+            extendedIds.insert(row.id);
+    }
+    for (SendListRow& row : file.rows) {
+        if (!row.kindKnown && extendedIds.contains(row.id))
+            row.kindKnown = row.kindByAbsence = true;
+    }
     return file;
 }

@@ -20,6 +20,9 @@ struct SendListRow {
     bool extended = false;
     /// False for a row read from a list without "FrameType": the database or the panel gives it a kind.
     bool kindKnown = true;
+    /// Standard only because the list gives "FrameType" to another row of the identifier and none to this one; the
+    /// database may still name it the identifier's extended message.
+    bool kindByAbsence = false;
 
     bool operator==(const SendListRow&) const = default;
 };

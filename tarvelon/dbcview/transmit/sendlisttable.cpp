@@ -17,6 +17,8 @@ uint32_t idOf(const QString& text)
 
 /// On the identifier cell: the kind that the row was added with; none for a row of a list that gave none.
 constexpr int kExtendedRole = Qt::UserRole;
+/// On the identifier cell: true where that kind is standard only by the list's silence beside an extended row.
+constexpr int kByAbsenceRole = Qt::UserRole + 1;
 
 } // namespace
 
@@ -25,6 +27,7 @@ SendListRow SendListTable::rowAtIndex(int row) const
     SendListRow content = contentOf(row);
     content.extended = isExtended(row);
     content.kindKnown = true;
+    content.kindByAbsence = false;
     return content;
 }
 
@@ -40,7 +43,8 @@ SendListRow SendListTable::contentOf(int row) const
             .length = item(row, Length)->text(),
             .data = dataEditor(row)->text(),
             .extended = own.isValid() && isExtended(row),
-            .kindKnown = own.isValid()};
+            .kindKnown = own.isValid(),
+            .kindByAbsence = item(row, Id)->data(kByAbsenceRole).toBool()};
 }
 
 bool SendListTable::isExtended(int row) const
@@ -68,7 +72,7 @@ void SendListTable::setRows(const std::vector<SendListRow>& rows)
     onPUshButtonClear();
     for (const SendListRow& row : rows) {
         insertListRow(rowCount(), row);
-        if (row.kindKnown)
+        if (row.kindKnown && !row.kindByAbsence)
             holdKind(row.id, row.extended);
     }
 }
@@ -98,11 +102,13 @@ void SendListTable::adoptKinds(const DbcDatabase& database)
         const QString name = item(row, Name)->text();
         const bool isStandard = standard && standard->name() == name;
         const bool isExtended = extended && extended->name() == name;
-        const bool kindKnown = item(row, Id)->data(kExtendedRole).isValid();
+        const bool kindKnown =
+            item(row, Id)->data(kExtendedRole).isValid() && !item(row, Id)->data(kByAbsenceRole).toBool();
         // A kind from the list stands where the number has one message of that name.
         if (isStandard == isExtended || (kindKnown && !(standard && extended)))
             continue;
         item(row, Id)->setData(kExtendedRole, isExtended);
+        item(row, Id)->setData(kByAbsenceRole, {});
         Kinds& kinds = m_mapExtended[idOf(item(row, Id)->text())];
         (isExtended ? kinds.extended : kinds.standard) = true;
         kinds.held = isExtended;
@@ -129,6 +135,8 @@ void SendListTable::insertListRow(int row, const SendListRow& content)
     setItem(row, Name, new QTableWidgetItem(content.name));
     setItem(row, Id, new QTableWidgetItem(content.id));
     item(row, Id)->setData(kExtendedRole, content.kindKnown ? QVariant(content.extended) : QVariant());
+    if (content.kindByAbsence)
+        item(row, Id)->setData(kByAbsenceRole, true);
     setItem(row, SendTimes, new QTableWidgetItem(content.sendTimes));
     setItem(row, Interval, new QTableWidgetItem(content.interval));
     setItem(row, Length, new QTableWidgetItem(content.length));

@@ -28,8 +28,9 @@ public:
     /// Its name, identifier and length cannot be edited.
     void onAddMsgTable(const DbcMessage& message);
     /// Gives a row whose name is that of one message of its number the kind of that message, where the list did not
-    /// give the row a kind, or where the number has a standard and an extended message: lists saved before the two
-    /// were told apart gave every row of the number one kind.
+    /// give the row a kind, or gave it the standard one only by leaving "FrameType" out, or where the number has a
+    /// standard and an extended message: lists saved before the two were told apart gave every row of the number one
+    /// kind.
     void adoptKinds(const DbcDatabase& database);
 
     void onPushButtonUP();
