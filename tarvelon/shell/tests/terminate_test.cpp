@@ -21,6 +21,7 @@ constexpr std::uint64_t kFramesPerChannel = 10'000;
 constexpr auto kMoment = 500ms;
 const std::array kLogs{"first.blf", "second.asc", "third.csv"};
 const QString kMergedLog = "merged.asc";
+constexpr std::uint8_t kResetCommand = 0x07;
 
 class Terminating : public testing::Test
 {
@@ -104,6 +105,22 @@ TEST_F(Terminating, ASecondSignalAMomentLaterEndsItAtOnce)
     } catch (const std::runtime_error& error) {
         EXPECT_THAT(error.what(), testing::HasSubstr("died of signal 15"));
     }
+}
+
+// The window's end has completed the recordings and closes a silent adapter in the background when the signal comes:
+// the program waits for that close, and leaves the adapter closed.
+TEST_F(Terminating, DuringTheEndOfItsWindowLetsTheAdapterClose)
+{
+    tarvel->startRecording(0, path(kLogs[1]));
+    adapter.silence();
+    tarvel->close("Tarvelon");
+    ASSERT_TRUE(eventually([] { return incompleteness(path(kLogs[1])).isEmpty(); }));
+    ASSERT_TRUE(adapter.isOpen());
+    terminate();
+    tarvel->waitForCleanExit();
+    EXPECT_EQ(adapter.commands(kResetCommand).size(), 4u);
+    EXPECT_FALSE(adapter.isOpen());
+    EXPECT_TRUE(sendSettingsAreStored());
 }
 
 } // namespace
