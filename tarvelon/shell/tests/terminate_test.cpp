@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <QFile>
+#include <QSettings>
 
 #include <csignal>
 
@@ -105,6 +106,26 @@ TEST_F(Terminating, ASecondSignalAMomentLaterEndsItAtOnce)
     } catch (const std::runtime_error& error) {
         EXPECT_THAT(error.what(), testing::HasSubstr("died of signal 15"));
     }
+}
+
+// What closing the windows stores or clears, as at a log-out: the main window's language and channel filter files, and
+// the settings of the tool windows that are open.
+TEST_F(Terminating, StoresWhatClosingTheWindowsStores)
+{
+    writeFile("FilterDatas0.json", R"({"FilterDatas": []})");
+    writeFile("Config.ini", readFile("Config.ini").replace("[Language]\nValue=1\n", ""));
+    tarvel->choose("Tarvelon/TriggerSetting");
+    tarvel->choose("Tarvelon/J1939 Transmit");
+    tarvel->waitUntilUsable("TriggerSettingDialog");
+    tarvel->type("J1939transmit/lineEdit_5", "25");
+    terminate();
+    tarvel->waitForCleanExit();
+
+    EXPECT_EQ(readFile("FilterDatas0.json"), "");
+    EXPECT_TRUE(readFile("Config.ini").contains("[Language]\nValue=1\n"));
+    EXPECT_TRUE(QFile::exists(path("config_Trigger.ini")));
+    EXPECT_EQ(QSettings(path("config_j1939.ini"), QSettings::IniFormat).value("LastConfig/time").toString(), "25");
+    EXPECT_TRUE(sendSettingsAreStored());
 }
 
 // The window's end has completed the recordings and closes a silent adapter in the background when the signal comes:
