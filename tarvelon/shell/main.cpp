@@ -9,11 +9,15 @@ int main(int argc, char* argv[])
 {
     os::prepareApplication();
     QApplication application(argc, argv);
-    // A terminate signal ends the program as a log-out does, also during start-up: the window's end completes the
-    // recordings, stores the settings and closes the adapter.
+    // A terminate signal ends the program as a log-out does, also during start-up: what closing the windows stores is
+    // stored below, and the main window's end completes the recordings, stores the send settings and closes the
+    // adapter.
     const os::TerminateSignals terminateSignals;
     installDbcReportBox();
     Tarvelon window;
     window.show();
-    return terminateSignals.received() ? EXIT_SUCCESS : QApplication::exec();
+    const int result = terminateSignals.received() ? EXIT_SUCCESS : QApplication::exec();
+    if (window.isVisible())
+        window.endWithoutClose();
+    return result;
 }

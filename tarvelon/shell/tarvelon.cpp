@@ -166,6 +166,13 @@ void Tarvelon::closeEvent(QCloseEvent* event)
     }
 }
 
+void Tarvelon::endWithoutClose()
+{
+    m_toolWindows->storeSettings();
+    FilterDialog::emptyChannelFiles();
+    saveLanguage();
+}
+
 void Tarvelon::onLanguageSelect(int language)
 {
     applyLanguage(language);

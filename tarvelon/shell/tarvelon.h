@@ -19,6 +19,10 @@ public:
     explicit Tarvelon(QWidget* parent = nullptr);
     ~Tarvelon() override;
 
+    /// For an end that did not come through closing the window, such as a terminate signal: stores and clears what
+    /// closing it does, without asking. The recordings and the adapter are finished when the window goes.
+    void endWithoutClose();
+
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

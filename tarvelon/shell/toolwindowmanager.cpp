@@ -81,6 +81,14 @@ bool ToolWindowManager::allowsExit() const
     return allowsDeviceClose();
 }
 
+void ToolWindowManager::storeSettings() const
+{
+    if (m_pTriggerDialog)
+        m_pTriggerDialog->storeSettings();
+    if (m_pJ1939Transmit)
+        m_pJ1939Transmit->saveSettings();
+}
+
 void ToolWindowManager::deviceOpened()
 {
     m_signalWindows.deviceOpened();

@@ -36,6 +36,8 @@ public:
     void deviceOpened();
     /// Before the channel windows go.
     void deviceClosing();
+    /// For an end that closes no window: the open windows store what their close stores.
+    void storeSettings() const;
 
 private:
     void onActiondisplay();

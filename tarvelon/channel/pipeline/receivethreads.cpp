@@ -12,6 +12,8 @@ constexpr std::size_t kBatchSize = 256;
 constexpr auto kIdlePause = 10ms;
 constexpr auto kPlaybackPause = 200ms;
 constexpr auto kMergeInterval = 100ms;
+// As many frames as the driver holds for a channel: a bus that keeps the queue full must not hold up the end.
+constexpr std::size_t kMostDrained = 1'000'000;
 
 } // namespace
 
@@ -27,6 +29,15 @@ void receiveThread(std::stop_token stop, ChannelPipeline& pipeline)
             sleepFor(stop, replaying ? kPlaybackPause : kIdlePause);
             pipeline.state.receiving = false;
         }
+    }
+    // Frames that reached the driver during the last pause were received all the same, and a recording that finishes
+    // after this thread must hold them. A replay leaves the bus's frames to the driver.
+    for (std::size_t drained = 0; drained < kMostDrained && !pipeline.state.playbackRunning;) {
+        const std::size_t count = driver->receive(pipeline.channel(), records);
+        if (count == 0)
+            break;
+        pipeline.receive(std::span(records).first(count));
+        drained += count;
     }
     pipeline.state.receiving = false;
 }

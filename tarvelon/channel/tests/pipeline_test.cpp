@@ -1,3 +1,4 @@
+#include "tarvelon/channel/pipeline/receivethreads.h"
 #include "tarvelon/channel/table/rowformatter.h"
 #include "tarvelon/channel/tests/channelfixture.h"
 
@@ -48,6 +49,43 @@ protected:
     }
 
     ChannelPipeline pipeline{3};
+};
+
+/// Channel 1 of a simulated two-channel USB adapter behind the real driver, with no window taking its frames.
+class ReceiveThread : public HubTest
+{
+protected:
+    static constexpr int kTwoChannelUsbType = 2;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(driver->loadLibrary(kTwoChannelUsbType) && driver->openDevice(kTwoChannelUsbType, 0));
+        for (const int channel : {0, 1})
+            ASSERT_TRUE(driver->initChannel(channel, {}) && driver->startChannel(channel));
+    }
+
+    void TearDown() override
+    {
+        driver->closeDevice();
+        driver->unloadLibrary();
+    }
+
+    /// Returns once the driver holds `count` frames of channel 1: a frame of channel 0 behind them comes through the
+    /// same pipe.
+    void queueInTheDriver(std::uint32_t count)
+    {
+        std::vector<sim::Frame> frames;
+        for (std::uint32_t id = 0; id < count; ++id)
+            frames.push_back(sim::Frame::classic(id % 0x800, {1, 2, 3}));
+        adapter.inject(1, frames);
+        adapter.inject(0, sim::Frame::classic(0x7FF, {}));
+        std::vector<Ovix_CANFD_Receive_Data> marker(1);
+        ASSERT_TRUE(testkit::waitFor([&] { return driver->receive(0, marker) == 1; }));
+    }
+
+    sim::Bus bus;
+    sim::UsbAdapter adapter{bus};
+    const std::shared_ptr<OvixCANFDInterface> driver = OvixCANFDInterface::getInstance();
 };
 
 } // namespace
@@ -222,4 +260,25 @@ TEST(RowFormatter, TimesOfReplayedFrames)
             EXPECT_EQ(formatter.fillClassifiedRow({frame}, 0).texts[column::Time], expected);
         }
     }
+}
+
+// The thread may be told to stop while it pauses for want of frames, with some reaching the driver meanwhile: they
+// were received, and the recording, which finishes after the thread, must have them.
+TEST_F(ReceiveThread, TakesWhatTheDriverHoldsWhenItIsStopped)
+{
+    constexpr std::uint32_t kFrames = 1000; // more than one poll takes
+    queueInTheDriver(kFrames);
+    ChannelPipeline pipeline{1};
+    pipeline.saveFeed.open = true;
+    std::stop_source stop;
+    stop.request_stop();
+    receiveThread(stop.get_token(), pipeline);
+
+    EXPECT_EQ(pipeline.state.receivedFrames, kFrames);
+    const std::vector<Ovix_CANFD_Data> recorded = pipeline.saveFeed.frames.takeAll();
+    ASSERT_EQ(recorded.size(), kFrames);
+    EXPECT_EQ(recorded.back().id(), (kFrames - 1) % 0x800);
+    EXPECT_FALSE(pipeline.state.receiving);
+    std::vector<Ovix_CANFD_Receive_Data> rest(1);
+    EXPECT_EQ(driver->receive(1, rest), 0u);
 }

@@ -22,6 +22,8 @@ public:
     ~J1939transmit() override;
 
     void reject() override;
+    /// Writes the composer and the list to the file that the next window starts from, as closing does.
+    void saveSettings() const;
 
 Q_SIGNALS:
     /// Asks the channel to transmit the frame `count` times. Emitted on the dispatcher's thread.
@@ -41,7 +43,6 @@ private:
     void initWidgets();
     void Translate();
     void loadSettings();
-    void saveSettings() const;
 
     // The composer
     quint32 identifier() const;

@@ -56,8 +56,13 @@ TriggerSettingDialog::~TriggerSettingDialog() = default;
 void TriggerSettingDialog::closeEvent(QCloseEvent* event)
 {
     applyConditions(false);
-    triggerfiles::writeIni(settingsFile(), rows());
+    storeSettings();
     event->accept();
+}
+
+void TriggerSettingDialog::storeSettings() const
+{
+    triggerfiles::writeIni(settingsFile(), rows());
 }
 
 void TriggerSettingDialog::changeEvent(QEvent* event)

@@ -24,6 +24,9 @@ public:
     explicit TriggerSettingDialog(QWidget* parent = nullptr);
     ~TriggerSettingDialog() override;
 
+    /// Writes the rows to the file that the next dialog starts from, as closing does.
+    void storeSettings() const;
+
 public Q_SLOTS:
     /// Escape takes the way of the close button.
     void reject() override { close(); }

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <QFile>
+#include <QSettings>
 
 #include <csignal>
 
@@ -21,6 +22,7 @@ constexpr std::uint64_t kFramesPerChannel = 10'000;
 constexpr auto kMoment = 500ms;
 const std::array kLogs{"first.blf", "second.asc", "third.csv"};
 const QString kMergedLog = "merged.asc";
+constexpr std::uint8_t kResetCommand = 0x07;
 
 class Terminating : public testing::Test
 {
@@ -104,6 +106,42 @@ TEST_F(Terminating, ASecondSignalAMomentLaterEndsItAtOnce)
     } catch (const std::runtime_error& error) {
         EXPECT_THAT(error.what(), testing::HasSubstr("died of signal 15"));
     }
+}
+
+// What closing the windows stores or clears, as at a log-out: the main window's language and channel filter files, and
+// the settings of the tool windows that are open.
+TEST_F(Terminating, StoresWhatClosingTheWindowsStores)
+{
+    writeFile("FilterDatas0.json", R"({"FilterDatas": []})");
+    writeFile("Config.ini", readFile("Config.ini").replace("[Language]\nValue=1\n", ""));
+    tarvel->choose("Tarvelon/TriggerSetting");
+    tarvel->choose("Tarvelon/J1939 Transmit");
+    tarvel->waitUntilUsable("TriggerSettingDialog");
+    tarvel->type("J1939transmit/lineEdit_5", "25");
+    terminate();
+    tarvel->waitForCleanExit();
+
+    EXPECT_EQ(readFile("FilterDatas0.json"), "");
+    EXPECT_TRUE(readFile("Config.ini").contains("[Language]\nValue=1\n"));
+    EXPECT_TRUE(QFile::exists(path("config_Trigger.ini")));
+    EXPECT_EQ(QSettings(path("config_j1939.ini"), QSettings::IniFormat).value("LastConfig/time").toString(), "25");
+    EXPECT_TRUE(sendSettingsAreStored());
+}
+
+// The window's end has completed the recordings and closes a silent adapter in the background when the signal comes:
+// the program waits for that close, and leaves the adapter closed.
+TEST_F(Terminating, DuringTheEndOfItsWindowLetsTheAdapterClose)
+{
+    tarvel->startRecording(0, path(kLogs[1]));
+    adapter.silence();
+    tarvel->close("Tarvelon");
+    ASSERT_TRUE(eventually([] { return incompleteness(path(kLogs[1])).isEmpty(); }));
+    ASSERT_TRUE(adapter.isOpen());
+    terminate();
+    tarvel->waitForCleanExit();
+    EXPECT_EQ(adapter.commands(kResetCommand).size(), 4u);
+    EXPECT_FALSE(adapter.isOpen());
+    EXPECT_TRUE(sendSettingsAreStored());
 }
 
 } // namespace
