@@ -104,7 +104,8 @@ void measureDialogGrowth(sim::Adapter& adapter)
     const auto [first, last] = continuousRange(path);
     const QString said = dialogs.messages().join('|');
     const std::uint64_t gaveWay = said.section(' ', 2, 2).toULongLong();
-    const QString notice = QString("The first %1 frames received while the file was chosen were not kept").arg(gaveWay);
+    const QString notice =
+        QString("The first %1 frames received while you chose the file were not recorded").arg(gaveWay);
     if (said != notice || last + 1 != sent || first < gaveWay + beforeClick || first > gaveWay + beforeClick + kRate)
         throw std::runtime_error(QString("the recording holds frames %1 to %2 of %3, and the window said \"%4\"")
                                      .arg(first)

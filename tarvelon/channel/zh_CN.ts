@@ -501,8 +501,8 @@
         <translation>提示</translation>
     </message>
     <message>
-        <source>The first %1 frames received while the file was chosen were not kept</source>
-        <translation>选择文件期间最先收到的 %1 帧未被保留</translation>
+        <source>The first %1 frames received while you chose the file were not recorded</source>
+        <translation>选择文件期间最先收到的 %1 帧未被记录</translation>
     </message>
 </context>
 <context>

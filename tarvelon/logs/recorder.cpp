@@ -88,16 +88,14 @@ bool Recorder::start(const QString& path, const LogSource& source)
     m_deviceStamps = source.deviceStamps;
     // The writer drains the feed from now on, and no frame need give way.
     m_feed.frames.setLimit(FrameQueue::kUnlimited);
-    const std::uint64_t dropped = m_feed.frames.takeDropped();
-    m_thread = std::jthread([this, path, format, source](const std::stop_token& stop) {
-        if (realTimeSaveThread(stop, path, *format, source))
+    const std::uint64_t gaveWay = m_feed.frames.takeDropped();
+    m_thread = std::jthread([this, path, format, source, gaveWay](const std::stop_token& stop) {
+        if (realTimeSaveThread(stop, path, *format, source, gaveWay))
             return;
         m_feed.open = false;
         m_feed.frames.clear();
         Q_EMIT writeFailed();
     });
-    if (dropped > 0)
-        Q_EMIT framesGaveWay(dropped);
     return true;
 }
 
@@ -109,11 +107,14 @@ void Recorder::stop()
 }
 
 bool Recorder::realTimeSaveThread(const std::stop_token& stop, const QString& path, LogFormat format,
-                                  const LogSource& source)
+                                  const LogSource& source, std::uint64_t gaveWay)
 {
     FileSeries files(path, format, source);
     if (!files.openNext())
         return false;
+    // Only a recording that has begun is short of its first frames; one without a file is told of that alone.
+    if (gaveWay > 0)
+        Q_EMIT framesGaveWay(gaveWay);
     for (;;) {
         const std::vector<Ovix_CANFD_Data> frames = m_feed.frames.waitAndTakeAll(stop);
         if (frames.empty())

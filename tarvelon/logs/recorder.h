@@ -29,7 +29,6 @@ public:
     /// oldest give way, and the recording begins later.
     void arm();
     /// Writes the frames collected so far, and all that follow. False, and stopped, when the path names no format.
-    /// Announces the frames that gave way before.
     [[nodiscard]] bool start(const QString& path, const LogSource& source);
     /// Returns once everything collected is in the finished file. Without a file it is dropped.
     void stop();
@@ -41,12 +40,13 @@ public:
 Q_SIGNALS:
     /// The file could not be opened or written, and the recording has ended. Emitted by the writing thread.
     void writeFailed();
-    /// The recording begins without that many of the first frames, which gave way while the file was chosen.
+    /// The recording has begun without that many of the first frames, which gave way while the file was chosen.
+    /// Emitted by the writing thread once the file is open.
     void framesGaveWay(quint64 count);
 
 private:
-    bool realTimeSaveThread(const std::stop_token& stop, const QString& path, LogFormat format,
-                            const LogSource& source);
+    bool realTimeSaveThread(const std::stop_token& stop, const QString& path, LogFormat format, const LogSource& source,
+                            std::uint64_t gaveWay);
 
     FrameFeed& m_feed;
     const std::size_t m_waitingLimit;

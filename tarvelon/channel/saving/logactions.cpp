@@ -117,7 +117,7 @@ void LogActions::onWriteFailed()
 
 void LogActions::onFramesGaveWay(quint64 count)
 {
-    inform(tr("The first %1 frames received while the file was chosen were not kept").arg(count));
+    inform(tr("The first %1 frames received while you chose the file were not recorded").arg(count));
 }
 
 void LogActions::inform(const QString& text)

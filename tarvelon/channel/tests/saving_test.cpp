@@ -179,24 +179,38 @@ TEST_F(SavingTest, AFileChosenLateRecordsTheNewestFramesAndSaysHowManyGaveWay)
     std::vector<Frame> waiting;
     for (std::uint32_t n = 0; n < Recorder::kWaitingLimit + kGaveWay; ++n)
         waiting.push_back(Frame::classic(n));
-    dialogs.onNext<QFileDialog>([&](QFileDialog& dialog) {
-        receive(waiting);
-        EXPECT_EQ(pipeline().saveFeed.frames.size(), static_cast<int>(Recorder::kWaitingLimit));
-        testkit::child<QLineEdit>(dialog, "fileNameEdit").setText(testkit::path("late.csv"));
-        static_cast<QDialog&>(dialog).accept();
-    });
-    testkit::click(recordSwitch());
-    ASSERT_TRUE(dialogs.waitForMessage("The first 1234 frames received while the file was chosen were not kept"));
-    receive(three);
-    stopRecording();
+    ChannelWidget merged(kMergeWindowKind);
+    merged.show();
+    // Each window twice, the second time right after a recording whose writer took every frame.
+    int round = 0;
+    for (ChannelWidget* recording : {window.get(), window.get(), &merged, &merged}) {
+        const QString name = QString("late%1.csv").arg(++round);
+        const FrameQueue& queue = testkit::child<ChannelPipeline>(*recording).saveFeed.frames;
+        dialogs.onNext<QFileDialog>([&](QFileDialog& dialog) {
+            receive(waiting);
+            // The merge window takes its frames ten times a second.
+            EXPECT_TRUE(testkit::waitFor([&] {
+                return hub.mergeFeed.frames.size() == 0 && queue.size() == static_cast<int>(Recorder::kWaitingLimit);
+            })) << name.toStdString();
+            testkit::child<QLineEdit>(dialog, "fileNameEdit").setText(testkit::path(name));
+            static_cast<QDialog&>(dialog).accept();
+        });
+        SwitchButton& recordingSwitch = testkit::child<SwitchButton>(*recording, "realTimeSaveSwitch");
+        testkit::click(recordingSwitch);
+        ASSERT_TRUE(
+            dialogs.waitForMessage("The first 1234 frames received while you chose the file were not recorded"));
+        receive(three);
+        testkit::click(recordingSwitch);
+        ASSERT_TRUE(testkit::waitFor([&] { return !recording->isRealTimeSaving(); }));
 
-    const std::vector<std::uint32_t> ids = identifiers("late.csv");
-    ASSERT_EQ(ids.size(), Recorder::kWaitingLimit + three.size());
-    for (std::uint32_t n = 0; n < Recorder::kWaitingLimit; ++n)
-        ASSERT_EQ(ids[n], kGaveWay + n) << "frame " << n;
-    EXPECT_TRUE(std::equal(threeIds.begin(), threeIds.end(), ids.end() - 3));
-    EXPECT_EQ(dialogs.titles(), QStringList{"Hit"});
-    EXPECT_EQ(dialogs.messages().size(), 1);
+        const std::vector<std::uint32_t> ids = identifiers(name);
+        ASSERT_EQ(ids.size(), Recorder::kWaitingLimit + three.size()) << name.toStdString();
+        for (std::uint32_t n = 0; n < Recorder::kWaitingLimit; ++n)
+            ASSERT_EQ(ids[n], kGaveWay + n) << name.toStdString() << " frame " << n;
+        EXPECT_TRUE(std::equal(threeIds.begin(), threeIds.end(), ids.end() - 3)) << name.toStdString();
+        EXPECT_EQ(dialogs.titles(), QStringList{"Hit"});
+        EXPECT_EQ(dialogs.takeMessages().size(), 1);
+    }
 }
 
 TEST_F(SavingTest, AFailedRecordingSwitchesOffWithAMessage)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <atomic>
 #include <numeric>
 #include <thread>
 
@@ -55,6 +57,36 @@ TEST(LockedQueue, ALimitKeepsTheNewestAndCountsWhatGaveWay)
     queue.setLimit(LockedQueue<int>::kUnlimited);
     queue.push(std::vector(10, 8));
     EXPECT_EQ(queue.size(), 12);
+    EXPECT_EQ(queue.takeDropped(), 0u);
+}
+
+TEST(LockedQueue, ALimitLiftedWhileElementsArriveCountsExactlyWhatGaveWay)
+{
+    constexpr int kElements = 200'000;
+    constexpr int kBatch = 10;
+    constexpr std::size_t kLimit = 1000;
+    LockedQueue<int> queue(kLimit);
+    std::atomic<int> pushed = 0;
+    std::jthread producer([&] {
+        std::array<int, kBatch> batch{};
+        for (int first = 0; first < kElements; first += kBatch) {
+            std::iota(batch.begin(), batch.end(), first);
+            queue.push(batch);
+            pushed = first + kBatch;
+        }
+    });
+    while (pushed < kElements / 2)
+        std::this_thread::yield();
+    // From here on nothing gives way, and the count covers everything that did before.
+    queue.setLimit(LockedQueue<int>::kUnlimited);
+    const std::uint64_t dropped = queue.takeDropped();
+    producer.join();
+
+    const std::vector<int> kept = queue.snapshot();
+    ASSERT_EQ(kept.size() + dropped, static_cast<std::size_t>(kElements));
+    EXPECT_GE(dropped, kElements / 2 - kLimit);
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        ASSERT_EQ(static_cast<std::uint64_t>(kept[i]), dropped + i) << i;
     EXPECT_EQ(queue.takeDropped(), 0u);
 }
 

@@ -72,43 +72,100 @@ TEST_F(RecorderTest, HoldsExactlyTheFramesBetweenArmingAndStopping)
     EXPECT_EQ(entries[1].frame.idWord, 5u);
 }
 
+/// Frames whose identifiers count up from `first`.
+std::vector<Ovix_CANFD_Data> numberedFrames(std::uint32_t first, std::uint32_t count)
+{
+    std::vector<Ovix_CANFD_Data> frames(count);
+    for (Ovix_CANFD_Data& frame : frames)
+        frame.idWord = first++ | ovix::ExtendedBit;
+    return frames;
+}
+
 TEST(RecorderWaiting, KeepsTheNewestFramesUntilTheFileIsChosenAndSaysHowManyGaveWay)
 {
     constexpr std::size_t kLimit = 1000;
-    const auto numbered = [](std::uint32_t first, std::uint32_t count) {
-        std::vector<Ovix_CANFD_Data> frames(count);
-        for (Ovix_CANFD_Data& frame : frames)
-            frame.idWord = first++ | ovix::ExtendedBit;
-        return frames;
+    // One recorder throughout, so that every choice of a file follows a finished or a failed recording.
+    FrameFeed feed;
+    Recorder recorder(feed, kLimit);
+    std::vector<quint64> notices;
+    int failures = 0;
+    QObject::connect(
+        &recorder, &Recorder::framesGaveWay, &recorder, [&](quint64 count) { notices.push_back(count); },
+        Qt::DirectConnection);
+    QObject::connect(
+        &recorder, &Recorder::writeFailed, &recorder, [&] { ++failures; }, Qt::DirectConnection);
+    struct Case {
+        std::uint32_t waiting;
+        const char* path;
     };
-    for (const std::uint32_t waiting : {400u, 1000u, 1700u}) {
-        FrameFeed feed;
-        Recorder recorder(feed, kLimit);
-        std::vector<quint64> notices;
-        QObject::connect(&recorder, &Recorder::framesGaveWay, [&](quint64 count) { notices.push_back(count); });
-
+    for (const auto& [waiting, path] : {Case{400, "a.csv"}, Case{1000, "a.ASC"}, Case{1700, "a.blf"},
+                                        Case{1700, "missing/a.csv"}, Case{1001, "a.csv"}}) {
+        notices.clear();
+        failures = 0;
         // A choice that was cancelled leaves neither frames nor a count behind.
         recorder.arm();
-        feed.offer(numbered(0, 2 * kLimit));
+        feed.offer(numberedFrames(0, 2 * kLimit));
         recorder.stop();
 
         recorder.arm();
         for (std::uint32_t first = 0; first < waiting; first += 100)
-            feed.offer(numbered(first, 100));
+            feed.offer(numberedFrames(first, std::min(100u, waiting - first)));
         EXPECT_EQ(feed.frames.size(), static_cast<int>(std::min<std::size_t>(waiting, kLimit))) << waiting;
-        ASSERT_TRUE(recorder.start("a.csv", {}));
+        ASSERT_TRUE(recorder.start(path, {}));
         // Once the file is chosen, nothing gives way, not even a batch larger than the limit.
-        feed.offer(numbered(waiting, 3 * kLimit));
+        feed.offer(numberedFrames(waiting, 3 * kLimit));
         recorder.stop();
 
         const std::uint32_t dropped = waiting > kLimit ? waiting - kLimit : 0;
+        if (!QFile::exists(path)) {
+            // Without a file the failure is the one thing to tell.
+            EXPECT_EQ(failures, 1) << path;
+            EXPECT_EQ(notices, std::vector<quint64>{}) << path;
+            continue;
+        }
         const std::uint32_t last = waiting + 3 * kLimit;
-        const auto entries = readLog("a.csv");
-        ASSERT_EQ(entries.size(), last - dropped) << waiting;
+        const auto entries = readLog(path);
+        ASSERT_EQ(entries.size(), last - dropped) << path;
         for (std::uint32_t n = dropped; n < last; ++n)
-            ASSERT_EQ(entries[n - dropped].frame.id(), n) << waiting;
-        EXPECT_EQ(notices, dropped > 0 ? std::vector<quint64>{dropped} : std::vector<quint64>{}) << waiting;
+            ASSERT_EQ(entries[n - dropped].frame.id(), n) << path;
+        EXPECT_EQ(notices, dropped > 0 ? std::vector<quint64>{dropped} : std::vector<quint64>{}) << path;
+        EXPECT_EQ(failures, 0) << path;
     }
+}
+
+TEST(RecorderWaiting, CountsExactlyWhatGaveWayWhileFramesKeepArriving)
+{
+    constexpr std::uint32_t kLimit = 1000;
+    FrameFeed feed;
+    Recorder recorder(feed, kLimit);
+    std::vector<quint64> notices;
+    QObject::connect(
+        &recorder, &Recorder::framesGaveWay, &recorder, [&](quint64 count) { notices.push_back(count); },
+        Qt::DirectConnection);
+    recorder.arm();
+    std::atomic<std::uint32_t> offered = 0;
+    std::jthread producer([&](const std::stop_token& stop) {
+        for (std::uint32_t first = 0; !stop.stop_requested(); first += 10) {
+            feed.offer(numberedFrames(first, 10));
+            offered = first + 10;
+        }
+    });
+    const auto awaitOffered = [&](std::uint32_t count) {
+        while (offered < count)
+            std::this_thread::yield();
+    };
+    awaitOffered(20 * kLimit);
+    ASSERT_TRUE(recorder.start("a.csv", {}));
+    awaitOffered(40 * kLimit);
+    producer.request_stop();
+    producer.join();
+    recorder.stop();
+
+    ASSERT_EQ(notices.size(), 1u);
+    const auto entries = readLog("a.csv");
+    ASSERT_EQ(entries.size() + notices[0], offered);
+    for (std::size_t n = 0; n < entries.size(); ++n)
+        ASSERT_EQ(entries[n].frame.id(), notices[0] + n) << n;
 }
 
 TEST_F(RecorderTest, TextReachesTheFileAtOnceAndFollowsTheTimeMode)
