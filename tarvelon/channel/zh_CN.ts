@@ -504,6 +504,10 @@
         <source>The first %1 frames received while you chose the file were not recorded</source>
         <translation>选择文件期间最先收到的 %1 帧未被记录</translation>
     </message>
+    <message>
+        <source>The first frame received while you chose the file was not recorded</source>
+        <translation>选择文件期间最先收到的 1 帧未被记录</translation>
+    </message>
 </context>
 <context>
     <name>NameSettingDialog</name>

@@ -117,7 +117,8 @@ void LogActions::onWriteFailed()
 
 void LogActions::onFramesGaveWay(quint64 count)
 {
-    inform(tr("The first %1 frames received while you chose the file were not recorded").arg(count));
+    inform(count == 1 ? tr("The first frame received while you chose the file was not recorded")
+                      : tr("The first %1 frames received while you chose the file were not recorded").arg(count));
 }
 
 void LogActions::inform(const QString& text)

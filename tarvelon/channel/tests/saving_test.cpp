@@ -175,15 +175,24 @@ TEST_F(SavingTest, ACancelledRecordingLeavesNothingForTheNext)
 
 TEST_F(SavingTest, AFileChosenLateRecordsTheNewestFramesAndSaysHowManyGaveWay)
 {
-    constexpr std::uint32_t kGaveWay = 1234;
-    std::vector<Frame> waiting;
-    for (std::uint32_t n = 0; n < Recorder::kWaitingLimit + kGaveWay; ++n)
-        waiting.push_back(Frame::classic(n));
     ChannelWidget merged(kMergeWindowKind);
     merged.show();
     // Each window twice, the second time right after a recording whose writer took every frame.
+    struct Round {
+        ChannelWidget* window;
+        std::uint32_t gaveWay;
+        QString notice;
+    };
+    const std::vector<Round> rounds{
+        {window.get(), 1234, "The first 1234 frames received while you chose the file were not recorded"},
+        {window.get(), 1, "The first frame received while you chose the file was not recorded"},
+        {&merged, 1234, "The first 1234 frames received while you chose the file were not recorded"},
+        {&merged, 1, "The first frame received while you chose the file was not recorded"}};
     int round = 0;
-    for (ChannelWidget* recording : {window.get(), window.get(), &merged, &merged}) {
+    for (const auto& [recording, gaveWay, notice] : rounds) {
+        std::vector<Frame> waiting;
+        for (std::uint32_t n = 0; n < Recorder::kWaitingLimit + gaveWay; ++n)
+            waiting.push_back(Frame::classic(n));
         const QString name = QString("late%1.csv").arg(++round);
         const FrameQueue& queue = testkit::child<ChannelPipeline>(*recording).saveFeed.frames;
         dialogs.onNext<QFileDialog>([&](QFileDialog& dialog) {
@@ -197,8 +206,7 @@ TEST_F(SavingTest, AFileChosenLateRecordsTheNewestFramesAndSaysHowManyGaveWay)
         });
         SwitchButton& recordingSwitch = testkit::child<SwitchButton>(*recording, "realTimeSaveSwitch");
         testkit::click(recordingSwitch);
-        ASSERT_TRUE(
-            dialogs.waitForMessage("The first 1234 frames received while you chose the file were not recorded"));
+        ASSERT_TRUE(dialogs.waitForMessage(notice)) << name.toStdString();
         receive(three);
         testkit::click(recordingSwitch);
         ASSERT_TRUE(testkit::waitFor([&] { return !recording->isRealTimeSaving(); }));
@@ -206,7 +214,7 @@ TEST_F(SavingTest, AFileChosenLateRecordsTheNewestFramesAndSaysHowManyGaveWay)
         const std::vector<std::uint32_t> ids = identifiers(name);
         ASSERT_EQ(ids.size(), Recorder::kWaitingLimit + three.size()) << name.toStdString();
         for (std::uint32_t n = 0; n < Recorder::kWaitingLimit; ++n)
-            ASSERT_EQ(ids[n], kGaveWay + n) << name.toStdString() << " frame " << n;
+            ASSERT_EQ(ids[n], gaveWay + n) << name.toStdString() << " frame " << n;
         EXPECT_TRUE(std::equal(threeIds.begin(), threeIds.end(), ids.end() - 3)) << name.toStdString();
         EXPECT_EQ(dialogs.titles(), QStringList{"Hit"});
         EXPECT_EQ(dialogs.takeMessages().size(), 1);
