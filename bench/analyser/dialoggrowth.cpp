@@ -5,6 +5,7 @@
 #include "tarvelon/logs/logreader.h"
 #include "tarvelon/shell/tarvelon.h"
 #include "testing/analyserkit/opendevice.h"
+#include "testing/endtoend/odometer.h"
 #include "testing/qtkit/dialogs.h"
 #include "testing/simulator/simulator.h"
 #include "widgets/switchbutton.h"
@@ -25,19 +26,6 @@ constexpr auto kDialogOpen = 30s;
 constexpr auto kSampleEvery = 100ms;
 constexpr auto kSettling = 3s; // until the display buffer is full
 
-sim::Frame numberedFrame(std::uint64_t n)
-{
-    sim::Frame frame = sim::Frame::classic(0x100, sim::Bytes(8, 0));
-    for (int i = 0; i < 4; ++i)
-        frame.data[i] = static_cast<std::uint8_t>(n >> (8 * i));
-    return frame;
-}
-
-std::uint32_t numberOf(const Ovix_CANFD_Data& frame)
-{
-    return frame.data[0] | frame.data[1] << 8 | frame.data[2] << 16 | static_cast<std::uint32_t>(frame.data[3]) << 24;
-}
-
 /// The frames of the log, which must follow each other without a gap. Gives the first and the last.
 std::pair<std::uint32_t, std::uint32_t> continuousRange(const QString& path)
 {
@@ -47,7 +35,7 @@ std::pair<std::uint32_t, std::uint32_t> continuousRange(const QString& path)
     std::optional<std::uint32_t> first;
     std::uint32_t last = 0;
     for (LogEntry entry; reader->next(entry) == ReadStatus::Frame;) {
-        const std::uint32_t number = numberOf(entry.frame);
+        const auto number = static_cast<std::uint32_t>(testkit::odometerNumber(entry.frame.data.data()));
         if (first && number != last + 1)
             throw std::runtime_error("the recording has a gap");
         first = first.value_or(number);
@@ -74,7 +62,7 @@ void measureDialogGrowth(sim::Adapter& adapter)
     if (!channel)
         throw std::runtime_error("the analyser did not open the adapter");
 
-    sim::Stream traffic = adapter.stream(0, {.perSecond = kRate}, numberedFrame);
+    sim::Stream traffic = adapter.stream(0, {.perSecond = kRate}, testkit::odometerFrame);
     bench::runEventLoop(kSettling);
     // What earlier runs freed goes back to the system, so that growing into it shows.
     malloc_trim(0);
