@@ -1,6 +1,5 @@
 #include "grelmar/shell/tiles/tileboard.h"
 
-#include "common/dbcdatabase.h"
 #include "grelmar/shell/database/dbcpanel.h"
 #include "grelmar/shell/database/signaltree.h"
 #include "grelmar/shell/pages/page.h"
