@@ -9,10 +9,6 @@
 #include <netinet/in.h>
 #include <unistd.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace {
 
 int listenOnChartFeedPort()
@@ -57,10 +53,10 @@ TEST(Sandbox, LeakCheckCopesWithTheThreadLocalsOfALoadedLibrary)
         release();
     });
     held.wait();
-#if defined(__SANITIZE_ADDRESS__)
-    // What the thread-local holds is reachable, so nothing leaks.
-    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
-#endif
+    // Only a build with the leak checker has it. What the thread-local holds is reachable, so nothing leaks.
+    if (const auto leakCheck = reinterpret_cast<int (*)()>(dlsym(RTLD_DEFAULT, "__lsan_do_recoverable_leak_check"))) {
+        EXPECT_EQ(leakCheck(), 0);
+    }
     checked.count_down();
     thread.join();
     dlclose(library);
