@@ -3,8 +3,12 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <compare>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -82,91 +86,153 @@ bool fitsInBits(const DBC::Signal& signal, const WholeNumber& number)
     return number >= WholeNumber{true, lowest} && number <= WholeNumber{false, largest};
 }
 
-/// A typed number as a double cannot hold it: rounded half away from zero to a whole number, which is exact unless it
-/// lies beyond 64 bits.
-struct TypedNumber {
-    WholeNumber rounded;
-    bool beyond64Bits = false;
-    /// Whether the text itself is a whole number, in whatever form it is written.
-    bool whole = true;
+/// A decimal number held exactly, whatever its length: 0.digits times ten to the power `point`, and a sign.
+struct DecimalNumber {
+    bool negative = false;
+    /// Without leading or trailing zeros; empty for zero.
+    std::string digits;
+    int64_t point = 0;
+
+    bool isZero() const { return digits.empty(); }
 };
 
-/// Decimal digits without leading zeros; 10^20 and more lie beyond 64 bits.
-std::optional<uint64_t> magnitudeOf(const QString& digits)
+std::strong_ordering operator<=>(const DecimalNumber& left, const DecimalNumber& right)
 {
-    constexpr qsizetype kDigitsBeyond64Bits = 21;
-    if (digits.isEmpty())
-        return 0;
-    bool fits64Bits = false;
-    const uint64_t magnitude = digits.size() < kDigitsBeyond64Bits ? digits.toULongLong(&fits64Bits) : 0;
-    return fits64Bits ? std::optional(magnitude) : std::nullopt;
+    const bool leftBelowZero = left.negative && !left.isZero();
+    const bool rightBelowZero = right.negative && !right.isZero();
+    if (leftBelowZero != rightBelowZero)
+        return leftBelowZero ? std::strong_ordering::less : std::strong_ordering::greater;
+    std::strong_ordering magnitudes = !left.isZero() <=> !right.isZero();
+    if (!left.isZero() && !right.isZero())
+        magnitudes = left.point != right.point ? left.point <=> right.point : left.digits.compare(right.digits) <=> 0;
+    return leftBelowZero ? 0 <=> magnitudes : magnitudes;
 }
 
-/// Reads the texts that QString::toDouble reads as a finite number, and gives nothing for any other.
-std::optional<TypedNumber> typedNumberOf(const QString& text)
+/// Reads [+-]digits[.digits][(e|E)[+-]digits] with at least one digit before the exponent. Its work grows with the
+/// length of the text alone: an exponent beyond any number that a text can hold is cut short.
+std::optional<DecimalNumber> decimalOf(std::string_view text)
 {
-    static const QRegularExpression decimal("^([+-]?)([0-9]*)(?:\\.([0-9]*))?(?:[eE]([+-]?[0-9]+))?$");
-    bool isNumber = false;
-    text.toDouble(&isNumber);
-    const QRegularExpressionMatch match = decimal.match(text.trimmed().replace(QChar(0x2212), '-'));
-    if (!isNumber || !match.hasMatch())
+    constexpr int64_t kFarExponent = int64_t{1} << 50;
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto takeDigits = [&] {
+        const auto end = std::find_if_not(text.begin(), text.end(), isDigit);
+        const std::string_view digits(text.begin(), end);
+        text.remove_prefix(digits.size());
+        return digits;
+    };
+    const auto takeSign = [&] {
+        const bool negative = text.starts_with('-');
+        if (negative || text.starts_with('+'))
+            text.remove_prefix(1);
+        return negative;
+    };
+
+    DecimalNumber number{.negative = takeSign()};
+    const std::string_view whole = takeDigits();
+    std::string_view fraction;
+    if (text.starts_with('.')) {
+        text.remove_prefix(1);
+        fraction = takeDigits();
+    }
+    if (whole.empty() && fraction.empty())
+        return std::nullopt;
+    int64_t exponent = 0;
+    if (text.starts_with('e') || text.starts_with('E')) {
+        text.remove_prefix(1);
+        const bool negativeExponent = takeSign();
+        const std::string_view digits = takeDigits();
+        if (digits.empty())
+            return std::nullopt;
+        for (const char digit : digits)
+            exponent = std::min(exponent * 10 + (digit - '0'), kFarExponent);
+        exponent = negativeExponent ? -exponent : exponent;
+    }
+    if (!text.empty())
         return std::nullopt;
 
-    // The number is its digits times ten to the exponent. Unless the digits are all 0, the exponent is one that a
-    // double can have, or toDouble would not have read the text.
-    QString digits = match.captured(2) + match.captured(3);
-    const qsizetype exponent = match.captured(4).toInt() - match.captured(3).size();
-    const qsizetype firstDigit = digits.indexOf(QRegularExpression("[1-9]"));
-    const TypedNumber beyond{.beyond64Bits = true};
-    TypedNumber number{.rounded = {.negative = match.captured(1) == "-"}};
-    if (firstDigit < 0)
+    number.digits.reserve(whole.size() + fraction.size());
+    number.digits.append(whole).append(fraction);
+    const size_t first = number.digits.find_first_not_of('0');
+    if (first == std::string::npos) {
+        number.digits.clear();
         return number;
-    digits.remove(0, firstDigit);
-    if (exponent >= 0) {
-        digits += QString(std::min<qsizetype>(exponent, 64), '0');
-    } else {
-        const qsizetype wholeDigits = std::max<qsizetype>(digits.size() + exponent, 0);
-        const QString fraction = digits.mid(wholeDigits);
-        number.whole = !fraction.contains(QRegularExpression("[1-9]"));
-        // Fewer digits than the exponent takes away: the first digit behind the point is a 0.
-        const bool roundsUp = digits.size() + exponent >= 0 && !fraction.isEmpty() && fraction[0] >= '5';
-        digits.truncate(wholeDigits);
-        if (roundsUp) {
-            const auto magnitude = magnitudeOf(digits);
-            if (!magnitude || *magnitude == ~uint64_t{0})
-                return beyond;
-            number.rounded.magnitude = *magnitude + 1;
-            return number;
-        }
     }
-    const auto magnitude = magnitudeOf(digits);
-    if (!magnitude)
-        return beyond;
-    number.rounded.magnitude = *magnitude;
+    number.digits.erase(number.digits.find_last_not_of('0') + 1).erase(0, first);
+    number.point = static_cast<int64_t>(whole.size()) - static_cast<int64_t>(first) + exponent;
     return number;
 }
 
-/// As a double, a number can round onto a bound. Where the raw value is the physical one, a typed number is held to
-/// the bits once more, exactly, after its rounding, and a typed whole number to the range.
-bool meetsBoundsExactly(const DBC::Signal& signal, const QString& text, bool holdsRange)
+/// Exact: the double's own value, every digit of it.
+std::partial_ordering operator<=>(const DecimalNumber& number, double bound)
 {
-    if (signal.factor != 1 || signal.offset != 0)
-        return true;
-    const auto number = typedNumberOf(text);
-    if (!number)
-        return true;
-    return !number->beyond64Bits && fitsInBits(signal, number->rounded) &&
-           (!holdsRange || !number->whole || (number->rounded >= signal.minimum && number->rounded <= signal.maximum));
+    if (std::isnan(bound))
+        return std::partial_ordering::unordered;
+    if (std::isinf(bound))
+        return bound > 0 ? std::partial_ordering::less : std::partial_ordering::greater;
+    // No double has more than 767 significant digits; the rest is the sign, the point and an exponent of 3 digits.
+    constexpr int kAllDigits = 767;
+    std::array<char, kAllDigits + 16> text{};
+    const auto written =
+        std::to_chars(text.data(), text.data() + text.size(), bound, std::chars_format::scientific, kAllDigits);
+    return number <=> decimalOf(std::string_view(text.data(), written.ptr)).value();
+}
+
+/// Half away from zero; nothing when that lies beyond 64 bits.
+std::optional<WholeNumber> roundedOf(const DecimalNumber& number)
+{
+    constexpr int64_t kDigitsOf64Bits = 20;
+    if (number.point > kDigitsOf64Bits)
+        return std::nullopt;
+    const auto size = static_cast<int64_t>(number.digits.size());
+    uint64_t magnitude = 0;
+    for (int64_t place = 0; place < number.point; ++place) {
+        const auto digit = static_cast<uint64_t>(place < size ? number.digits[place] - '0' : 0);
+        if (magnitude > (~uint64_t{0} - digit) / 10)
+            return std::nullopt;
+        magnitude = magnitude * 10 + digit;
+    }
+    // When the point stands before the first digit, a 0 follows it.
+    const bool roundsUp = number.point >= 0 && number.point < size && number.digits[number.point] >= '5';
+    if (roundsUp && magnitude == ~uint64_t{0})
+        return std::nullopt;
+    return WholeNumber{number.negative, magnitude + (roundsUp ? 1 : 0)};
+}
+
+/// The texts that QString::toDouble reads as a finite number and that are written with digits, a point and an
+/// exponent, between blanks and with either minus sign; nothing for any other text.
+std::optional<DecimalNumber> typedNumberOf(const QString& text)
+{
+    bool isNumber = false;
+    text.toDouble(&isNumber);
+    if (!isNumber)
+        return std::nullopt;
+    const QByteArray written = text.trimmed().replace(QChar(0x2212), '-').toLatin1();
+    return decimalOf(std::string_view(written.constData(), static_cast<size_t>(written.size())));
+}
+
+/// Where the raw value is the physical one, the typed number itself is held to the range, and its rounding to the
+/// bits; that rounding is what goes out. A double would round some numbers of more digits onto or past a bound.
+std::optional<uint64_t> bitsOfTypedNumber(const DBC::Signal& signal, const DecimalNumber& number, bool holdsRange)
+{
+    if (holdsRange && !(number >= signal.minimum && number <= signal.maximum))
+        return std::nullopt;
+    const auto rounded = roundedOf(number);
+    if (!rounded || !fitsInBits(signal, *rounded))
+        return std::nullopt;
+    return (rounded->negative ? ~rounded->magnitude + 1 : rounded->magnitude) & maskOf(signal);
 }
 
 } // namespace
 
 std::optional<uint64_t> bitsOfPhysical(const DBC::Signal& signal, const QString& text, Bounds bounds)
 {
-    const double physical = text.toDouble();
     const bool holdsRange = bounds == Bounds::BitsAndRange && hasRange(signal);
-    if ((holdsRange && !(physical >= signal.minimum && physical <= signal.maximum)) ||
-        !meetsBoundsExactly(signal, text, holdsRange))
+    if (signal.factor == 1 && signal.offset == 0) {
+        if (const auto number = typedNumberOf(text))
+            return bitsOfTypedNumber(signal, *number, holdsRange);
+    }
+    const double physical = text.toDouble();
+    if (holdsRange && !(physical >= signal.minimum && physical <= signal.maximum))
         return std::nullopt;
     return bitsOfWholeNumber(signal, std::round(signal.physicalToRawValue(physical)));
 }

@@ -53,10 +53,10 @@ TEST(SignalEncoding, RoundsAndRefusesWhatTheBitsCannotHold)
     EXPECT_EQ(bitsOfRawText(signal, "none"), 0u);
 }
 
-TEST(SignalEncoding, IntegersMeetTheBoundsExactly)
+TEST(SignalEncoding, NumbersMeetTheBoundsAndGoOutExactly)
 {
     // As doubles, 2^64 - 1 and 2^63 - 1 are 2^64 and 2^63, and the next doubles above or below such a bound lie 4096
-    // or 2048 beyond it. A typed integer is held to the bounds themselves; what it encodes to is as a double gives it.
+    // or 2048 beyond it. A typed number is held to the bounds themselves, and its rounding is what goes out.
     const struct {
         uint32_t size;
         char type;
@@ -66,7 +66,7 @@ TEST(SignalEncoding, IntegersMeetTheBoundsExactly)
         const char* payload; // empty: refused
     } cases[] = {
         {64, '+', "0", "18446744073709551615", "18446744073709551615", "FFFFFFFFFFFFFFFF"},
-        {64, '+', "0", "18446744073709551615", "18446744073709551000", "FFFFFFFFFFFFFFFF"},
+        {64, '+', "0", "18446744073709551615", "18446744073709551000", "98FDFFFFFFFFFFFF"},
         {64, '+', "0", "18446744073709551615", "18446744073709549568", "00F8FFFFFFFFFFFF"},
         {64, '+', "0", "18446744073709551615", "18446744073709551616", ""},
         {64, '+', "0", "18446744073709551615", "18446744073709555712", ""},
@@ -77,7 +77,7 @@ TEST(SignalEncoding, IntegersMeetTheBoundsExactly)
         {64, '+', "0", "1e20", "18446744073709555712", ""},
         {64, '-', "-9223372036854775808", "9223372036854775807", "-9223372036854775808", "0000000000000080"},
         {64, '-', "-9223372036854775808", "9223372036854775807", "9223372036854775807", "FFFFFFFFFFFFFF7F"},
-        {64, '-', "-9223372036854775808", "9223372036854775807", "9223372036854775806", "FFFFFFFFFFFFFF7F"},
+        {64, '-', "-9223372036854775808", "9223372036854775807", "9223372036854775806", "FEFFFFFFFFFFFF7F"},
         {64, '-', "-9223372036854775808", "9223372036854775807", "9223372036854775808", ""},
         {64, '-', "-9223372036854775808", "9223372036854775807", "-9223372036854775809", ""},
         {64, '-', "-9223372036854775808", "9223372036854775807", "9223372036854777856", ""},
@@ -127,6 +127,59 @@ TEST(SignalEncoding, IntegersMeetTheBoundsExactly)
         {64, '+', "0", "0", "-0.4", "0000000000000000"},
         {64, '+', "0", "1e20", "18446744073709551616.0", ""},
         {64, '+', "0", "18446744073709551615", "1844674407370955161600e-2", ""},
+        // Whole numbers that no double holds, and fractions beside the bounds.
+        {64, '-', "0", "0", "9223372036854775806", "FEFFFFFFFFFFFF7F"},
+        {64, '-', "0", "0", "-9223372036854775807", "0100000000000080"},
+        {64, '-', "-9223372036854775808", "9223372036854775807", "-9223372036854775807", "0100000000000080"},
+        {64, '+', "0", "0", "18446744073709551614", "FEFFFFFFFFFFFFFF"},
+        {64, '+', "0", "18446744073709551615", "18446744073709551614", "FEFFFFFFFFFFFFFF"},
+        {64, '+', "0", "0", "9007199254740993", "0100000000002000"},
+        {64, '-', "0", "0", "-9007199254740993", "FFFFFFFFFFFFDFFF"},
+        {60, '+', "0", "0", "1152921504606846973", "FDFFFFFFFFFFFF0F"},
+        {64, '-', "-9223372036854775808", "9223372036854775807", "-9223372036854775808.4999", ""},
+        {64, '-', "-9223372036854775808", "9223372036854775807", "-9223372036854775807.5", "0000000000000080"},
+        {64, '-', "-9223372036854775808", "9223372036854775807", "-9223372036854775807.4999", "0100000000000080"},
+        {64, '-', "0", "0", "-9223372036854775808.4999", "0000000000000080"},
+        {53, '+', "0", "9007199254740991", "9007199254740991.4999", ""},
+        {53, '+', "0", "9007199254740991", "9007199254740991", "FFFFFFFFFFFF1F00"},
+        {53, '+', "0", "9007199254740991", "9007199254740990.5", "FFFFFFFFFFFF1F00"},
+        {53, '+', "0", "0", "9007199254740991.4999", "FFFFFFFFFFFF1F00"},
+        {8, '-', "-100", "100", "-100.4", ""},
+        {8, '-', "-100", "100", "-100.00000000000000000001", ""},
+        {8, '-', "-100", "100", "100.00000000000000000001", ""},
+        {8, '-', "-100", "100", "99.99999999999999999999", "6400000000000000"},
+        {8, '-', "-2.5", "2.5", "2.50000000000000000001", ""},
+        {8, '-', "-2.5", "2.5", "-2.49999999999999999999", "FE00000000000000"},
+        {32, '-', "0", "0", "2147483647.4999999", "FFFFFF7F00000000"},
+        {32, '-', "0", "0", "2147483647.5", ""},
+        {32, '-', "0", "0", "-2147483648.4999999", "0000008000000000"},
+        {32, '-', "-2147483648", "2147483647", "2147483647.4999999", ""},
+        {64, '+', "0", "18446744073709551615", "18446744073709551614.5", "FFFFFFFFFFFFFFFF"},
+        {64, '+', "0", "18446744073709551615", "18446744073709551615.4999", "FFFFFFFFFFFFFFFF"},
+        {64, '+', "0", "0", "18446744073709551614.4999999999999999999999", "FEFFFFFFFFFFFFFF"},
+        {64, '-', "0", "0", "9223372036854775805.5", "FEFFFFFFFFFFFF7F"},
+        {64, '-', "0", "0", "-9223372036854775806.5", "0100000000000080"},
+        // Every form the field reads, for whole numbers that no double holds.
+        {64, '-', "0", "0", "\u22129223372036854775807", "0100000000000080"},
+        {64, '-', "-9223372036854775808", "0", "\u22129223372036854775808.4999", ""},
+        {64, '-', "0", "0", "\u30009223372036854775806\u00A0", "FEFFFFFFFFFFFF7F"},
+        {64, '-', "0", "0", "\t+9223372036854775806 ", "FEFFFFFFFFFFFF7F"},
+        {64, '-', "0", "0", "9.223372036854775806e18", "FEFFFFFFFFFFFF7F"},
+        {64, '-', "0", "0", "92233720368547758060E-1", "FEFFFFFFFFFFFF7F"},
+        {64, '-', "0", "0", "0.00000000000000000000009223372036854775806e41", "FEFFFFFFFFFFFF7F"},
+        {64, '-', "0", "0", "-9223372036854775806.0", "0200000000000080"},
+        {64, '+', "0", "0", "1844674407370955161.4e1", "FEFFFFFFFFFFFFFF"},
+        {64, '+', "0", "0", "000018446744073709551614.", "FEFFFFFFFFFFFFFF"},
+        {64, '+', "0", "0", ".18446744073709551614e20", "FEFFFFFFFFFFFFFF"},
+        // Exponents far beyond any number, and digits far beyond a double's, cost no more than their text.
+        {64, '+', "0", "0", "1e999999999", ""},
+        {64, '+', "0", "0", "1e-999999999", "0000000000000000"},
+        {64, '+', "0", "0", "5e-1", "0100000000000000"},
+        {64, '+', "0", "0", "1e99999999999999999999", ""},
+        {64, '+', "0", "0", "0e99999999999999999999", "0000000000000000"},
+        {64, '+', "0", "0", "0.00e-99999999999999999999", "0000000000000000"},
+        {64, '+', "0", "0", "1e19", "0000E8890423C78A"},
+        {64, '+', "0", "0", "1e20", ""},
     };
     for (const auto& entry : cases) {
         DBC::Signal signal;
@@ -161,6 +214,85 @@ TEST(SignalEncoding, IntegersMeetTheBoundsExactly)
     EXPECT_EQ(bitsOfRaw(signal, std::numeric_limits<int64_t>::min()), 1ull << 63);
     signal.offset = 0.5;
     EXPECT_EQ(bitsOfPhysical(signal, "9223372036854775808", Bounds::Bits), ~0ull >> 1) << "held exactly only as raw";
+}
+
+TEST(SignalEncoding, WhatADoubleHoldsGoesOutAsBefore)
+{
+    // Before, every entry went through its double: held to the range, rounded half away from zero, held to the bits.
+    const auto asBefore = [](const DBC::Signal& signal, const QString& text,
+                             bool holdsRange) -> std::optional<uint64_t> {
+        const double physical = text.toDouble();
+        if (holdsRange && !(physical >= signal.minimum && physical <= signal.maximum))
+            return std::nullopt;
+        const double raw = std::round(signal.physicalToRawValue(physical));
+        const bool isSigned = signal.valueType == DBC::ValueType::Signed;
+        const double lowest = isSigned ? -std::ldexp(1, static_cast<int>(signal.bitSize) - 1) : 0;
+        const double beyond = std::ldexp(1, static_cast<int>(signal.bitSize) - (isSigned ? 1 : 0));
+        if (!(raw >= lowest && raw < beyond))
+            return std::nullopt;
+        const uint64_t mask = signal.bitSize == 64 ? ~0ull : (1ull << signal.bitSize) - 1;
+        return static_cast<uint64_t>(static_cast<int64_t>(raw)) & mask;
+    };
+    const char* const texts[] = {"0",
+                                 "-0",
+                                 "1",
+                                 "-1",
+                                 "0.5",
+                                 "-0.5",
+                                 "1.5",
+                                 "-2.5",
+                                 "12.7",
+                                 "-5.4",
+                                 "-100.25",
+                                 "-100.5",
+                                 "100.4",
+                                 "-100",
+                                 "100",
+                                 "127.5",
+                                 "-128.5",
+                                 "255",
+                                 "256",
+                                 "65535.5",
+                                 "2147483647",
+                                 "-2147483648.5",
+                                 "4503599627370495.5",
+                                 "9007199254740991",
+                                 "-9007199254740992",
+                                 "9007199254740992",
+                                 "1e3",
+                                 "-2.5E1",
+                                 "\u221242.5",
+                                 "\u300042 ",
+                                 "none",
+                                 "nan",
+                                 "inf"};
+    const struct {
+        uint32_t size;
+        char type;
+        double factor;
+        double offset;
+    } signals[] = {{8, '-', 1, 0},  {16, '+', 1, 0},   {32, '-', 1, 0},    {53, '+', 1, 0},   {64, '-', 1, 0},
+                   {64, '+', 1, 0}, {16, '+', 0.1, 0}, {8, '-', 0.5, -40}, {32, '-', 1, 0.5}, {64, '-', 2, 0}};
+    const std::pair<double, double> ranges[] = {{0, 0}, {-100, 100}, {-2.5, 2.5}, {0, 9007199254740991}};
+    for (const auto& [size, type, factor, offset] : signals) {
+        for (const auto& [minimum, maximum] : ranges) {
+            DBC::Signal signal;
+            signal.bitSize = size;
+            signal.valueType = DBC::ValueType{type};
+            signal.factor = factor;
+            signal.offset = offset;
+            signal.minimum = minimum;
+            signal.maximum = maximum;
+            for (const char* text : texts) {
+                for (const Bounds bounds : {Bounds::Bits, Bounds::BitsAndRange}) {
+                    const bool holdsRange = bounds == Bounds::BitsAndRange && (minimum != 0 || maximum != 0);
+                    EXPECT_EQ(bitsOfPhysical(signal, text, bounds), asBefore(signal, text, holdsRange))
+                        << size << type << " (" << factor << ',' << offset << ") [" << minimum << '|' << maximum << "] "
+                        << text << (holdsRange ? " in range" : "");
+                }
+            }
+        }
+    }
 }
 
 TEST(SignalEncoding, RawBoundsAreRoundedAndOrdered)

@@ -129,6 +129,15 @@ TEST_F(SendDialog, AnIntegerMeetsTheBitsOfItsSignalExactly)
     expectMessage(dialogs, "The entered value is out of range");
     EXPECT_EQ(count.text(MessageRow::Value), "18446744073709551615");
     EXPECT_TRUE(message().text(kDataColumn).startsWith("FF FF FF FF FF FF FF FF 00 "));
+
+    for (const auto& [typed, payload] : {std::pair{"18446744073709551614", "FE FF FF FF FF FF FF FF 00 "},
+                                         {"9007199254740992.5", "01 00 00 00 00 00 20 00 00 "}}) {
+        count.setText(MessageRow::Value, typed);
+        EXPECT_EQ(count.text(MessageRow::Value), typed);
+        EXPECT_TRUE(message().text(kDataColumn).startsWith(payload)) << typed;
+    }
+    EXPECT_EQ(count.text(MessageRow::RawValue), "0x20000000000001");
+    EXPECT_EQ(message().child(message().childCount() - 2)->text(2), "01");
 }
 
 TEST_F(SendDialog, WhatCannotBeSentFails)

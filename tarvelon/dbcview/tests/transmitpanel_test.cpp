@@ -176,6 +176,30 @@ TEST_F(TransmitPanel, OverlappingWideAndMisplacedSignals)
     EXPECT_EQ(list.rowCount(), 2);
 }
 
+TEST_F(TransmitPanel, AWholeNumberGoesOutAsTyped)
+{
+    dialogs.chooseFile(databaseFile("BO_ 1024 Exact: 8 Ecu\n"
+                                    " SG_ Big : 0|64@1- (1,0) [-9223372036854775808|9223372036854775807] \"\" Ecu\n"));
+    press(panel, "m_pLoadDBC");
+    expectMessage(dialogs, "Load successful");
+    add("Exact");
+    for (const auto& [typed, payload] : {std::pair{"9223372036854775806", "FE FF FF FF FF FF FF 7F "},
+                                         {"\u22129223372036854775807", "01 00 00 00 00 00 00 80 "},
+                                         {"-9223372036854775807.5", "00 00 00 00 00 00 00 80 "}}) {
+        enter(0, SignalTable::ActualValue, typed);
+        EXPECT_EQ(data(0), payload) << typed;
+    }
+    enter(0, SignalTable::ActualValue, "-9223372036854775808.4999");
+    expectMessage(dialogs, "The entered value is out of range");
+    EXPECT_EQ(values.item(0, SignalTable::RawValue)->text(), "8000000000000000");
+    EXPECT_EQ(data(0), "00 00 00 00 00 00 00 80 ");
+
+    add("Wide");
+    enter(0, SignalTable::ActualValue, "1.8446744073709551614e19");
+    EXPECT_EQ(values.item(0, SignalTable::RawValue)->text(), "FFFFFFFFFFFFFFFE");
+    EXPECT_EQ(data(1).left(24), "FE FF FF FF FF FF FF FF ");
+}
+
 TEST_F(TransmitPanel, TheSignalTableStaysWithItsRow)
 {
     add("Paged");
