@@ -16,6 +16,12 @@ struct landmark {
     quint8 alpha = 0;
 };
 
+/// A signal of a plot tile and the message that it is decoded from (DbcMessage::frameId()).
+struct PlottedSignal {
+    QString name;
+    quint32 messageId = 0;
+};
+
 /// One curve of a chart or plot tile.
 struct GRaph_data {
     int dataID = 0; ///< message identifier, without the kind

@@ -66,6 +66,14 @@ QString Window::label(const QString& name) const
     return child<QLabel>(name).text();
 }
 
+QStringList Window::properties() const
+{
+    QStringList rows;
+    for (QTreeWidgetItemIterator row(&child<QTreeWidget>("attributeTree")); *row; ++row)
+        rows << ((*row)->parent() ? (*row)->text(0) + '=' + (*row)->text(1) : (*row)->text(0));
+    return rows;
+}
+
 void Window::trigger(const QString& action) const
 {
     child<QAction>("action" + action).trigger();

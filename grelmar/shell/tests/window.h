@@ -34,6 +34,8 @@ protected:
     Page& page(int index = 0) const { return *book().pages().at(index); }
     QTreeWidget& signalTree() const { return child<QTreeWidget>("signalTree"); }
     QString label(const QString& name) const;
+    /// The property panel: group labels, and under each its rows as "label=value".
+    QStringList properties() const;
     void trigger(const QString& action) const;
 
     /// Adds a page and turns to it.

@@ -50,15 +50,6 @@ protected:
         });
         trigger("ViewSize");
     }
-
-    /// The property panel as "label=value" rows.
-    QStringList properties() const
-    {
-        QStringList rows;
-        for (QTreeWidgetItemIterator row(&child<QTreeWidget>("attributeTree")); *row; ++row)
-            rows << ((*row)->parent() ? (*row)->text(0) + '=' + (*row)->text(1) : (*row)->text(0));
-        return rows;
-    }
 };
 
 TEST_F(Workspace, PagesAreLimitedNumberedOnwardsAndClosedOnlyWhenStopped)

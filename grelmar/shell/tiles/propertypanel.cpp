@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QMap>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kMaxSignals = 15;
@@ -30,6 +32,13 @@ QString shortestText(double value)
     return value == 0 ? "0" : QString::number(value);
 }
 
+/// The message that a tile is bound to, while the tree lists it with the signal: of several messages with a signal
+/// of that name, the one that the tile decodes.
+std::optional<quint32> boundMessage(const SignalTree& tree, const QString& signalName, std::optional<quint32> bound)
+{
+    return bound && tree.listsSignal(*bound, signalName) ? bound : std::nullopt;
+}
+
 } // namespace
 
 PropertyPanel::PropertyPanel(QWidget* parent) : threewidget(parent)
@@ -39,9 +48,12 @@ PropertyPanel::PropertyPanel(QWidget* parent) : threewidget(parent)
     retranslate();
 }
 
-void PropertyPanel::RT_showProperty(const DbcPanel& dbc, const QString& signalName, const landmark& settings)
+void PropertyPanel::RT_showProperty(const DbcPanel& dbc, const QString& signalName, std::optional<quint32> messageId,
+                                    const landmark& settings)
 {
-    const std::optional<quint32> id = dbc.signalTree().findSignalItem(signalName);
+    std::optional<quint32> id = boundMessage(dbc.signalTree(), signalName, messageId);
+    if (!id)
+        id = dbc.signalTree().findSignalItem(signalName);
     if (!id) {
         RT_initProperty({noSignalGroup()}, settings);
         return;
@@ -52,13 +64,20 @@ void PropertyPanel::RT_showProperty(const DbcPanel& dbc, const QString& signalNa
     RT_initProperty({{QT_TR_NOOP("Signal information"), 0, rows}}, settings);
 }
 
-void PropertyPanel::RT_showPropertyS(const DbcPanel& dbc, const QStringList& signalNames, const landmark& settings)
+void PropertyPanel::RT_showPropertyS(const DbcPanel& dbc, QList<PlottedSignal> plotted, const landmark& settings)
 {
+    // By name, and signals of one name in the order of their curves; a signal plotted twice is shown once.
+    std::stable_sort(plotted.begin(), plotted.end(),
+                     [](const PlottedSignal& a, const PlottedSignal& b) { return a.name < b.name; });
     QList<Group> groups;
-    for (const QString& name : signalNames) {
-        const std::optional<quint32> id = dbc.signalTree().RT_Search(name);
-        if (!id || groups.size() == kMaxSignals)
+    QList<std::pair<QString, quint32>> shown;
+    for (const auto& [name, messageId] : plotted) {
+        std::optional<quint32> id = boundMessage(dbc.signalTree(), name, messageId);
+        if (!id)
+            id = dbc.signalTree().RT_Search(name);
+        if (!id || groups.size() == kMaxSignals || shown.contains({name, *id}))
             continue;
+        shown.append({name, *id});
         QList<Row> rows = signalRows(*id, *dbc.database()->findMessage(*id)->findSignal(name));
         rows.append(Row{QT_TR_NOOP("Change the ratio"), {}, QT_TR_NOOP("NO")});
         rows.append(Row{QT_TR_NOOP("Signal alias"), settings.text});

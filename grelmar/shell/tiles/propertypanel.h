@@ -4,7 +4,10 @@
 
 #include <QList>
 
+#include <optional>
+
 class DbcPanel;
+struct PlottedSignal;
 struct landmark;
 namespace DBC {
 struct Signal;
@@ -18,10 +21,11 @@ class PropertyPanel : public threewidget
 public:
     explicit PropertyPanel(QWidget* parent = nullptr);
 
-    /// For a value tile.
-    void RT_showProperty(const DbcPanel& dbc, const QString& signalName, const landmark& settings);
+    /// For a value tile, bound to the message `messageId` (DbcMessage::frameId()) where it is.
+    void RT_showProperty(const DbcPanel& dbc, const QString& signalName, std::optional<quint32> messageId,
+                         const landmark& settings);
     /// For a plot tile.
-    void RT_showPropertyS(const DbcPanel& dbc, const QStringList& signalNames, const landmark& settings);
+    void RT_showPropertyS(const DbcPanel& dbc, QList<PlottedSignal> plotted, const landmark& settings);
     /// Empties the panel until the next tile is clicked.
     void clearProperties();
 

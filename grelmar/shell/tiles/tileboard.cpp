@@ -58,8 +58,9 @@ ValueTile* TileBoard::createValueTile(Page& page, const ValueKind& kind, QPoint 
 
     connect(tile, &ValueTile::message, this,
             [this, &page, tile](const QString& signalName) { RT_Message(page, tile, signalName); });
-    connect(tile, &ValueTile::property, this, [this](const QString& signalName, const landmark* settings) {
-        m_properties.RT_showProperty(m_dbc, signalName, *settings);
+    connect(tile, &ValueTile::property, this, [this, &page, tile](const QString& signalName, const landmark* settings) {
+        const TileBinding* binding = page.bindingOf(tile);
+        m_properties.RT_showProperty(m_dbc, signalName, binding ? binding->messageId : std::nullopt, *settings);
     });
     connect(tile, &ValueTile::on_DeleteWidget, &page, &Page::forgetTile);
     return tile;
@@ -92,9 +93,10 @@ DataGraphS* TileBoard::createPlot(Page& page)
     page.tiles().plots.push_back(tile);
 
     connect(tile, &DataGraphS::GetScreenSize, this, [&page, tile] { tile->onViewableSize(page.visibleRect()); });
+    // The ranges are keyed by name, which does not tell the messages of one name apart.
     connect(tile, &DataGraphS::property, this,
-            [this](const QMap<QString, SignalRange>& ranges, const landmark* settings) {
-                m_properties.RT_showPropertyS(m_dbc, ranges.keys(), *settings);
+            [this, tile](const QMap<QString, SignalRange>&, const landmark* settings) {
+                m_properties.RT_showPropertyS(m_dbc, tile->plottedSignals(), *settings);
             });
     return tile;
 }

@@ -60,6 +60,14 @@ void DataGraphS::restoreSignals(const QString& name, std::optional<int> savedId,
     addSignalByName(name, savedId, savedExtended);
 }
 
+QList<PlottedSignal> DataGraphS::plottedSignals() const
+{
+    QList<PlottedSignal> plotted;
+    for (const auto& [number, curve] : ui->m_plotArea->curves())
+        plotted.append({curve.name, curve.messageId});
+    return plotted;
+}
+
 void DataGraphS::retranslate()
 {
     ui->retranslateUi(this);

@@ -23,6 +23,8 @@ public:
     /// Adds a saved signal: that of the message `savedId` if it has one of this name.
     void restoreSignals(const QString& name, std::optional<int> savedId = std::nullopt,
                         std::optional<bool> savedExtended = std::nullopt);
+    /// In the order of adding.
+    QList<PlottedSignal> plottedSignals() const;
     void retranslate() override;
 
 Q_SIGNALS:
