@@ -2,7 +2,7 @@
 
 judge.py dump LOG            one line a frame (error frames are none): milliseconds since the first, identifier, marks, channel, length, data
 judge.py copy LOG COPY       writes the frames again, in python-can's own form
-judge.py start LOG           the log's start, then one line a frame: its time; both in seconds since 1970
+judge.py start BLF           the log's start, then one line a frame: its time; both in seconds since 1970
 judge.py time LOG COPY       the frames a second at which it writes COPY and reads it back
 judge.py read LOG            the frames a second at which it reads LOG
 judge.py sample COUNT LOG... writes the same varied frames, error frames among them, into each LOG

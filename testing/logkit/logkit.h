@@ -36,7 +36,7 @@ QByteArray runPythonCan(const QStringList& arguments);
 /// The start that an ASC log's date line states, to the second; invalid when it states none.
 QDateTime ascStart(const QString& path);
 
-/// A log's start and the times of its frames as python-can reads them, in milliseconds since 1970.
+/// A BLF log's start and the times of its frames as python-can reads them, in milliseconds since 1970.
 struct StatedTimes {
     double start = 0;
     std::vector<double> frames;
