@@ -1,5 +1,8 @@
 #include "tarvelon/logs/recorder.h"
 
+#include "tarvelon/logs/writing/framefields.h"
+#include "tarvelon/logs/writing/frametime.h"
+
 #include <QDateTime>
 #include <QFile>
 
@@ -29,11 +32,23 @@ public:
         if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             return false;
         m_writer = LogWriter::create(m_format, m_file, LogDialect::Recording, m_source);
-        return m_writer->begin(QDateTime::currentDateTime()) && m_writer->flush();
+        m_opened = QDateTime::currentDateTime();
+        m_begun = false;
+        // CSV states no start, and shows its header at once.
+        return m_format != LogFormat::Csv || begin(m_opened);
     }
 
     bool write(FrameSpan frames, bool deviceStamps)
     {
+        if (!m_begun) {
+            // ASC and BLF state when their first frame came, which may be long before the file was chosen or long
+            // after it was opened. They hold no error frame.
+            const auto first = std::ranges::find_if(frames, [](const auto& frame) { return !isErrorFrame(frame); });
+            if (first == frames.end())
+                return true;
+            if (!begin(logStartOf(*first).value_or(m_opened)))
+                return false;
+        }
         while (!frames.empty()) {
             const FrameSpan batch = frames.first(std::min(kBatchSize, frames.size()));
             frames = frames.subspan(batch.size());
@@ -46,19 +61,28 @@ public:
 
     bool finish()
     {
-        const bool written = m_writer->finish();
+        // Without a frame the file states when it was opened.
+        const bool written = (m_begun || begin(m_opened)) && m_writer->finish();
         // A network drive may tell only now that it is full.
         m_file.close();
         return written && m_file.error() == QFileDevice::NoError;
     }
 
 private:
+    bool begin(const QDateTime& start)
+    {
+        m_begun = true;
+        return m_writer->begin(start) && m_writer->flush();
+    }
+
     QString m_path;
     LogFormat m_format;
     LogSource m_source;
     int m_count = 0;
     QFile m_file;
     std::unique_ptr<LogWriter> m_writer;
+    QDateTime m_opened;
+    bool m_begun = false;
 };
 
 } // namespace

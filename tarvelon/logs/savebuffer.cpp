@@ -25,8 +25,8 @@ SaveStatus saveWhole(const QString& path, Fill fill)
 /// An ASC log is dated by its first frame, a BLF log by the moment of saving.
 QDateTime startOf(LogFormat format, FrameSpan frames)
 {
-    const auto first = format == LogFormat::Asc && !frames.empty() ? wallClockOf(frames.front()) : std::nullopt;
-    return first ? QDateTime::fromMSecsSinceEpoch(*first) : QDateTime::currentDateTime();
+    const auto first = format == LogFormat::Asc && !frames.empty() ? logStartOf(frames.front()) : std::nullopt;
+    return first ? *first : QDateTime::currentDateTime();
 }
 
 } // namespace

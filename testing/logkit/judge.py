@@ -2,6 +2,7 @@
 
 judge.py dump LOG            one line a frame (error frames are none): milliseconds since the first, identifier, marks, channel, length, data
 judge.py copy LOG COPY       writes the frames again, in python-can's own form
+judge.py start BLF           the log's start, then one line a frame: its time; both in seconds since 1970
 judge.py time LOG COPY       the frames a second at which it writes COPY and reads it back
 judge.py read LOG            the frames a second at which it reads LOG
 judge.py sample COUNT LOG... writes the same varied frames, error frames among them, into each LOG
@@ -22,6 +23,13 @@ def dump(path):
         marks = (frame.is_extended_id, frame.is_remote_frame, frame.is_fd, frame.bitrate_switch, not frame.is_rx)
         print(round((frame.timestamp - start) * 1000), f"{frame.arbitration_id:X}", "".join(str(int(m)) for m in marks),
               frame.channel, frame.dlc, frame.data.hex())
+
+
+def start(path):
+    reader = can.LogReader(path)
+    print(f"{reader.start_timestamp:.6f}")
+    for frame in reader:
+        print(f"{frame.timestamp:.6f}")
 
 
 def write(frames, path):
@@ -73,4 +81,4 @@ def sample(count, *paths):
         write(frames, path)
 
 
-{"dump": dump, "copy": copy, "time": measure, "read": read_rate, "sample": sample}[sys.argv[1]](*sys.argv[2:])
+{"dump": dump, "start": start, "copy": copy, "time": measure, "read": read_rate, "sample": sample}[sys.argv[1]](*sys.argv[2:])

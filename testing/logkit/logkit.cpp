@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QProcess>
 
 #include <csignal>
@@ -141,6 +142,28 @@ QByteArray runPythonCan(const QStringList& arguments)
     if (!python.waitForFinished(-1) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
         throw std::runtime_error("python-can failed: " + python.readAllStandardError().toStdString());
     return python.readAllStandardOutput();
+}
+
+QDateTime ascStart(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString line = QString::fromLatin1(file.readLine()).trimmed();
+    if (!line.startsWith("date "))
+        return {};
+    return QLocale(QLocale::English).toDateTime(line.mid(5), "ddd MMM dd h:m:s AP yyyy");
+}
+
+StatedTimes statedTimes(const QString& path)
+{
+    const QList<QByteArray> lines = runPythonCan({"start", path}).split('\n');
+    StatedTimes times{.start = lines.value(0).toDouble() * 1000};
+    for (const QByteArray& line : lines.mid(1)) {
+        if (!line.isEmpty())
+            times.frames.push_back(line.toDouble() * 1000);
+    }
+    return times;
 }
 
 FileSizeLimit::FileSizeLimit(std::uint64_t bytes)

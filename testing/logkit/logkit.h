@@ -2,6 +2,7 @@
 
 #include "tarvelon/logs/logreader.h"
 
+#include <QDateTime>
 #include <QStringList>
 
 #include <array>
@@ -31,6 +32,16 @@ QString incompleteness(const QString& path);
 
 /// Runs testing/logkit/judge.py, which works logs with python-can, and gives its output. Throws when it fails.
 QByteArray runPythonCan(const QStringList& arguments);
+
+/// The start that an ASC log's date line states, to the second; invalid when it states none.
+QDateTime ascStart(const QString& path);
+
+/// A BLF log's start and the times of its frames as python-can reads them, in milliseconds since 1970.
+struct StatedTimes {
+    double start = 0;
+    std::vector<double> frames;
+};
+StatedTimes statedTimes(const QString& path);
 
 /// While it lives, writing fails beyond this size in every file, as it does on a full disk.
 class FileSizeLimit

@@ -13,13 +13,16 @@ constexpr Application kApplication{.id = 6, .major = 1, .minor = 0, .build = 1};
 constexpr int kCompressionLevel = 6;
 constexpr std::uint64_t kNanosecondsPerMillisecond = 1'000'000;
 
-SystemTime systemTimeOf(const QDateTime& moment)
+SystemTime systemTimeOf(const QDateTime& moment, bool withMilliseconds)
 {
     const QDate date = moment.date();
     const QTime time = moment.time();
     const auto u16 = [](int value) { return static_cast<std::uint16_t>(value); };
-    return {u16(date.year()), u16(date.month()),  u16(date.dayOfWeek() % 7), u16(date.day()),
-            u16(time.hour()), u16(time.minute()), u16(time.second())};
+    SystemTime system{u16(date.year()), u16(date.month()),  u16(date.dayOfWeek() % 7), u16(date.day()),
+                      u16(time.hour()), u16(time.minute()), u16(time.second())};
+    if (withMilliseconds)
+        system.milliseconds = u16(time.msec());
+    return system;
 }
 
 std::uint32_t identifierOf(const Ovix_CANFD_Data& frame)
@@ -65,7 +68,8 @@ bool BlfWriter::begin(const QDateTime& start)
 {
     return BLSetApplication(m_handle.get(), kApplication.id, kApplication.major, kApplication.minor,
                             kApplication.build) &&
-           BLSetMeasurementStartTime(m_handle.get(), systemTimeOf(start)) &&
+           // A recording states its start to the millisecond, a saved buffer to the second.
+           BLSetMeasurementStartTime(m_handle.get(), systemTimeOf(start, isRecording())) &&
            BLSetWriteOptions(m_handle.get(), kCompressionLevel, 0);
 }
 

@@ -9,6 +9,12 @@ std::optional<std::int64_t> wallClockOf(const Ovix_CANFD_Data& frame)
     return frame.receiveTime.epochMilliseconds();
 }
 
+std::optional<QDateTime> logStartOf(const Ovix_CANFD_Data& first)
+{
+    const auto wallClock = wallClockOf(first);
+    return wallClock ? std::optional(QDateTime::fromMSecsSinceEpoch(*wallClock)) : std::nullopt;
+}
+
 std::uint64_t ElapsedClock::advance(const Ovix_CANFD_Data& frame)
 {
     // Frames of several threads are queued slightly out of order. More than this means that the clock was set.
