@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <compare>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -162,19 +163,41 @@ std::optional<DecimalNumber> decimalOf(std::string_view text)
     return number;
 }
 
-/// Exact: the double's own value, every digit of it.
+/// Every digit of a finite double, or the shortest text that reads back as it.
+DecimalNumber decimalOf(double value, bool everyDigit)
+{
+    // No double has more than 767 significant digits; the rest is the sign, the point and an exponent of 3 digits.
+    constexpr int kAllDigits = 767;
+    std::array<char, kAllDigits + 16> text{};
+    char* const end = text.data() + text.size();
+    const auto written = everyDigit ? std::to_chars(text.data(), end, value, std::chars_format::scientific, kAllDigits)
+                                    : std::to_chars(text.data(), end, value);
+    return decimalOf(std::string_view(text.data(), written.ptr)).value();
+}
+
+/// Against a bound as the database's text most likely wrote it. A fraction of up to 15 significant digits reads back
+/// from its double as itself, so 12.7 stays 12.7. Any other bound is the double's own value, 2^63 for
+/// 9223372036854775807 among them, as the raw column holds it.
 std::partial_ordering operator<=>(const DecimalNumber& number, double bound)
 {
     if (std::isnan(bound))
         return std::partial_ordering::unordered;
     if (std::isinf(bound))
         return bound > 0 ? std::partial_ordering::less : std::partial_ordering::greater;
-    // No double has more than 767 significant digits; the rest is the sign, the point and an exponent of 3 digits.
-    constexpr int kAllDigits = 767;
-    std::array<char, kAllDigits + 16> text{};
-    const auto written =
-        std::to_chars(text.data(), text.data() + text.size(), bound, std::chars_format::scientific, kAllDigits);
-    return number <=> decimalOf(std::string_view(text.data(), written.ptr)).value();
+    const DecimalNumber shortest = decimalOf(bound, false);
+    if (bound != std::trunc(bound) && shortest.digits.size() <= size_t{std::numeric_limits<double>::digits10})
+        return number <=> shortest;
+    return number <=> decimalOf(bound, true);
+}
+
+/// A typed number that its double holds exactly, or a fraction that its double reads back as, is held to the range
+/// through that double, as ever, so 12.7 meets a bound of 12.7; a number of more digits is held to it exactly.
+bool isInRange(const DBC::Signal& signal, const DecimalNumber& number, double physical)
+{
+    const bool isFraction = number.point < static_cast<int64_t>(number.digits.size());
+    if ((number <=> decimalOf(physical, true)) == 0 || (isFraction && (number <=> decimalOf(physical, false)) == 0))
+        return physical >= signal.minimum && physical <= signal.maximum;
+    return number >= signal.minimum && number <= signal.maximum;
 }
 
 /// Half away from zero; nothing when that lies beyond 64 bits.
@@ -212,9 +235,10 @@ std::optional<DecimalNumber> typedNumberOf(const QString& text)
 
 /// Where the raw value is the physical one, the typed number itself is held to the range, and its rounding to the
 /// bits; that rounding is what goes out. A double would round some numbers of more digits onto or past a bound.
-std::optional<uint64_t> bitsOfTypedNumber(const DBC::Signal& signal, const DecimalNumber& number, bool holdsRange)
+std::optional<uint64_t> bitsOfTypedNumber(const DBC::Signal& signal, const DecimalNumber& number, double physical,
+                                          bool holdsRange)
 {
-    if (holdsRange && !(number >= signal.minimum && number <= signal.maximum))
+    if (holdsRange && !isInRange(signal, number, physical))
         return std::nullopt;
     const auto rounded = roundedOf(number);
     if (!rounded || !fitsInBits(signal, *rounded))
@@ -227,11 +251,11 @@ std::optional<uint64_t> bitsOfTypedNumber(const DBC::Signal& signal, const Decim
 std::optional<uint64_t> bitsOfPhysical(const DBC::Signal& signal, const QString& text, Bounds bounds)
 {
     const bool holdsRange = bounds == Bounds::BitsAndRange && hasRange(signal);
+    const double physical = text.toDouble();
     if (signal.factor == 1 && signal.offset == 0) {
         if (const auto number = typedNumberOf(text))
-            return bitsOfTypedNumber(signal, *number, holdsRange);
+            return bitsOfTypedNumber(signal, *number, physical, holdsRange);
     }
-    const double physical = text.toDouble();
     if (holdsRange && !(physical >= signal.minimum && physical <= signal.maximum))
         return std::nullopt;
     return bitsOfWholeNumber(signal, std::round(signal.physicalToRawValue(physical)));

@@ -14,8 +14,9 @@
 enum class Bounds { Bits, BitsAndRange };
 
 /// Rounds half away from zero; a text that is no number counts as 0. For a signal whose factor is 1 and offset 0 the
-/// typed number, in whatever form it is written, is compared with the range exactly, and its exact rounding with the
-/// bits, also where a double cannot tell it from its neighbours; that rounding is what the bits hold.
+/// typed number, in whatever form it is written, is compared with the range exactly where it has more digits than its
+/// double holds, and its exact rounding with the bits, also where a double cannot tell it from its neighbours; that
+/// rounding is what the bits hold.
 std::optional<uint64_t> bitsOfPhysical(const DBC::Signal& signal, const QString& text, Bounds bounds);
 /// The hexadecimal text is the bits themselves; a text that is no number counts as 0.
 std::optional<uint64_t> bitsOfRawText(const DBC::Signal& signal, const QString& text);
