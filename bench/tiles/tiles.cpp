@@ -49,6 +49,7 @@ public:
     bool bindingAccepted() const override { return true; }
     bool isReceiving(const QWidget*) const override { return true; }
     DbcDatabasePtr database() const override { return m_database; }
+    std::optional<quint32> boundMessage(const QWidget*) const override { return std::nullopt; }
 
 private:
     DbcDatabasePtr m_database;

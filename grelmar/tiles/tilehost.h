@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <memory>
+#include <optional>
 
 class DbcDatabase;
 class QWidget;
@@ -17,4 +20,6 @@ public:
     virtual bool isReceiving(const QWidget* page) const = 0;
     /// The loaded DBC file, or null.
     virtual std::shared_ptr<const DbcDatabase> database() const = 0;
+    /// The message (DbcMessage::frameId()) whose signal a value tile shows, once it is bound to one.
+    virtual std::optional<quint32> boundMessage(const QWidget* tile) const = 0;
 };

@@ -3,7 +3,9 @@
 #include "grelmar/tiles/value/datadashboard.h"
 #include "grelmar/tiles/value/datanumshow.h"
 #include "grelmar/tiles/value/valuetile.h"
+#include "widgets/digitaldashboardwidget.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -48,6 +50,11 @@ protected:
         return found.join('|');
     }
 
+    static QString unitOf(const QWidget& numberTile)
+    {
+        return testkit::child<QLineEdit>(numberTile, "m_unitEdit").text();
+    }
+
     QStringList groupLabels() const { return properties().filter(QRegExp("^Signal( \\d+)? information$")); }
 
     /// The page's value tiles from left to right.
@@ -90,6 +97,30 @@ TEST_F(Tracks, EachTileShowsTheSignalOfItsOwnMessage)
     EXPECT_EQ(groupRows("Signal 2 information"), QString(kTrackRows[1]));
 }
 
+TEST_F(Tracks, EachTileTakesTheUnitAndRangeOfItsOwnMessage)
+{
+    loadDbc(testkit::path("tracks.dbc"));
+    addPage();
+    auto& number = addTile<DataNumShow>("DataShow");
+    auto& dial = addTile<DataDashBoard>("DashBoard");
+    const auto& gauge = testkit::child<DigitalDashboardWidget>(dial);
+    // Of the name alone, the number tile would take the unit of the last track and the dial that of the first.
+    const struct {
+        const char* message;
+        const char* unit;
+        double minimum, maximum;
+    } tracks[] = {{"Track0", "m", 0, 6553.5}, {"Track2", "cm", -10, 2037.5}, {"Track1", "dm", -5, 4090.75}};
+    for (const auto& track : tracks) {
+        SCOPED_TRACE(track.message);
+        drop(number, track.message, "LONG_DIST");
+        EXPECT_EQ(unitOf(number), QString(track.unit));
+        EXPECT_TRUE(groupRows("Signal information").endsWith(QString("|Unit=") + track.unit));
+        drop(dial, track.message, "LONG_DIST");
+        EXPECT_EQ(std::tuple(gauge.picture().title, gauge.minimum(), gauge.maximum()),
+                  std::tuple(QString(track.unit), track.minimum, track.maximum));
+    }
+}
+
 TEST_F(Tracks, AProjectWithoutTheMessageReadsAsBefore)
 {
     // A tile saved without its message, one saved with it, and a curve, which has always kept its message's number.
@@ -108,8 +139,10 @@ TEST_F(Tracks, AProjectWithoutTheMessageReadsAsBefore)
 
     clickTile(*valueTiles()[0]);
     EXPECT_EQ(groupRows("Signal information"), QString(kTrackRows[0]));
+    EXPECT_EQ(unitOf(*valueTiles()[0]), "m");
     clickTile(*valueTiles()[1]);
     EXPECT_EQ(groupRows("Signal information"), QString(kTrackRows[2]));
+    EXPECT_EQ(unitOf(*valueTiles()[1]), "cm");
     clickTile(child<DataGraphS>());
     EXPECT_EQ(groupLabels(), QStringList{"Signal 1 information"});
     EXPECT_EQ(groupRows("Signal 1 information"), QString(kTrackRows[1]));

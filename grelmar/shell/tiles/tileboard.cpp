@@ -156,6 +156,15 @@ DbcDatabasePtr TileBoard::database() const
     return m_dbc.database();
 }
 
+std::optional<quint32> TileBoard::boundMessage(const QWidget* tile) const
+{
+    for (Page* page : m_pages.pages()) {
+        if (const TileBinding* binding = page->bindingOf(tile))
+            return binding->messageId;
+    }
+    return std::nullopt;
+}
+
 void TileBoard::retranslate()
 {
     for (CurveTile* tile : m_pages.findChildren<CurveTile*>())

@@ -44,6 +44,7 @@ public:
     bool bindingAccepted() const override { return m_bindAccepted; }
     bool isReceiving(const QWidget* canvas) const override;
     std::shared_ptr<const DbcDatabase> database() const override;
+    std::optional<quint32> boundMessage(const QWidget* tile) const override;
 
     /// Has the tiles word their texts in the current language.
     void retranslate();

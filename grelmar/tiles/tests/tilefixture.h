@@ -23,6 +23,7 @@ protected:
     bool bindingAccepted() const override { return !receiving; }
     bool isReceiving(const QWidget* canvas) const override { return receiving && canvas == &page; }
     DbcDatabasePtr database() const override { return loaded; }
+    std::optional<quint32> boundMessage(const QWidget*) const override { return std::nullopt; }
 
     template <typename T>
     T& add()

@@ -29,6 +29,12 @@ QList<ValueTile::Scale> ValueTile::scales() const
     const DbcDatabasePtr database = host().database();
     if (!database)
         return {};
+    // Of several messages with a signal of this name, that of the bound one is the signal that the tile shows.
+    if (const std::optional<quint32> bound = host().boundMessage(this)) {
+        const DbcMessage* message = database->findMessage(*bound);
+        if (const DBC::Signal* signal = message ? message->findSignal(m_signalName) : nullptr)
+            return {{SignalRange::of(*signal), QString::fromStdString(signal->unit)}};
+    }
     QList<Scale> found;
     for (const auto& [id, message] : database->messages()) {
         if (const DBC::Signal* signal = message.findSignal(m_signalName))

@@ -35,7 +35,7 @@ protected:
 
     ValueTile(const TileHost& host, QWidget* page, QString kind);
 
-    /// Of the signals that bear the tile's signal name, in the database's order.
+    /// That of the bound message, else those that bear the tile's signal name, in the database's order.
     QList<Scale> scales() const;
 
     virtual QLineEdit* titleEdit() const = 0;
