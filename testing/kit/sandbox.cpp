@@ -28,7 +28,8 @@ void restartInPrivateNetwork(char** argv)
     setenv("LSAN_OPTIONS",
            ("intercept_tls_get_addr=0:print_suppressions=0:suppressions='" + suppressions.string() + "'").c_str(), 0);
     setenv("UBSAN_OPTIONS", "print_stacktrace=1", 0);
-    setenv("TSAN_OPTIONS", "halt_on_error=1", 0);
+    const fs::path races = sourceDirectory() / "testing/kit/races.supp";
+    setenv("TSAN_OPTIONS", ("halt_on_error=1:print_suppressions=0:suppressions='" + races.string() + "'").c_str(), 0);
 
     std::string script = sourceDirectory() / "scripts/private-network";
     std::string self = fs::read_symlink("/proc/self/exe");

@@ -52,8 +52,9 @@ TEST_F(Composer, SendsOneFrameOrABroadcastTransfer)
 TEST_F(Composer, SendsPacketsOnlyAfterAFreshClearToSend)
 {
     const std::vector<quint8> clearToSend{0x11, 1, 1, 0xFF, 0xFF, 0, 0xEF, 0};
-    bool peerIsReady = false;
-    // On the dispatcher's thread, so that a busy GUI thread cannot make the answers late.
+    int requestsToSend = 0;
+    // On the dispatcher's thread, so that a busy GUI thread cannot make the answers late. The peer is ready from the
+    // second request on: a flag set by the test could reach the answers to the first.
     QObject::connect(window.get(), &J1939transmit::signalSendJ1939,
                      [&](quint32, quint32, quint8, quint8, const Ovix_CANFD_Transmit_Data& frame) {
                          if (frame.data[0] != j1939::RequestToSend)
@@ -62,7 +63,7 @@ TEST_F(Composer, SendsPacketsOnlyAfterAFreshClearToSend)
                          receive(0x18EC0221, clearToSend);
                          receive(0x18EC0121, {0x11, 0, 1, 0xFF, 0xFF, 0, 0xEF, 0});
                          receive(0x18EC0121, {0x11, 1, 1, 0x00, 0xFF, 0, 0xEF, 0});
-                         if (peerIsReady)
+                         if (++requestsToSend > 1)
                              receive(0x18EC0121, clearToSend);
                      });
     const QString request = "D8EC2101 10 14 00 03 FF 00 EF 00";
@@ -72,7 +73,6 @@ TEST_F(Composer, SendsPacketsOnlyAfterAFreshClearToSend)
     click("pushButton");
     EXPECT_EQ(takeSent(1), QStringList{request});
 
-    peerIsReady = true;
     click("pushButton");
     EXPECT_EQ(takeSent(4), QStringList({request, "D8EB2101 01 01 00 00 00 00 00 00", "D8EB2101 02 00 00 00 00 00 00 00",
                                         "D8EB2101 03 00 00 00 00 00 00 FF"}));

@@ -173,7 +173,8 @@ TEST_F(RecorderTest, TextReachesTheFileAtOnceAndFollowsTheTimeMode)
     const auto frames = testkit::mixedFrames(1);
     ASSERT_TRUE(recorder.start("a.csv", {}));
     feed.offer(frames);
-    ASSERT_TRUE(testkit::eventually([] { return readLog("a.csv").size() == 1; }));
+    // The heading and one row, counted as lines: no log reader runs beside the writer.
+    ASSERT_TRUE(testkit::eventually([] { return testkit::readFile("a.csv").count('\n') == 2; }));
     recorder.setDeviceStamps(true);
     feed.offer(frames);
     recorder.stop();
