@@ -177,9 +177,13 @@ bool DeviceSession::finishWork()
         showNotice(m_mainWindow, tr("Please stop sending data first"));
         return false;
     }
-    for (ChannelWidget* window : m_workArea.allWindows())
-        window->stopRealTimeSave();
+    stopChannels();
     return true;
+}
+
+void DeviceSession::stopChannels()
+{
+    ChannelWidget::stopAllThreads(m_workArea.allWindows());
 }
 
 void DeviceSession::retranslate()
