@@ -111,6 +111,10 @@
         <source>Channel</source>
         <translation>通道</translation>
     </message>
+    <message>
+        <source>Real time save (completing the file...)</source>
+        <translation>实时保存（正在写完文件...）</translation>
+    </message>
 </context>
 <context>
     <name>ChannelWidget</name>
