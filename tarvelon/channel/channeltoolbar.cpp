@@ -207,8 +207,7 @@ void ChannelToolBar::setRealTimeSaveCompleting(bool completing)
 
 void ChannelToolBar::setRealTimeSaveLabel()
 {
-    m_realTimeSaveLabel->setText(
-        ' ' + (m_completing ? tr("Real time save (completing the file...)") : tr("Real time save")) + ' ');
+    m_realTimeSaveLabel->setText(' ' + (m_completing ? tr("Completing file...") : tr("Real time save")) + ' ');
 }
 
 void ChannelToolBar::keepTranslated(std::function<void()> setText)

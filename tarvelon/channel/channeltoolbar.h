@@ -23,7 +23,7 @@ public:
     // Neither emits the switch's signal.
     void setPauseSwitch(bool on);
     void setRealTimeSaveSwitch(bool on);
-    /// The switch's label tells that a stopped recording's file is still being completed.
+    /// In place of its name, the switch's label tells that a stopped recording's file is still being completed.
     void setRealTimeSaveCompleting(bool completing);
 
 Q_SIGNALS:

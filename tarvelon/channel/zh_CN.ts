@@ -112,8 +112,8 @@
         <translation>通道</translation>
     </message>
     <message>
-        <source>Real time save (completing the file...)</source>
-        <translation>实时保存（正在写完文件...）</translation>
+        <source>Completing file...</source>
+        <translation>正在写完文件...</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,11 @@ void DeviceSession::retranslate()
     m_status.setText(isOpen() && !m_deviceGone ? tr("Device connected") : tr("Device not connected"));
 }
 
+void DeviceSession::showFilesCompleting()
+{
+    m_status.setText(tr("Completing the recordings' files..."));
+}
+
 void DeviceSession::registerDeviceNotification()
 {
     m_devicePath = driver().devicePath().toUpper();

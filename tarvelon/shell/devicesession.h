@@ -42,6 +42,8 @@ public:
     /// hold; their files are then completed on their writers' threads (CompletingFiles).
     void stopChannels();
     void retranslate();
+    /// For the program's end, which waits for the recordings' files once the adapter is closed.
+    void showFilesCompleting();
 
 Q_SIGNALS:
     void stateChanged(const DeviceState& state);

@@ -162,6 +162,7 @@ void Tarvelon::closeEvent(QCloseEvent* event)
     if (!isDone() && !loggingOut) {
         m_ending = true;
         event->ignore();
+        endWhenDone();
     }
 }
 
@@ -172,8 +173,12 @@ bool Tarvelon::isDone() const
 
 void Tarvelon::endWhenDone()
 {
-    if (m_ending && isDone())
+    if (!m_ending)
+        return;
+    if (isDone())
         afterDialogs(this, [this] { close(); });
+    else if (!m_device->isClosing())
+        m_device->showFilesCompleting();
 }
 
 void Tarvelon::endWithoutClose()

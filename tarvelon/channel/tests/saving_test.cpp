@@ -138,7 +138,7 @@ TEST_F(SavingTest, SwitchedOffItCompletesAFileThatIsBehindWhileTheWindowAnswers)
     testkit::click(recordSwitch());
     ASSERT_TRUE(testkit::waitFor([this] { return !window->isRealTimeSaving(); }));
     EXPECT_TRUE(window->isCompletingFile());
-    EXPECT_EQ(label(), " Real time save (completing the file...) ");
+    EXPECT_EQ(label(), " Completing file... ");
 
     // A recording meanwhile, and frames between the two, stay apart from it.
     receive({Frame::classic(0x1)});

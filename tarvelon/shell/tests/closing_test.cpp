@@ -125,7 +125,8 @@ TEST_F(Closing, TheEndStopsEveryChannelAtOnceAndWaitsForEveryFile)
         return channel(0).frameCounts().second == kFrameCount && channel(1).frameCounts().second == kFrameCount;
     }));
     window->close();
-    ASSERT_TRUE(waitFor([&] { return !isDeviceOpen(); }));
+    ASSERT_TRUE(waitFor([&] { return label("statusText") == "Completing the recordings' files..."; }));
+    EXPECT_FALSE(isDeviceOpen());
     EXPECT_TRUE(window->isVisible());
     // The second channel's recording ended with the first's, whose file has still to be written.
     EXPECT_EQ(incompleteness(path("second.csv")), "");
