@@ -187,6 +187,8 @@ void Tarvelon::endWithoutClose()
     FilterDialog::emptyChannelFiles();
     saveLanguage();
     m_device->stopChannels();
+    if (!CompletingFiles::instance().isEmpty())
+        m_device->showFilesCompleting();
     CompletingFiles::instance().waitAnswering();
 }
 
