@@ -275,11 +275,10 @@ void CompletingFiles::wait()
 
 void CompletingFiles::waitAnswering()
 {
-    QEventLoop loop;
-    connect(this, &CompletingFiles::completed, &loop, &QEventLoop::quit);
+    // Not an event loop of its own: a request to quit, as a repeated terminate signal is, would end it at once.
+    while (!isEmpty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     release();
-    if (!isEmpty())
-        loop.exec();
 }
 
 void CompletingFiles::add(std::shared_ptr<RecordingFile> file)
