@@ -142,13 +142,14 @@ TEST_F(SavingTest, SwitchedOffItCompletesAFileThatIsBehindWhileTheWindowAnswers)
 
     // A recording meanwhile, and frames between the two, stay apart from it.
     receive({Frame::classic(0x1)});
-    startRecording("next.csv");
+    startRecording("next.asc");
     receive(three);
     testkit::click(recordSwitch());
     ASSERT_TRUE(testkit::waitFor([this] { return !window->isRealTimeSaving(); }));
     receive({Frame::classic(0x2)});
-    ASSERT_TRUE(testkit::waitFor([] { return testkit::incompleteness("next.csv").isEmpty(); }));
-    EXPECT_EQ(identifiers("next.csv"), threeIds);
+    // Its trailer ends it.
+    ASSERT_TRUE(testkit::waitFor([] { return testkit::incompleteness("next.asc").isEmpty(); }));
+    EXPECT_EQ(identifiers("next.asc"), threeIds);
     EXPECT_TRUE(window->isCompletingFile());
     EXPECT_FALSE(recordSwitch().isChecked());
 

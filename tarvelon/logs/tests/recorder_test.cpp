@@ -250,7 +250,7 @@ TEST_F(RecorderTest, AFullDiskEndsTheRecordingAndKeepsWhatWasWritten)
 // The drive takes nothing until the end, so the writer is behind by nearly every frame when the recording stops.
 TEST_F(RecorderTest, StopsAtOnceAndCompletesAFileThatIsBehindApartFromTheNextRecording)
 {
-    int completions = 0;
+    std::atomic<int> completions = 0;
     QObject::connect(
         &recorder, &Recorder::completed, &recorder, [&] { ++completions; }, Qt::DirectConnection);
     std::optional<testkit::SlowDrive> drive(std::in_place, "slow.asc", "slow-drive.asc", 0);
@@ -263,12 +263,15 @@ TEST_F(RecorderTest, StopsAtOnceAndCompletesAFileThatIsBehindApartFromTheNextRec
     feed.offer(numberedFrames(20'000, 10));
 
     // A new recording while the first is completing takes only what comes from then on, into its own file.
+    int completed = 0;
     for (const char* next : {"next.csv", "last.blf"}) {
         ASSERT_TRUE(recorder.start(next, {}));
         feed.offer(numberedFrames(30'000, 500));
         recorder.stop();
         feed.offer(numberedFrames(40'000, 10));
-        ASSERT_TRUE(testkit::eventually([next] { return testkit::incompleteness(next).isEmpty(); })) << next;
+        ASSERT_TRUE(testkit::eventually([&] { return completions == completed + 1; })) << next;
+        ++completed;
+        EXPECT_EQ(testkit::incompleteness(next), "") << next;
         const auto entries = readLog(next);
         ASSERT_EQ(entries.size(), 500u) << next;
         for (std::uint32_t n = 0; n < 500; ++n)

@@ -45,9 +45,9 @@ protected:
         }));
     }
 
-    void startRecording(ChannelWidget& recorded, const QString& file)
+    void startRecording(ChannelWidget& recorded, const QString& file, const QString& format = "CSV")
     {
-        dialogs.chooseFile(path(file), "CSV");
+        dialogs.chooseFile(path(file), format);
         click(child<SwitchButton>(recorded, "realTimeSaveSwitch"));
         ASSERT_TRUE(waitFor([&] { return QFile::exists(path(file)); }));
     }
@@ -118,7 +118,7 @@ TEST_F(Closing, TheEndStopsEveryChannelAtOnceAndWaitsForEveryFile)
     constexpr uint kFrameCount = 5000;
     std::optional<SlowDrive> drive(std::in_place, path("slow.csv"), path("slow-drive.csv"), 0);
     startRecording(channel(0), "slow.csv");
-    startRecording(channel(1), "second.csv");
+    startRecording(channel(1), "second.asc", "ASC");
     for (int index : {0, 1})
         adapter->inject(index, std::vector(kFrameCount, sim::Frame::classic(0x123, {1})));
     ASSERT_TRUE(waitFor([&] {
@@ -129,7 +129,7 @@ TEST_F(Closing, TheEndStopsEveryChannelAtOnceAndWaitsForEveryFile)
     EXPECT_FALSE(isDeviceOpen());
     EXPECT_TRUE(window->isVisible());
     // The second channel's recording ended with the first's, whose file has still to be written.
-    EXPECT_EQ(incompleteness(path("second.csv")), "");
+    ASSERT_TRUE(waitFor([] { return incompleteness(path("second.asc")).isEmpty(); }));
     EXPECT_EQ(drive->bytesRead(), 0u);
     EXPECT_FALSE(CompletingFiles::instance().isEmpty());
 
@@ -137,10 +137,9 @@ TEST_F(Closing, TheEndStopsEveryChannelAtOnceAndWaitsForEveryFile)
     ASSERT_TRUE(waitFor([&] { return !window->isVisible(); }));
     EXPECT_TRUE(CompletingFiles::instance().isEmpty());
     ASSERT_TRUE(waitFor([&] { return drive->isDone(); }));
-    for (const char* file : {"slow-drive.csv", "second.csv"}) {
-        EXPECT_EQ(incompleteness(path(file)), "") << file;
-        EXPECT_EQ(readFile(file).count("0x00000123"), int{kFrameCount}) << file;
-    }
+    EXPECT_EQ(incompleteness(path("slow-drive.csv")), "");
+    EXPECT_EQ(readFile("slow-drive.csv").count("0x00000123"), int{kFrameCount});
+    EXPECT_EQ(readLog(path("second.asc")).size(), kFrameCount);
 }
 
 TEST_F(Closing, AfterARefusedRemovalNeedsNoAdapter)
