@@ -1,11 +1,13 @@
 // The whole analyser under load: eight channels of a simulated USB adapter, with all eight tables on screen.
 
 #include "bench/analyser/dialoggrowth.h"
+#include "bench/analyser/stopgap.h"
 #include "bench/analyser/termination.h"
 #include "bench/kit/benchkit.h"
 #include "tarvelon/channel/channelwidget.h"
 #include "tarvelon/channel/table/columns.h"
 #include "tarvelon/logs/logreader.h"
+#include "tarvelon/logs/recorder.h"
 #include "tarvelon/shell/mainmenus.h"
 #include "tarvelon/shell/tarvelon.h"
 #include "testing/analyserkit/opendevice.h"
@@ -111,6 +113,7 @@ public:
     {
         for (ChannelWidget* channel : channels)
             channel->stopRealTimeSave();
+        CompletingFiles::instance().wait();
         std::uint64_t count = 0;
         for (const ChannelWidget* channel : channels) {
             const auto reader = LogReader::create(logPath(channel));
@@ -213,4 +216,5 @@ int main(int argc, char** argv)
         measureCeiling(adapter, analyser);
     }
     measureDialogGrowth(adapter);
+    measureStopGap(adapter);
 }

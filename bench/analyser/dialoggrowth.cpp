@@ -1,10 +1,11 @@
 #include "bench/analyser/dialoggrowth.h"
 
+#include "bench/analyser/openedchannel.h"
 #include "bench/kit/benchkit.h"
 #include "tarvelon/channel/channelwidget.h"
 #include "tarvelon/logs/logreader.h"
+#include "tarvelon/logs/recorder.h"
 #include "tarvelon/shell/tarvelon.h"
-#include "testing/analyserkit/opendevice.h"
 #include "testing/endtoend/odometer.h"
 #include "testing/qtkit/dialogs.h"
 #include "testing/simulator/simulator.h"
@@ -53,14 +54,7 @@ void measureDialogGrowth(sim::Adapter& adapter)
     testkit::writeFile("Config.ini", "[Language]\nValue=1\n[OpenDevice]\nDeviceType=3\n");
     testkit::Dialogs dialogs;
     Tarvelon window;
-    window.resize(1920, 1080);
-    window.show();
-    testkit::openDevice(window, dialogs);
-    ChannelWidget* channel = nullptr;
-    for (ChannelWidget* candidate : window.findChildren<ChannelWidget*>())
-        channel = candidate->channelIndex() == 0 ? candidate : channel;
-    if (!channel)
-        throw std::runtime_error("the analyser did not open the adapter");
+    ChannelWidget* channel = &openedChannel(window, dialogs);
 
     sim::Stream traffic = adapter.stream(0, {.perSecond = kRate}, testkit::odometerFrame);
     bench::runEventLoop(kSettling);
@@ -86,6 +80,7 @@ void measureDialogGrowth(sim::Adapter& adapter)
     (void)testkit::waitFor([&] { return channel->frameCounts().second == sent; }, 5s);
     bench::runEventLoop(100ms);
     channel->stopRealTimeSave();
+    CompletingFiles::instance().wait();
 
     // The recording holds the newest frames up to the last, and the window named those that it lacks: the frames
     // that came from the click on, which was a moment after `beforeClick`.

@@ -40,7 +40,9 @@ ChannelToolBar::ChannelToolBar(QWidget* parent) : QToolBar(parent)
     m_pauseSwitch = addSwitch(QT_TR_NOOP("Pause/Display"), "pauseSwitch");
     m_pauseSwitch->setState(true);
     connect(m_pauseSwitch, &SwitchButton::checkedChanged, this, &ChannelToolBar::pauseDisplay);
-    m_realTimeSaveSwitch = addSwitch(QT_TR_NOOP("Real time save"), "realTimeSaveSwitch");
+    m_realTimeSaveSwitch = addSwitch(QT_TR_NOOP("Real time save"), "realTimeSaveSwitch", &m_realTimeSaveLabel);
+    m_realTimeSaveLabel->setObjectName("realTimeSaveLabel");
+    keepTranslated([this] { setRealTimeSaveLabel(); });
     connect(m_realTimeSaveSwitch, &SwitchButton::checkedChanged, this, &ChannelToolBar::realTimeSave);
 
     addMenuButton(
@@ -129,10 +131,13 @@ void ChannelToolBar::addMenuButton(QMenu* menu)
     addSeparator();
 }
 
-SwitchButton* ChannelToolBar::addSwitch(const char* text, const QString& objectName)
+SwitchButton* ChannelToolBar::addSwitch(const char* text, const QString& objectName, QLabel** labelOut)
 {
     auto* label = new QLabel;
-    keepTranslated([label, text] { label->setText(' ' + tr(text) + ' '); });
+    if (labelOut)
+        *labelOut = label;
+    else
+        keepTranslated([label, text] { label->setText(' ' + tr(text) + ' '); });
     addWidget(label);
     auto* button = new SwitchButton;
     button->setObjectName(objectName);
@@ -191,6 +196,18 @@ void ChannelToolBar::setPauseSwitch(bool on)
 void ChannelToolBar::setRealTimeSaveSwitch(bool on)
 {
     m_realTimeSaveSwitch->setState(on);
+}
+
+void ChannelToolBar::setRealTimeSaveCompleting(bool completing)
+{
+    m_completing = completing;
+    setRealTimeSaveLabel();
+    fitButtons();
+}
+
+void ChannelToolBar::setRealTimeSaveLabel()
+{
+    m_realTimeSaveLabel->setText(' ' + (m_completing ? tr("Completing file...") : tr("Real time save")) + ' ');
 }
 
 void ChannelToolBar::keepTranslated(std::function<void()> setText)

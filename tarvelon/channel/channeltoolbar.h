@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+class QLabel;
 class QMenu;
 class QStandardItemModel;
 class SwitchButton;
@@ -22,6 +23,8 @@ public:
     // Neither emits the switch's signal.
     void setPauseSwitch(bool on);
     void setRealTimeSaveSwitch(bool on);
+    /// In place of its name, the switch's label tells that a stopped recording's file is still being completed.
+    void setRealTimeSaveCompleting(bool completing);
 
 Q_SIGNALS:
     void clearContent();
@@ -65,7 +68,8 @@ private:
     QMenu* makeMenu(Entry entry);
     QAction* addButton(Entry entry);
     void addMenuButton(QMenu* menu);
-    SwitchButton* addSwitch(const char* text, const QString& objectName);
+    SwitchButton* addSwitch(const char* text, const QString& objectName, QLabel** label = nullptr);
+    void setRealTimeSaveLabel();
     QMenu* makeDisplayMenu();
     /// A menu that reports the position of the chosen entry. With `checked`, the entries exclude each other.
     QMenu* makeChoice(Entry title, std::initializer_list<Entry> entries, std::function<void(int)> report,
@@ -79,5 +83,7 @@ private:
     std::vector<std::unique_ptr<QMenu>> m_menus;
     SwitchButton* m_pauseSwitch = nullptr;
     SwitchButton* m_realTimeSaveSwitch = nullptr;
+    QLabel* m_realTimeSaveLabel = nullptr;
+    bool m_completing = false;
     QStandardItemModel* m_channelList = nullptr;
 };

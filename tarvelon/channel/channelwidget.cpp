@@ -105,18 +105,27 @@ void ChannelWidget::connectSending()
     });
 }
 
-void ChannelWidget::stopAllThreads()
+void ChannelWidget::stopAllThreads(const QVector<ChannelWidget*>& windows)
 {
-    m_toolWindows.deleteAll();
-    m_sendTabs->control().shutDown(); // Before the receive thread, which can be inside a trigger's list.
-    m_pipeline.state.sending = false;
-    if (!m_receiver.joinable())
-        return;
-    if (isMergeWindow())
-        DataHub::instance().mergeFeed.open = false;
-    m_receiver.request_stop();
-    m_receiver.join();
-    stopRealTimeSave();
+    std::vector<ChannelWidget*> running;
+    for (ChannelWidget* window : windows) {
+        window->m_toolWindows.deleteAll();
+        window->m_sendTabs->control().shutDown(); // Before the receive thread, which can be inside a trigger's list.
+        window->m_pipeline.state.sending = false;
+        if (window->m_receiver.joinable())
+            running.push_back(window);
+    }
+    // The merge window takes what the others have brought, to the last.
+    std::ranges::stable_partition(running, [](const ChannelWidget* window) { return !window->isMergeWindow(); });
+    for (ChannelWidget* window : running)
+        window->m_receiver.request_stop();
+    for (ChannelWidget* window : running)
+        window->m_receiver.join();
+    for (ChannelWidget* window : running) {
+        if (window->isMergeWindow())
+            DataHub::instance().mergeFeed.open = false;
+        window->stopRealTimeSave();
+    }
 }
 
 std::pair<quint32, quint32> ChannelWidget::frameCounts() const
@@ -127,6 +136,11 @@ std::pair<quint32, quint32> ChannelWidget::frameCounts() const
 void ChannelWidget::stopRealTimeSave()
 {
     m_logActions->stopRealTimeSave();
+}
+
+bool ChannelWidget::isCompletingFile() const
+{
+    return m_logActions->isCompleting();
 }
 
 void ChannelWidget::setProtocolIndex(quint32 index)

@@ -35,7 +35,10 @@ public:
     ~ChannelWidget() override;
 
     /// Closes the tool windows and returns when every thread of this window has ended.
-    void stopAllThreads();
+    void stopAllThreads() { stopAllThreads({this}); }
+    /// The same for many windows at one moment: their receive threads stop together, each with what its driver still
+    /// holds, and then their recordings stop, to be completed on their writers' threads. The merge window goes last.
+    static void stopAllThreads(const QVector<ChannelWidget*>& windows);
 
     /// 0 in the merge window.
     quint8 channelIndex() const { return m_pipeline.channel(); }
@@ -51,8 +54,10 @@ public:
     bool isSending() const { return m_pipeline.state.sending; }
     void stopSending();
     bool isRealTimeSaving() const { return m_pipeline.saveFeed.open; }
-    /// Returns with the log finished.
+    /// Returns at once; the log is completed on its writer's thread (CompletingFiles).
     void stopRealTimeSave();
+    /// A stopped recording of this window is still completing its file.
+    bool isCompletingFile() const;
 
     void setProtocol(quint8 code) { m_protocolCode = code; }
     void setProtocolIndex(quint32 index);

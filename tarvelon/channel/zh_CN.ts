@@ -111,6 +111,10 @@
         <source>Channel</source>
         <translation>通道</translation>
     </message>
+    <message>
+        <source>Completing file...</source>
+        <translation>正在写完文件...</translation>
+    </message>
 </context>
 <context>
     <name>ChannelWidget</name>

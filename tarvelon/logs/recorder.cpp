@@ -3,13 +3,21 @@
 #include "tarvelon/logs/writing/framefields.h"
 #include "tarvelon/logs/writing/frametime.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QFile>
+
+#include <deque>
+#include <thread>
 
 namespace {
 
 /// A full file ends behind the batch that fills it.
 constexpr std::size_t kBatchSize = 32;
+/// Between two of these the writer takes what has come, so that the feed never holds much for the hand-over at a
+/// stop, which the window's thread makes: a tenth of a second of text on a slow drive.
+constexpr std::size_t kWriteStep = 4096;
 
 /// The files of one recording: "name.csv", "name-1.csv", "name-2.csv" and so on.
 class FileSeries
@@ -87,14 +95,44 @@ private:
 
 } // namespace
 
+/// One recording's file and its writer. The recorder hands it to CompletingFiles when it stops.
+struct RecordingFile {
+    RecordingFile(FrameFeed& feed, std::shared_ptr<void> link) : feed(&feed), link(std::move(link)) {}
+
+    std::mutex handOver;
+    std::condition_variable handedOver;
+    /// Null once the recorder has stopped and handed over `rest`: from then on the writer leaves the feed alone, so
+    /// that the next recording may take it.
+    FrameFeed* feed;
+    std::vector<Ovix_CANFD_Data> rest;
+
+    const std::shared_ptr<void> link; ///< The recorder's Link.
+    bool counted = false;             ///< Among the recorder's completing files; under the link's lock.
+    bool ended = false;               ///< Under the link's lock.
+    bool done = false;                ///< Under the lock of CompletingFiles.
+    std::atomic<bool> deviceStamps = false;
+    std::jthread thread; // last, so that it ends before the rest goes
+};
+
+Recorder::Recorder(FrameFeed& feed, std::size_t waitingLimit)
+    : m_feed(feed), m_waitingLimit(waitingLimit), m_link(std::make_shared<Link>(this))
+{
+    // It must belong to the window's thread, whose event loop joins the writers that have done.
+    CompletingFiles::instance();
+}
+
 Recorder::~Recorder()
 {
     stop();
+    std::scoped_lock lock(m_link->mutex);
+    m_link->recorder = nullptr;
 }
 
 void Recorder::arm()
 {
     stop();
+    // What came after a stop, while no recording took frames, belongs to none.
+    m_feed.frames.clear();
     m_feed.frames.setLimit(m_waitingLimit);
     (void)m_feed.frames.takeDropped();
     m_feed.open = true;
@@ -107,18 +145,15 @@ bool Recorder::start(const QString& path, const LogSource& source)
         stop();
         return false;
     }
-    if (!isRecording() || m_thread.joinable())
+    if (!isRecording() || m_file)
         arm();
-    m_deviceStamps = source.deviceStamps;
     // The writer drains the feed from now on, and no frame need give way.
     m_feed.frames.setLimit(FrameQueue::kUnlimited);
     const std::uint64_t gaveWay = m_feed.frames.takeDropped();
-    m_thread = std::jthread([this, path, format, source, gaveWay](const std::stop_token& stop) {
-        if (realTimeSaveThread(stop, path, *format, source, gaveWay))
-            return;
-        m_feed.open = false;
-        m_feed.frames.clear();
-        Q_EMIT writeFailed();
+    m_file = std::make_shared<RecordingFile>(m_feed, m_link);
+    m_file->deviceStamps = source.deviceStamps;
+    m_file->thread = std::jthread([file = m_file.get(), path, format, source, gaveWay](const std::stop_token& stop) {
+        onWriterEnd(*file, realTimeSaveThread(stop, *file, path, *format, source, gaveWay));
     });
     return true;
 }
@@ -126,24 +161,184 @@ bool Recorder::start(const QString& path, const LogSource& source)
 void Recorder::stop()
 {
     m_feed.open = false;
-    m_thread = {};
-    m_feed.frames.clear();
+    const std::shared_ptr<RecordingFile> file = std::exchange(m_file, nullptr);
+    if (!file) {
+        m_feed.frames.clear();
+        return;
+    }
+    // Wakes a writer that waits for frames: it waits for the hand-over instead.
+    file->thread.request_stop();
+    {
+        // The writer takes what comes between two steps, so the rest is small.
+        std::scoped_lock lock(file->handOver);
+        file->rest = m_feed.frames.takeAll();
+        file->feed = nullptr;
+    }
+    file->handedOver.notify_all();
+    {
+        std::scoped_lock lock(m_link->mutex);
+        file->counted = !file->ended;
+        m_completing += file->counted ? 1 : 0;
+    }
+    CompletingFiles::instance().add(file);
 }
 
-bool Recorder::realTimeSaveThread(const std::stop_token& stop, const QString& path, LogFormat format,
-                                  const LogSource& source, std::uint64_t gaveWay)
+void Recorder::setDeviceStamps(bool on)
 {
+    if (m_file)
+        m_file->deviceStamps = on;
+}
+
+bool Recorder::realTimeSaveThread(const std::stop_token& stop, RecordingFile& file, const QString& path,
+                                  LogFormat format, const LogSource& source, std::uint64_t gaveWay)
+{
+    const auto tell = [&file](auto signal) {
+        auto& link = *std::static_pointer_cast<Link>(file.link);
+        std::scoped_lock lock(link.mutex);
+        if (link.recorder)
+            signal(*link.recorder);
+    };
     FileSeries files(path, format, source);
     if (!files.openNext())
         return false;
     // Only a recording that has begun is short of its first frames; one without a file is told of that alone.
     if (gaveWay > 0)
-        Q_EMIT framesGaveWay(gaveWay);
+        tell([gaveWay](Recorder& recorder) { Q_EMIT recorder.framesGaveWay(gaveWay); });
+
+    // Taken from the feed and not yet written, oldest first; the front one is written from `written` on.
+    std::deque<std::vector<Ovix_CANFD_Data>> taken;
+    std::size_t written = 0;
     for (;;) {
-        const std::vector<Ovix_CANFD_Data> frames = m_feed.frames.waitAndTakeAll(stop);
-        if (frames.empty())
+        bool handedOver = false;
+        {
+            std::unique_lock lock(file.handOver);
+            if (file.feed && stop.stop_requested())
+                file.handedOver.wait(lock, [&file] { return !file.feed; });
+            handedOver = !file.feed;
+            std::vector<Ovix_CANFD_Data> frames =
+                handedOver ? std::move(file.rest)
+                           : (taken.empty() ? file.feed->frames.waitAndTakeAll(stop) : file.feed->frames.takeAll());
+            if (!frames.empty())
+                taken.push_back(std::move(frames));
+        }
+        if (taken.empty() && handedOver)
             return files.finish();
-        if (!files.write(frames, m_deviceStamps))
-            return false;
+        // All that is left, once no more can come.
+        for (std::size_t steps = handedOver ? taken.size() : 1; steps > 0 && !taken.empty(); --steps) {
+            const FrameSpan step = FrameSpan(taken.front()).subspan(written);
+            const FrameSpan part = handedOver ? step : step.first(std::min(kWriteStep, step.size()));
+            if (!files.write(part, file.deviceStamps))
+                return false;
+            written += part.size();
+            if (written == taken.front().size()) {
+                taken.pop_front();
+                written = 0;
+            }
+        }
     }
+}
+
+void Recorder::onWriterEnd(RecordingFile& file, bool written)
+{
+    if (!written) {
+        {
+            std::scoped_lock lock(file.handOver);
+            if (file.feed) {
+                file.feed->open = false;
+                file.feed->frames.clear();
+            }
+        }
+    }
+    {
+        auto& link = *std::static_pointer_cast<Link>(file.link);
+        std::scoped_lock lock(link.mutex);
+        file.ended = true;
+        if (link.recorder && !written)
+            Q_EMIT link.recorder->writeFailed();
+        if (link.recorder && file.counted) {
+            --link.recorder->m_completing;
+            Q_EMIT link.recorder->completed();
+        }
+    }
+    CompletingFiles::instance().onWriterEnd(file);
+}
+
+bool CompletingFiles::allDone() const
+{
+    return std::ranges::all_of(m_files, [](const auto& file) { return file->done; });
+}
+
+CompletingFiles& CompletingFiles::instance()
+{
+    static CompletingFiles files;
+    return files;
+}
+
+CompletingFiles::~CompletingFiles()
+{
+    std::unique_lock lock(m_mutex);
+    m_writerEnded.wait(lock, [this] { return allDone(); });
+    const auto files = std::exchange(m_files, {});
+    lock.unlock();
+}
+
+bool CompletingFiles::isEmpty() const
+{
+    std::scoped_lock lock(m_mutex);
+    return allDone();
+}
+
+void CompletingFiles::wait()
+{
+    {
+        std::unique_lock lock(m_mutex);
+        m_writerEnded.wait(lock, [this] { return allDone(); });
+    }
+    release();
+}
+
+void CompletingFiles::waitAnswering()
+{
+    // Not an event loop of its own: a request to quit, as a repeated terminate signal is, would end it at once.
+    while (!isEmpty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    release();
+}
+
+void CompletingFiles::add(std::shared_ptr<RecordingFile> file)
+{
+    {
+        std::scoped_lock lock(m_mutex);
+        m_files.push_back(std::move(file));
+    }
+    // One that failed before its stop has done already.
+    QMetaObject::invokeMethod(this, &CompletingFiles::release, Qt::QueuedConnection);
+}
+
+void CompletingFiles::onWriterEnd(RecordingFile& file)
+{
+    {
+        std::scoped_lock lock(m_mutex);
+        file.done = true;
+    }
+    m_writerEnded.notify_all();
+    if (QCoreApplication::instance())
+        QMetaObject::invokeMethod(this, &CompletingFiles::release, Qt::QueuedConnection);
+}
+
+void CompletingFiles::release()
+{
+    std::vector<std::shared_ptr<RecordingFile>> done;
+    bool empty = false;
+    {
+        std::scoped_lock lock(m_mutex);
+        const auto [first, last] = std::ranges::partition(m_files, [](const auto& file) { return !file->done; });
+        done.assign(std::make_move_iterator(first), std::make_move_iterator(last));
+        m_files.erase(first, last);
+        empty = m_files.empty();
+    }
+    const bool released = !done.empty();
+    done.clear(); // joins their threads, which have done
+    if (released && empty)
+        Q_EMIT completed();
 }

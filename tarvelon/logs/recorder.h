@@ -6,10 +6,16 @@
 #include <QObject>
 
 #include <atomic>
-#include <thread>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+struct RecordingFile;
 
 /// Writes the frames of a feed to a log while they arrive, on a thread of its own: no producer waits for the disk.
-/// The feed is open for as long as the recording is on.
+/// The feed is open for as long as the recording takes frames. A stopped recording's writer completes the file on its
+/// own thread, with every frame collected until the stop, and may outlive the recorder (see CompletingFiles).
 class Recorder : public QObject
 {
     Q_OBJECT
@@ -19,10 +25,7 @@ public:
     /// shortest frames, and about 21 MB.
     static constexpr std::size_t kWaitingLimit = 200 * 1000;
 
-    explicit Recorder(FrameFeed& feed, std::size_t waitingLimit = kWaitingLimit)
-        : m_feed(feed), m_waitingLimit(waitingLimit)
-    {
-    }
+    explicit Recorder(FrameFeed& feed, std::size_t waitingLimit = kWaitingLimit);
     ~Recorder() override;
 
     /// Starts collecting frames, so that none is missed while the user chooses the file. Beyond the waiting limit the
@@ -30,12 +33,15 @@ public:
     void arm();
     /// Writes the frames collected so far, and all that follow. False, and stopped, when the path names no format.
     [[nodiscard]] bool start(const QString& path, const LogSource& source);
-    /// Returns once everything collected is in the finished file. Without a file it is dropped.
+    /// Takes no more frames, and returns at once: the file is completed on the writer's thread, with every frame
+    /// collected so far. Without a file they are dropped.
     void stop();
 
     bool isRecording() const { return m_feed.open; }
+    /// A file that this recorder has stopped is still being completed.
+    bool isCompleting() const { return m_completing > 0; }
     /// Follows the window's time display, also within a running recording.
-    void setDeviceStamps(bool on) { m_deviceStamps = on; }
+    void setDeviceStamps(bool on);
 
 Q_SIGNALS:
     /// The file could not be opened or written, and the recording has ended. Emitted by the writing thread.
@@ -43,13 +49,64 @@ Q_SIGNALS:
     /// The recording has begun without that many of the first frames, which gave way while the file was chosen.
     /// Emitted by the writing thread once the file is open.
     void framesGaveWay(quint64 count);
+    /// A file that this recorder had stopped is complete, or has failed after writeFailed(). Emitted by the writing
+    /// thread.
+    void completed();
 
 private:
-    bool realTimeSaveThread(const std::stop_token& stop, const QString& path, LogFormat format, const LogSource& source,
-                            std::uint64_t gaveWay);
+    /// What the writers know of their recorder, which may go before they do.
+    struct Link {
+        explicit Link(Recorder* owner) : recorder(owner) {}
+
+        std::mutex mutex;
+        Recorder* recorder;
+    };
+
+    static bool realTimeSaveThread(const std::stop_token& stop, RecordingFile& file, const QString& path,
+                                   LogFormat format, const LogSource& source, std::uint64_t gaveWay);
+    static void onWriterEnd(RecordingFile& file, bool written);
 
     FrameFeed& m_feed;
     const std::size_t m_waitingLimit;
-    std::atomic<bool> m_deviceStamps = false;
-    std::jthread m_thread;
+    std::shared_ptr<Link> m_link;
+    std::atomic<int> m_completing = 0; ///< Changed under the link's lock.
+    std::shared_ptr<RecordingFile> m_file;
+};
+
+/// The files of the whole program whose recordings have stopped and which are still being completed. They hold the
+/// writers' threads until then; the program's end waits for them.
+class CompletingFiles : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Lives on the thread that first asks for it, which is the one of the first recorder.
+    static CompletingFiles& instance();
+    ~CompletingFiles() override;
+
+    /// Every file is complete.
+    bool isEmpty() const;
+    /// Returns once every file is complete.
+    void wait();
+    /// The same, with this thread's event loop running meanwhile, so that the windows answer.
+    void waitAnswering();
+
+Q_SIGNALS:
+    /// The last file that was being completed is complete. On the instance's thread.
+    void completed();
+
+private:
+    friend class Recorder;
+
+    CompletingFiles() = default;
+    void add(std::shared_ptr<RecordingFile> file);
+    /// From the writer's thread, once it has done.
+    void onWriterEnd(RecordingFile& file);
+    /// Joins the writers that have done.
+    void release();
+    bool allDone() const; ///< Under the lock.
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_writerEnded;
+    std::vector<std::shared_ptr<RecordingFile>> m_files;
 };

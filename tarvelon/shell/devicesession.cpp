@@ -177,14 +177,23 @@ bool DeviceSession::finishWork()
         showNotice(m_mainWindow, tr("Please stop sending data first"));
         return false;
     }
-    for (ChannelWidget* window : m_workArea.allWindows())
-        window->stopRealTimeSave();
+    stopChannels();
     return true;
+}
+
+void DeviceSession::stopChannels()
+{
+    ChannelWidget::stopAllThreads(m_workArea.allWindows());
 }
 
 void DeviceSession::retranslate()
 {
     m_status.setText(isOpen() && !m_deviceGone ? tr("Device connected") : tr("Device not connected"));
+}
+
+void DeviceSession::showFilesCompleting()
+{
+    m_status.setText(tr("Completing the recordings' files..."));
 }
 
 void DeviceSession::registerDeviceNotification()

@@ -36,9 +36,14 @@ public:
     /// in the background, and the window shows the closed state once it is, unless `waitForAdapter` has this thread
     /// wait for it. The program's end without its window waits for a close under way.
     void closeDevice(bool waitForAdapter = false);
-    /// For the program's end: refuses while a channel sends, and otherwise completes every recording.
+    /// For the program's end: refuses while a channel sends, and otherwise stops the channels.
     bool finishWork();
+    /// Every channel window and the merge window stop taking frames at one moment, with what their drivers still
+    /// hold; their files are then completed on their writers' threads (CompletingFiles).
+    void stopChannels();
     void retranslate();
+    /// For the program's end, which waits for the recordings' files once the adapter is closed.
+    void showFilesCompleting();
 
 Q_SIGNALS:
     void stateChanged(const DeviceState& state);

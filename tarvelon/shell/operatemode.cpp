@@ -69,8 +69,7 @@ void OperateMode::saveChannelSettings()
 {
     ConfigFile settings;
     saveDisplayCapacity(settings);
-    for (ChannelWidget* window : allWindows())
-        window->stopAllThreads();
+    ChannelWidget::stopAllThreads(allWindows());
     for (int index = 0; index < channelCount(); ++index)
         saveBaseSendParam(settings, index, m_channels[index]->baseSendParam());
 

@@ -6,6 +6,7 @@
 #include "platform/os/program.h"
 #include "tarvelon/device/deviceinfodialog.h"
 #include "tarvelon/device/filterdialog.h"
+#include "tarvelon/logs/recorder.h"
 #include "tarvelon/shell/aboutdialog.h"
 #include "tarvelon/shell/busstatus/channelsstatusdialog.h"
 #include "tarvelon/shell/devicesession.h"
@@ -53,10 +54,8 @@ Tarvelon::Tarvelon(QWidget* parent)
         m_pMenus->setDeviceState(state);
         m_pTabWidget->setTabContentVisible(kWorkAreaPage, state.open);
     });
-    connect(m_device.get(), &DeviceSession::closed, this, [this] {
-        if (m_ending)
-            afterDialogs(this, [this] { close(); });
-    });
+    connect(m_device.get(), &DeviceSession::closed, this, &Tarvelon::endWhenDone);
+    connect(&CompletingFiles::instance(), &CompletingFiles::completed, this, &Tarvelon::endWhenDone);
 
     m_pMenus->action(OperateMode::storedAsSubWindows() ? Command::Independent : Command::Tiled)->setChecked(true);
     applyLanguage(ConfigFile().language());
@@ -143,13 +142,13 @@ void Tarvelon::changeEvent(QEvent* event)
 }
 
 // The end closes the adapter as Close device does, with the window answering meanwhile, and the window closes once the
-// adapter is closed. A log-out closes every window at once and takes one that stays for the user's veto: there the end
-// waits for the adapter.
+// adapter is closed and every recording's file is complete. A log-out closes every window at once and takes one that
+// stays for the user's veto: there the end waits for the adapter, and main() for the files.
 void Tarvelon::closeEvent(QCloseEvent* event)
 {
     const bool loggingOut = qGuiApp->isSavingSession();
     if (m_ending) {
-        if (m_device->isClosing() && !loggingOut)
+        if (!isDone() && !loggingOut)
             event->ignore();
         return;
     }
@@ -160,10 +159,26 @@ void Tarvelon::closeEvent(QCloseEvent* event)
     FilterDialog::emptyChannelFiles();
     saveLanguage();
     m_device->closeDevice(loggingOut);
-    if (m_device->isClosing() && !loggingOut) {
+    if (!isDone() && !loggingOut) {
         m_ending = true;
         event->ignore();
+        endWhenDone();
     }
+}
+
+bool Tarvelon::isDone() const
+{
+    return !m_device->isClosing() && CompletingFiles::instance().isEmpty();
+}
+
+void Tarvelon::endWhenDone()
+{
+    if (!m_ending)
+        return;
+    if (isDone())
+        afterDialogs(this, [this] { close(); });
+    else if (!m_device->isClosing())
+        m_device->showFilesCompleting();
 }
 
 void Tarvelon::endWithoutClose()
@@ -171,6 +186,10 @@ void Tarvelon::endWithoutClose()
     m_toolWindows->storeSettings();
     FilterDialog::emptyChannelFiles();
     saveLanguage();
+    m_device->stopChannels();
+    if (!CompletingFiles::instance().isEmpty())
+        m_device->showFilesCompleting();
+    CompletingFiles::instance().waitAnswering();
 }
 
 void Tarvelon::onLanguageSelect(int language)

@@ -20,7 +20,8 @@ public:
     ~Tarvelon() override;
 
     /// For an end that did not come through closing the window, such as a terminate signal: stores and clears what
-    /// closing it does, without asking. The recordings and the adapter are finished when the window goes.
+    /// closing it does, without asking, stops every channel at one moment and returns once every recording's file is
+    /// complete, answering meanwhile. The adapter is closed when the window goes.
     void endWithoutClose();
 
 protected:
@@ -34,6 +35,9 @@ private:
     void applyLanguage(int language);
     void saveLanguage() const;
     void retranslate();
+    /// Neither the adapter nor a recording's file is still being closed.
+    bool isDone() const;
+    void endWhenDone();
 
     void onLanguageSelect(int language);
     void onActionOpenDevice();
@@ -49,5 +53,5 @@ private:
     std::unique_ptr<ToolWindowManager> m_toolWindows;
     std::unique_ptr<DeviceSession> m_device;
     int m_language = 0;    // as stored: an os::Language, or another number from an edited file
-    bool m_ending = false; // the window closes once the adapter is closed
+    bool m_ending = false; // the window closes once the adapter is closed and the files are complete
 };

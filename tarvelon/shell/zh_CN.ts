@@ -107,6 +107,10 @@
         <source>TCP Connect:</source>
         <translation>TCP 连接:</translation>
     </message>
+    <message>
+        <source>Completing the recordings&apos; files...</source>
+        <translation>正在写完录制文件...</translation>
+    </message>
 </context>
 <context>
     <name>MainMenus</name>

@@ -42,6 +42,8 @@ void Tarvel::stopRecording(int index)
     click(channel(index) + "/realTimeSaveSwitch");
     // The click posts the work, and this request waits behind it.
     read(channel(index));
+    // The file is completed on the writer's thread, and the label says so until it is, in either language.
+    waitForText(channel(index) + "/realTimeSaveLabel", [](const QString& text) { return !text.contains("..."); });
 }
 
 void Tarvel::openDbcView(int index)

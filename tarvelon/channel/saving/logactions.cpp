@@ -20,6 +20,7 @@ LogActions::LogActions(ChannelPipeline& pipeline, ChannelToolBar& toolBar, bool 
     connect(&toolBar, &ChannelToolBar::timeDisplay, this, &LogActions::onTimeDisplay);
     connect(&m_recorder, &Recorder::writeFailed, this, &LogActions::onWriteFailed, Qt::QueuedConnection);
     connect(&m_recorder, &Recorder::framesGaveWay, this, &LogActions::onFramesGaveWay, Qt::QueuedConnection);
+    connect(&m_recorder, &Recorder::completed, this, &LogActions::showCompleting, Qt::QueuedConnection);
 }
 
 void LogActions::onSavetoFile()
@@ -87,6 +88,12 @@ void LogActions::finishRecording()
     if (m_isMergeWindow && m_recorder.isRecording())
         m_pipeline.receiveMerged();
     m_recorder.stop();
+    showCompleting();
+}
+
+void LogActions::showCompleting()
+{
+    m_toolBar.setRealTimeSaveCompleting(m_recorder.isCompleting());
 }
 
 LogSource LogActions::source() const

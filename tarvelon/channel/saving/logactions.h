@@ -16,11 +16,13 @@ public:
 
     void onSavetoFile();
     void onRealTimeSave(bool on);
-    /// Returns with the file finished and the switch off.
+    /// Returns at once with the switch off; the file is completed on its writer's thread.
     void stopRealTimeSave();
+    bool isCompleting() const { return m_recorder.isCompleting(); }
 
 private:
     void finishRecording();
+    void showCompleting();
     LogSource source() const;
     QString askForFile(bool csvOnly);
     void onTimeDisplay(int timeMode);

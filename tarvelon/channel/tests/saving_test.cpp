@@ -2,8 +2,10 @@
 #include "tarvelon/channel/tests/channelfixture.h"
 #include "tarvelon/logs/recorder.h"
 #include "testing/logkit/logkit.h"
+#include "testing/logkit/slowdrive.h"
 
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -37,7 +39,7 @@ protected:
     void stopRecording()
     {
         testkit::click(recordSwitch());
-        ASSERT_TRUE(testkit::waitFor([this] { return !window->isRealTimeSaving(); }));
+        ASSERT_TRUE(testkit::waitFor([this] { return !window->isRealTimeSaving() && !window->isCompletingFile(); }));
     }
 
     static std::vector<std::uint32_t> identifiers(const QString& name)
@@ -121,6 +123,48 @@ TEST_F(SavingTest, RecordsWhileTheSwitchIsOn)
     EXPECT_EQ(dialogs.messages(), QStringList());
 }
 
+// The drive takes nothing until the test lets it, so a switch that waited for the file would never return.
+TEST_F(SavingTest, SwitchedOffItCompletesAFileThatIsBehindWhileTheWindowAnswers)
+{
+    constexpr std::uint32_t kFrames = 20'000;
+    std::optional<testkit::SlowDrive> drive(std::in_place, testkit::path("slow.asc"), testkit::path("slow-drive.asc"),
+                                            0);
+    const auto label = [this] { return testkit::child<QLabel>(*window, "realTimeSaveLabel").text(); };
+    startRecording("slow.asc");
+    std::vector<Frame> numbered;
+    for (std::uint32_t n = 0; n < kFrames; ++n)
+        numbered.push_back(Frame::classic(0x100, {static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8)}));
+    receive(numbered);
+    testkit::click(recordSwitch());
+    ASSERT_TRUE(testkit::waitFor([this] { return !window->isRealTimeSaving(); }));
+    EXPECT_TRUE(window->isCompletingFile());
+    EXPECT_EQ(label(), " Completing file... ");
+
+    // A recording meanwhile, and frames between the two, stay apart from it.
+    receive({Frame::classic(0x1)});
+    startRecording("next.asc");
+    receive(three);
+    testkit::click(recordSwitch());
+    ASSERT_TRUE(testkit::waitFor([this] { return !window->isRealTimeSaving(); }));
+    receive({Frame::classic(0x2)});
+    // Its trailer ends it.
+    ASSERT_TRUE(testkit::waitFor([] { return testkit::incompleteness("next.asc").isEmpty(); }));
+    EXPECT_EQ(identifiers("next.asc"), threeIds);
+    EXPECT_TRUE(window->isCompletingFile());
+    EXPECT_FALSE(recordSwitch().isChecked());
+
+    drive->setRate(1e9);
+    ASSERT_TRUE(testkit::waitFor([this] { return !window->isCompletingFile(); }));
+    EXPECT_EQ(label(), " Real time save ");
+    ASSERT_TRUE(testkit::waitFor([&] { return drive->isDone(); }));
+    EXPECT_EQ(testkit::incompleteness("slow-drive.asc"), "");
+    const std::vector<LogEntry> entries = testkit::readLog("slow-drive.asc");
+    ASSERT_EQ(entries.size(), kFrames);
+    for (std::uint32_t n = 0; n < kFrames; ++n)
+        ASSERT_EQ(entries[n].frame.data[0] | entries[n].frame.data[1] << 8, static_cast<int>(n & 0xFFFF)) << n;
+    EXPECT_EQ(dialogs.messages(), QStringList());
+}
+
 TEST_F(SavingTest, PausingTheDisplayDoesNotPauseTheRecording)
 {
     constexpr std::uint64_t kFrames = 20'000;
@@ -169,6 +213,7 @@ TEST_F(SavingTest, ACancelledRecordingLeavesNothingForTheNext)
     startRecording("run.csv");
     receive(three);
     window.reset();
+    CompletingFiles::instance().wait();
     EXPECT_EQ(identifiers("run.csv"), threeIds);
     EXPECT_TRUE(testkit::readFile("run.csv").contains("\n0,1000000,,0x00000123,"));
 }
@@ -209,7 +254,7 @@ TEST_F(SavingTest, AFileChosenLateRecordsTheNewestFramesAndSaysHowManyGaveWay)
         ASSERT_TRUE(dialogs.waitForMessage(notice)) << name.toStdString();
         receive(three);
         testkit::click(recordingSwitch);
-        ASSERT_TRUE(testkit::waitFor([&] { return !recording->isRealTimeSaving(); }));
+        ASSERT_TRUE(testkit::waitFor([&] { return !recording->isRealTimeSaving() && !recording->isCompletingFile(); }));
 
         const std::vector<std::uint32_t> ids = identifiers(name);
         ASSERT_EQ(ids.size(), Recorder::kWaitingLimit + three.size()) << name.toStdString();
@@ -239,6 +284,7 @@ TEST_F(SavingTest, TheMergeWindowRecordsEachFramesChannel)
     receive({three[0]});
     ASSERT_TRUE(testkit::waitFor([] { return !testkit::readLog("all.asc").empty(); }));
     merged.stopAllThreads();
+    CompletingFiles::instance().wait();
     EXPECT_TRUE(
         testkit::readFile("all.asc").endsWith("\t2\t123\tRx\td\t2\t11 22 00 00 00 00 00 00\nEnd Triggerblock\n"));
 }
@@ -257,6 +303,7 @@ TEST_F(SavingTest, AMergedRecordingHoldsTheFramesOfItsLastMoment)
         } else {
             merged.reset();
         }
+        CompletingFiles::instance().wait();
         EXPECT_EQ(identifiers(name), (std::vector<std::uint32_t>{1, 2})) << bySwitch;
     }
 }

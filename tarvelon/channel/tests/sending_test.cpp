@@ -132,7 +132,7 @@ TEST_F(Sending, BasicAndJ1939SendsReachARunningRecording)
         window->J939Send(1, 0, 2, kChannel, {.id = 0x18FEF100 | ovix::ExtendedBit, .length = 1, .data = {0x22}});
         ASSERT_TRUE(testkit::waitFor([this] { return window->frameCounts().first == 5; }));
         testkit::click(recordSwitch);
-        ASSERT_TRUE(testkit::waitFor([this] { return !window->isRealTimeSaving(); }));
+        ASSERT_TRUE(testkit::waitFor([this] { return !window->isRealTimeSaving() && !window->isCompletingFile(); }));
 
         QStringList recorded;
         for (const LogEntry& entry : testkit::readLog(name))

@@ -1,5 +1,6 @@
 #include "tarvelon/logs/recorder.h"
 #include "testing/logkit/logkit.h"
+#include "testing/logkit/slowdrive.h"
 #include "testing/qtkit/qtkit.h"
 
 #include <QFile>
@@ -8,6 +9,14 @@ using namespace std::chrono_literals;
 using testkit::readLog;
 
 namespace {
+
+/// As the window's end does: the recorder stops at once, and the file is complete once its writer has done.
+void stopAndComplete(Recorder& recorder)
+{
+    recorder.stop();
+    CompletingFiles::instance().wait();
+    EXPECT_FALSE(recorder.isCompleting());
+}
 
 class RecorderTest : public testing::Test
 {
@@ -32,7 +41,7 @@ TEST_F(RecorderTest, KeepsEveryFrameInEveryFormatAndTimeMode)
                 for (std::size_t first = 0; first < frames.size(); first += 250)
                     feed.offer(FrameSpan(frames).subspan(first, 250));
             }).join();
-            recorder.stop();
+            stopAndComplete(recorder);
 
             const auto entries = readLog(name);
             ASSERT_EQ(entries.size(), frames.size()) << name;
@@ -65,7 +74,7 @@ TEST_F(RecorderTest, HoldsExactlyTheFramesBetweenArmingAndStopping)
     record(4);
     ASSERT_TRUE(recorder.start("a.csv", {}));
     record(5);
-    recorder.stop();
+    stopAndComplete(recorder);
     const auto entries = readLog("a.csv");
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].frame.idWord, 4u);
@@ -114,7 +123,7 @@ TEST(RecorderWaiting, KeepsTheNewestFramesUntilTheFileIsChosenAndSaysHowManyGave
         ASSERT_TRUE(recorder.start(path, {}));
         // Once the file is chosen, nothing gives way, not even a batch larger than the limit.
         feed.offer(numberedFrames(waiting, 3 * kLimit));
-        recorder.stop();
+        stopAndComplete(recorder);
 
         const std::uint32_t dropped = waiting > kLimit ? waiting - kLimit : 0;
         if (!QFile::exists(path)) {
@@ -159,7 +168,7 @@ TEST(RecorderWaiting, CountsExactlyWhatGaveWayWhileFramesKeepArriving)
     awaitOffered(40 * kLimit);
     producer.request_stop();
     producer.join();
-    recorder.stop();
+    stopAndComplete(recorder);
 
     ASSERT_EQ(notices.size(), 1u);
     const auto entries = readLog("a.csv");
@@ -177,7 +186,7 @@ TEST_F(RecorderTest, TextReachesTheFileAtOnceAndFollowsTheTimeMode)
     ASSERT_TRUE(testkit::eventually([] { return testkit::readFile("a.csv").count('\n') == 2; }));
     recorder.setDeviceStamps(true);
     feed.offer(frames);
-    recorder.stop();
+    stopAndComplete(recorder);
     EXPECT_EQ(readLog("a.csv").at(0).time->clock, LogTime::Clock::TimeOfDay);
     EXPECT_EQ(readLog("a.csv").at(1).time->clock, LogTime::Clock::DeviceStamp);
 }
@@ -189,6 +198,7 @@ TEST_F(RecorderTest, ItsEndFinishesTheFile)
         ASSERT_TRUE(shortLived.start("a.asc", {}));
         feed.offer(testkit::mixedFrames(1000));
     }
+    CompletingFiles::instance().wait();
     EXPECT_EQ(readLog("a.asc").size(), 1000u);
     EXPECT_TRUE(testkit::readFile("a.asc").endsWith("\nEnd Triggerblock\n"));
 }
@@ -200,7 +210,7 @@ TEST_F(RecorderTest, SplitsCsvBehindAMillionDataRows)
     ASSERT_TRUE(recorder.start("long.CSV", {}));
     for (int round = 0; round < 101; ++round)
         feed.offer(frames);
-    recorder.stop();
+    stopAndComplete(recorder);
 
     const auto dataRows = [](const QString& name) {
         const QByteArray text = testkit::readFile(name);
@@ -234,8 +244,73 @@ TEST_F(RecorderTest, AFullDiskEndsTheRecordingAndKeepsWhatWasWritten)
         EXPECT_GT(readLog(name).size(), 500u);
     }
     ASSERT_TRUE(recorder.start("next.csv", {}));
-    recorder.stop();
+    stopAndComplete(recorder);
     EXPECT_TRUE(readLog("next.csv").empty());
+}
+
+// The drive takes nothing until the end, so the writer is behind by nearly every frame when the recording stops.
+TEST_F(RecorderTest, StopsAtOnceAndCompletesAFileThatIsBehindApartFromTheNextRecording)
+{
+    std::atomic<int> completions = 0;
+    QObject::connect(
+        &recorder, &Recorder::completed, &recorder, [&] { ++completions; }, Qt::DirectConnection);
+    std::optional<testkit::SlowDrive> drive(std::in_place, "slow.asc", "slow-drive.asc", 0);
+    ASSERT_TRUE(recorder.start("slow.asc", {}));
+    feed.offer(numberedFrames(0, 20'000));
+    recorder.stop();
+    EXPECT_FALSE(recorder.isRecording());
+    EXPECT_TRUE(recorder.isCompleting());
+    EXPECT_FALSE(CompletingFiles::instance().isEmpty());
+    feed.offer(numberedFrames(20'000, 10));
+
+    // A new recording while the first is completing takes only what comes from then on, into its own file.
+    int completed = 0;
+    for (const char* next : {"next.csv", "last.blf"}) {
+        ASSERT_TRUE(recorder.start(next, {}));
+        feed.offer(numberedFrames(30'000, 500));
+        recorder.stop();
+        feed.offer(numberedFrames(40'000, 10));
+        ASSERT_TRUE(testkit::eventually([&] { return completions == completed + 1; })) << next;
+        ++completed;
+        EXPECT_EQ(testkit::incompleteness(next), "") << next;
+        const auto entries = readLog(next);
+        ASSERT_EQ(entries.size(), 500u) << next;
+        for (std::uint32_t n = 0; n < 500; ++n)
+            ASSERT_EQ(entries[n].frame.id(), 30'000 + n) << next;
+    }
+    EXPECT_LT(drive->bytesRead(), 100'000u);
+    EXPECT_TRUE(recorder.isCompleting());
+
+    drive->setRate(1e9);
+    CompletingFiles::instance().wait();
+    ASSERT_TRUE(testkit::eventually([&] { return drive->isDone(); }));
+    drive.reset();
+    EXPECT_FALSE(recorder.isCompleting());
+    EXPECT_EQ(completions, 3);
+    EXPECT_EQ(testkit::incompleteness("slow-drive.asc"), "");
+    const auto entries = readLog("slow-drive.asc");
+    ASSERT_EQ(entries.size(), 20'000u);
+    for (std::uint32_t n = 0; n < 20'000; ++n)
+        ASSERT_EQ(entries[n].frame.id(), n);
+}
+
+// A recorder that goes, as with its window, leaves its writer to complete the file.
+TEST(RecorderEnd, TheFileOutlivesTheRecorderAndItsFeed)
+{
+    std::optional<testkit::SlowDrive> drive(std::in_place, "slow.csv", "slow-drive.csv", 0);
+    {
+        FrameFeed feed;
+        Recorder recorder(feed);
+        ASSERT_TRUE(recorder.start("slow.csv", {}));
+        feed.offer(numberedFrames(0, 20'000));
+    }
+    EXPECT_FALSE(CompletingFiles::instance().isEmpty());
+    drive->setRate(1e9);
+    CompletingFiles::instance().wait();
+    ASSERT_TRUE(testkit::eventually([&] { return drive->isDone(); }));
+    const auto entries = readLog("slow-drive.csv");
+    ASSERT_EQ(entries.size(), 20'000u);
+    EXPECT_EQ(entries.back().frame.id(), 19'999u);
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "tarvelon/shell/tests/analyser.h"
+#include "testing/logkit/logkit.h"
+#include "testing/logkit/slowdrive.h"
 #include "testing/qtkit/freewindow.h"
 
 #include "tarvelon/core/datahub.h"
+#include "tarvelon/logs/recorder.h"
 #include "tarvelon/send/panels/basesendwidget.h"
 #include "widgets/switchbutton.h"
 
@@ -42,9 +45,9 @@ protected:
         }));
     }
 
-    void startRecording(ChannelWidget& recorded, const QString& file)
+    void startRecording(ChannelWidget& recorded, const QString& file, const QString& format = "CSV")
     {
-        dialogs.chooseFile(path(file), "CSV");
+        dialogs.chooseFile(path(file), format);
         click(child<SwitchButton>(recorded, "realTimeSaveSwitch"));
         ASSERT_TRUE(waitFor([&] { return QFile::exists(path(file)); }));
     }
@@ -87,6 +90,56 @@ TEST_F(Closing, TheMainWindowCompletesEveryRecordingFirst)
         EXPECT_EQ(readFile(file).count("0x00000123"), int{kFrameCount}) << file;
     EXPECT_FALSE(isDeviceOpen() || adapter->isStarted(0));
     EXPECT_EQ(dialogs.takeMessages(), QStringList{});
+}
+
+// The drive takes nothing until the test lets it: a close or an end that waited for the file would never return.
+TEST_F(Closing, TheDeviceClosesWhileAFileIsCompletedAndLosesNothing)
+{
+    constexpr uint kFrameCount = 5000;
+    std::optional<SlowDrive> drive(std::in_place, path("slow.csv"), path("slow-drive.csv"), 0);
+    startRecording(channel(0), "slow.csv");
+    adapter->inject(0, std::vector(kFrameCount, sim::Frame::classic(0x123, {1})));
+    ASSERT_TRUE(waitFor([&] { return channel(0).frameCounts().second == kFrameCount; }));
+    click(child<SwitchButton>(channel(0), "realTimeSaveSwitch"));
+    ASSERT_TRUE(waitFor([&] { return !channel(0).isRealTimeSaving(); }));
+    closeDevice();
+    EXPECT_FALSE(CompletingFiles::instance().isEmpty());
+
+    drive->setRate(1e9);
+    ASSERT_TRUE(waitFor([&] { return drive->isDone(); }));
+    EXPECT_EQ(incompleteness(path("slow-drive.csv")), "");
+    EXPECT_EQ(readFile("slow-drive.csv").count("0x00000123"), int{kFrameCount});
+    EXPECT_EQ(dialogs.takeMessages(), QStringList{});
+}
+
+// Every channel stops at the close, and the window answers and stays until the last file is complete.
+TEST_F(Closing, TheEndStopsEveryChannelAtOnceAndWaitsForEveryFile)
+{
+    constexpr uint kFrameCount = 5000;
+    std::optional<SlowDrive> drive(std::in_place, path("slow.csv"), path("slow-drive.csv"), 0);
+    startRecording(channel(0), "slow.csv");
+    startRecording(channel(1), "second.asc", "ASC");
+    for (int index : {0, 1})
+        adapter->inject(index, std::vector(kFrameCount, sim::Frame::classic(0x123, {1})));
+    ASSERT_TRUE(waitFor([&] {
+        return channel(0).frameCounts().second == kFrameCount && channel(1).frameCounts().second == kFrameCount;
+    }));
+    window->close();
+    ASSERT_TRUE(waitFor([&] { return label("statusText") == "Completing the recordings' files..."; }));
+    EXPECT_FALSE(isDeviceOpen());
+    EXPECT_TRUE(window->isVisible());
+    // The second channel's recording ended with the first's, whose file has still to be written.
+    ASSERT_TRUE(waitFor([] { return incompleteness(path("second.asc")).isEmpty(); }));
+    EXPECT_EQ(drive->bytesRead(), 0u);
+    EXPECT_FALSE(CompletingFiles::instance().isEmpty());
+
+    drive->setRate(1e9);
+    ASSERT_TRUE(waitFor([&] { return !window->isVisible(); }));
+    EXPECT_TRUE(CompletingFiles::instance().isEmpty());
+    ASSERT_TRUE(waitFor([&] { return drive->isDone(); }));
+    EXPECT_EQ(incompleteness(path("slow-drive.csv")), "");
+    EXPECT_EQ(readFile("slow-drive.csv").count("0x00000123"), int{kFrameCount});
+    EXPECT_EQ(readLog(path("second.asc")).size(), kFrameCount);
 }
 
 TEST_F(Closing, AfterARefusedRemovalNeedsNoAdapter)
