@@ -60,7 +60,7 @@ protected:
     static void stopRecording(ChannelWidget& recording)
     {
         testkit::click(recordSwitch(recording));
-        ASSERT_TRUE(testkit::waitFor([&] { return !recording.isRealTimeSaving(); }));
+        ASSERT_TRUE(testkit::waitFor([&] { return !recording.isRealTimeSaving() && !recording.isCompletingFile(); }));
     }
 
     /// Receives one frame and gives the time at which the channel received it.

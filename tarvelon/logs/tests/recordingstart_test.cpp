@@ -63,6 +63,7 @@ TEST_F(RecordingStart, IsTheReceiveTimeOfTheFirstWrittenFrame)
             if (!waiting)
                 feed.offer(frames);
             recorder.stop();
+            CompletingFiles::instance().wait();
 
             const std::string context = what + (" in " + path.toStdString());
             if (path.endsWith("blf")) {
@@ -100,6 +101,7 @@ TEST_F(RecordingStart, OfAFileWithoutFramesIsItsOpening)
         ASSERT_TRUE(recorder.start(path, {}));
         ASSERT_TRUE(testkit::eventually([&] { return QFile::exists(path); }));
         recorder.stop();
+        CompletingFiles::instance().wait();
         const std::int64_t after = now();
 
         EXPECT_EQ(testkit::incompleteness(path), QString()) << path.toStdString();
