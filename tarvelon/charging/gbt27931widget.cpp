@@ -68,12 +68,13 @@ GBT27931Widget::GBT27931Widget(quint16 channel, FrameFeed& feed, QWidget* parent
     resize(size().expandedTo(minimumSizeHint()));
 
     connect(this, &GBT27931Widget::ProcessData, this, &GBT27931Widget::onProcessData);
-    m_reader = std::make_unique<charging::Reader>(feed, [this](std::vector<charging::RawMessage> batch) {
-        auto announce = [this, messages = std::move(batch)] {
-            for (const charging::RawMessage& message : messages)
+    m_reader = std::make_unique<charging::Reader>(feed, [this](const std::vector<charging::RawMessage>& batch) {
+        m_arrived.push(batch);
+        auto announce = [this] {
+            for (const charging::RawMessage& message : m_arrived.takeAll())
                 Q_EMIT ProcessData(message.pgn, message.bytes, message.id);
         };
-        QMetaObject::invokeMethod(this, std::move(announce), Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, announce, Qt::QueuedConnection);
     });
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "tarvelon/charging/protocol/messages.h"
+#include "tarvelon/charging/protocol/transportreassembly.h"
+#include "tarvelon/core/lockedqueue.h"
 
 #include <QWidget>
 
@@ -81,5 +83,7 @@ private:
     MonomerVoltageWidget* m_cellVoltages;
     MonomerTemperatureWidget* m_temperatures;
     ChargeErrorWidget* m_errors;
+    /// Messages on their way to the window's thread, under a lock that the thread sanitizer sees, as Qt's it does not.
+    LockedQueue<charging::RawMessage> m_arrived;
     std::unique_ptr<charging::Reader> m_reader; ///< Last, so that its thread ends first.
 };

@@ -26,11 +26,17 @@ void setUpTable(QTableView* table, TimingModel* model)
 }
 
 /// For the search thread. Waiting for each batch lets the window paint and take input between two of them.
-void listAndWait(TimingModel* model, TimingResults batch, const std::stop_token& stop)
+void listAndWait(TimingModel* model, std::mutex& handoverLock, TimingResults& handover, TimingResults batch,
+                 const std::stop_token& stop)
 {
+    {
+        const std::scoped_lock lock(handoverLock);
+        handover = std::move(batch);
+    }
     const auto released = std::make_shared<QSemaphore>();
-    QMetaObject::invokeMethod(model, [model, released, batch = std::move(batch)] {
-        model->append(batch);
+    QMetaObject::invokeMethod(model, [model, released, &handoverLock, &handover] {
+        const std::scoped_lock lock(handoverLock);
+        model->append(std::exchange(handover, {}));
         released->release();
     });
     const std::stop_callback onStop(stop, [&] { released->release(); });
@@ -66,8 +72,9 @@ void LPC546Widget::startSearch(PhasePane& pane)
     model->clear();
 
     pane.search = std::jthread([this, &pane, model, param = pane.panel->getParam()](std::stop_token stop) {
-        searchTimings(pane.phase, param, stop,
-                      [model, &stop](TimingResults batch) { listAndWait(model, std::move(batch), stop); });
+        searchTimings(pane.phase, param, stop, [model, &pane, &stop](TimingResults batch) {
+            listAndWait(model, pane.handoverLock, pane.handover, std::move(batch), stop);
+        });
         QMetaObject::invokeMethod(model, [this, &pane] { Q_EMIT(this->*pane.endSignal)(); });
     });
 }

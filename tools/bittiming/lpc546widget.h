@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <mutex>
 #include <thread>
 
 class ParamWidget;
@@ -30,6 +31,9 @@ private:
         void (LPC546Widget::*endSignal)();
         ParamWidget* panel = nullptr;
         TimingModel model{nullptr};
+        /// The batch on its way to the model, under a lock that the thread sanitizer sees, as Qt's it does not.
+        std::mutex handoverLock;
+        TimingResults handover;
         /// Last, so that it ends before the model that it posts to.
         std::jthread search;
     };

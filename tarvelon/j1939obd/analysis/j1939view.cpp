@@ -153,9 +153,9 @@ void J1939view::receiveLoop(const std::stop_token& stop)
             decoder.decode(sent, received, selection == 0 ? J1939Decoder::kAllChannels : selection - 1);
 
         if (decoder.rowCount() >= (idle ? 1 : kBatchRows)) {
+            m_rows.push(decoder.takeRows());
             QMetaObject::invokeMethod(
-                m_pModel, [model = m_pModel, rows = decoder.takeRows()] { model->appendBatch(rows); },
-                Qt::QueuedConnection);
+                m_pModel, [this] { m_pModel->appendBatch(m_rows.takeAll()); }, Qt::QueuedConnection);
         }
         if (idle)
             sleepFor(stop, kIdlePause);

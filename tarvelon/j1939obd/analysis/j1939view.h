@@ -1,5 +1,8 @@
 #pragma once
 
+#include "tarvelon/core/lockedqueue.h"
+#include "tarvelon/j1939obd/analysis/j1939displayitem.h"
+
 #include <QWidget>
 
 #include <atomic>
@@ -44,5 +47,7 @@ private:
     QAction* m_pActionDetails = nullptr;
     std::atomic<int> m_channel = 0; ///< 0 for all channels, else the channel's number plus 1
     std::atomic<bool> m_paused = false;
+    /// Rows on their way to the model, under a lock that the thread sanitizer sees, as Qt's it does not.
+    LockedQueue<J1939DisplayItem> m_rows;
     std::jthread m_worker; // reads the members above
 };

@@ -43,26 +43,33 @@ TEST_F(RecordingStart, IsTheReceiveTimeOfTheFirstWrittenFrame)
         std::int64_t first; ///< Milliseconds from the file's opening to the first frame.
         bool waiting;       ///< The frames came while the file was chosen.
         bool errorBefore;   ///< An error frame came a second before the first, and is no part of ASC or BLF.
+        bool gaveWay;       ///< Two frames came before the first, and gave way while the file was chosen.
         bool deviceStamps;
     };
-    for (const auto& [what, first, waiting, errorBefore, deviceStamps] :
-         {Case{"a file chosen after the first frame", -3200, true, false, false},
-          Case{"a file opened on a quiet bus", 2300, false, false, false},
-          Case{"an error frame first", -3200, true, true, false},
-          Case{"device stamps shown", 2300, false, false, true}}) {
+    // Holds no more than the two frames that the file states, so that those before them give way.
+    Recorder holdingTwo(feed, 2);
+    for (const auto& [what, first, waiting, errorBefore, gaveWay, deviceStamps] :
+         {Case{"a file chosen after the first frame", -3200, true, false, false, false},
+          Case{"a file opened on a quiet bus", 2300, false, false, false, false},
+          Case{"an error frame first", -3200, true, true, false, false},
+          Case{"the frames before the first gave way", -3200, true, false, true, false},
+          Case{"device stamps shown", 2300, false, false, false, true}}) {
         for (const QString path : {"start.asc", "start.blf"}) {
             const std::int64_t received = now() + first;
             std::vector<Ovix_CANFD_Data> frames{receivedAt(received), receivedAt(received + kLater)};
             if (errorBefore)
                 frames.insert(frames.begin(), receivedAt(received - 1000, 1));
+            if (gaveWay)
+                frames.insert(frames.begin(), {receivedAt(received - 2000), receivedAt(received - 1000)});
 
-            recorder.arm();
+            Recorder& used = gaveWay ? holdingTwo : recorder;
+            used.arm();
             if (waiting)
                 feed.offer(frames);
-            ASSERT_TRUE(recorder.start(path, {.deviceStamps = deviceStamps}));
+            ASSERT_TRUE(used.start(path, {.deviceStamps = deviceStamps}));
             if (!waiting)
                 feed.offer(frames);
-            recorder.stop();
+            used.stop();
             CompletingFiles::instance().wait();
 
             const std::string context = what + (" in " + path.toStdString());
