@@ -100,6 +100,10 @@ private:
 
     CompletingFiles() = default;
     void add(std::shared_ptr<RecordingFile> file);
+    /// From the recorder, before the writer starts: it writes its file after the writers that claimed it before.
+    void claim(RecordingFile& file);
+    /// From the writer's thread, until no earlier writer has its file. Only a writer's end ends this wait.
+    void waitForTurn(RecordingFile& file);
     /// From the writer's thread, once it has done.
     void onWriterEnd(RecordingFile& file);
     /// Joins the writers that have done.
@@ -109,4 +113,5 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_writerEnded;
     std::vector<std::shared_ptr<RecordingFile>> m_files;
+    std::vector<RecordingFile*> m_writers; ///< Every writer that has not done, in the order of their start.
 };

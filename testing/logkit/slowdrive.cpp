@@ -80,15 +80,17 @@ void SlowDrive::read(const std::stop_token& stop, int pipe, const QString& file)
             out.write(chunk.data(), count);
             out.flush();
             m_bytes += std::uint64_t(count);
-        } else if (count == 0 && (connected || stop.stop_requested())) {
+        } else if (count == 0 && stop.stop_requested()) {
             break; // the writer has closed the pipe, or never came
+        } else if (count == 0 && connected) {
+            connected = false; // the next writer may come
+            m_done = true;
         } else if (count == 0 || errno != EAGAIN) {
             std::this_thread::sleep_for(std::chrono::milliseconds(kPollMilliseconds));
         }
     }
     out.close();
     close(pipe);
-    m_done = true;
 }
 
 } // namespace testkit

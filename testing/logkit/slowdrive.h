@@ -16,11 +16,12 @@ class SlowDrive
 public:
     /// Makes `pipe` a named pipe; what comes through it lands in `file`.
     SlowDrive(const QString& pipe, const QString& file, double bytesPerSecond);
-    /// Reads the rest at full speed, until the writer has closed the pipe.
+    /// Reads the rest at full speed, until the writer, if one is there, has closed the pipe.
     ~SlowDrive();
 
     void setRate(double bytesPerSecond);
-    /// The writer has closed the pipe, and the file holds all that it wrote.
+    /// The writer has closed the pipe, and the file holds all that it wrote. Writers that come one after another
+    /// land in the file one after another.
     bool isDone() const { return m_done; }
     std::uint64_t bytesRead() const { return m_bytes; }
 
