@@ -253,17 +253,22 @@ void Recorder::onWriterEnd(RecordingFile& file, bool written)
                 (void)file.feed->close();
         }
     }
+    bool untold = false;
     {
         auto& link = *std::static_pointer_cast<Link>(file.link);
         std::scoped_lock lock(link.mutex);
         file.ended = true;
         if (link.recorder && !written)
             Q_EMIT link.recorder->writeFailed();
+        untold = !link.recorder && !written;
         if (link.recorder && file.counted) {
             --link.recorder->m_completing;
             Q_EMIT link.recorder->completed();
         }
     }
+    // Before the file counts as done, so that the program's end has told it.
+    if (untold)
+        Q_EMIT CompletingFiles::instance().writeFailed();
     CompletingFiles::instance().onWriterEnd(file);
 }
 

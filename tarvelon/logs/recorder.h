@@ -94,6 +94,8 @@ public:
 Q_SIGNALS:
     /// The last file that was being completed is complete. On the instance's thread.
     void completed();
+    /// A file whose recorder had gone, as with its window, could not be written. Emitted by the writing thread.
+    void writeFailed();
 
 private:
     friend class Recorder;

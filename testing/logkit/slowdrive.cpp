@@ -37,6 +37,16 @@ SlowDrive::~SlowDrive()
     m_reader.request_stop();
 }
 
+void SlowDrive::breakDown()
+{
+    {
+        std::scoped_lock lock(m_mutex);
+        m_broken = true;
+    }
+    m_reader.request_stop();
+    m_reader.join();
+}
+
 void SlowDrive::setRate(double bytesPerSecond)
 {
     {
@@ -61,6 +71,8 @@ void SlowDrive::read(const std::stop_token& stop, int pipe, const QString& file)
         {
             std::unique_lock lock(m_mutex);
             m_rateChanged.wait(lock, stop, [this] { return m_rate > 0; });
+            if (m_broken)
+                break;
             if (stop.stop_requested())
                 m_rate = 1e12; // the rest at full speed
             if (m_rate != rate) {

@@ -20,6 +20,9 @@ public:
     ~SlowDrive();
 
     void setRate(double bytesPerSecond);
+    /// Reads nothing more and closes its end: the writer's next write fails, as on a drive that has gone. Ignore
+    /// SIGPIPE first.
+    void breakDown();
     /// The writer has closed the pipe, and the file holds all that it wrote. Writers that come one after another
     /// land in the file one after another.
     bool isDone() const { return m_done; }
@@ -31,6 +34,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable_any m_rateChanged;
     double m_rate;
+    bool m_broken = false;
     std::atomic<bool> m_done = false;
     std::atomic<std::uint64_t> m_bytes = 0;
     std::jthread m_reader;

@@ -10,6 +10,8 @@
 
 #include <QFile>
 
+#include <csignal>
+
 using namespace testkit;
 
 namespace {
@@ -92,24 +94,37 @@ TEST_F(Closing, TheMainWindowCompletesEveryRecordingFirst)
     EXPECT_EQ(dialogs.takeMessages(), QStringList{});
 }
 
-// The drive takes nothing until the test lets it: a close or an end that waited for the file would never return.
+// The drive takes nothing until the test lets it: a close or an end that waited for the file would never return. A
+// drive that breaks down then fails the file, which the main window tells, the channel window having gone.
 TEST_F(Closing, TheDeviceClosesWhileAFileIsCompletedAndLosesNothing)
 {
     constexpr uint kFrameCount = 5000;
-    std::optional<SlowDrive> drive(std::in_place, path("slow.csv"), path("slow-drive.csv"), 0);
-    startRecording(channel(0), "slow.csv");
-    adapter->inject(0, std::vector(kFrameCount, sim::Frame::classic(0x123, {1})));
-    ASSERT_TRUE(waitFor([&] { return channel(0).frameCounts().second == kFrameCount; }));
-    click(child<SwitchButton>(channel(0), "realTimeSaveSwitch"));
-    ASSERT_TRUE(waitFor([&] { return !channel(0).isRealTimeSaving(); }));
-    closeDevice();
-    EXPECT_FALSE(CompletingFiles::instance().isEmpty());
+    const auto previous = std::signal(SIGPIPE, SIG_IGN);
+    for (const bool breaksDown : {false, true}) {
+        if (breaksDown)
+            openDevice();
+        std::optional<SlowDrive> drive(std::in_place, path("slow.csv"), path("slow-drive.csv"), 0);
+        startRecording(channel(0), "slow.csv");
+        adapter->inject(0, std::vector(kFrameCount, sim::Frame::classic(0x123, {1})));
+        ASSERT_TRUE(waitFor([&] { return channel(0).frameCounts().second == kFrameCount; }));
+        click(child<SwitchButton>(channel(0), "realTimeSaveSwitch"));
+        ASSERT_TRUE(waitFor([&] { return !channel(0).isRealTimeSaving(); }));
+        closeDevice();
+        EXPECT_FALSE(CompletingFiles::instance().isEmpty());
 
-    drive->setRate(1e9);
-    ASSERT_TRUE(waitFor([&] { return drive->isDone(); }));
-    EXPECT_EQ(incompleteness(path("slow-drive.csv")), "");
-    EXPECT_EQ(readFile("slow-drive.csv").count("0x00000123"), int{kFrameCount});
-    EXPECT_EQ(dialogs.takeMessages(), QStringList{});
+        if (breaksDown) {
+            drive->breakDown();
+            EXPECT_TRUE(dialogs.waitForMessage("Unable to write to file!"));
+            EXPECT_TRUE(waitFor([] { return CompletingFiles::instance().isEmpty(); }));
+            continue;
+        }
+        drive->setRate(1e9);
+        ASSERT_TRUE(waitFor([&] { return drive->isDone(); }));
+        EXPECT_EQ(incompleteness(path("slow-drive.csv")), "");
+        EXPECT_EQ(readFile("slow-drive.csv").count("0x00000123"), int{kFrameCount});
+        EXPECT_EQ(dialogs.takeMessages(), QStringList{});
+    }
+    std::signal(SIGPIPE, previous);
 }
 
 // Every channel stops at the close, and the window answers and stays until the last file is complete.
