@@ -209,6 +209,9 @@ void Tarvelon::onActionOpenDevice()
         m_device->closeDevice();
     else
         m_device->openDevice();
+    // Opened while the end waited for the recordings' files: the user has gone back to work, and closes again.
+    if (m_device->isOpen())
+        m_ending = false;
 }
 
 void Tarvelon::onActionBusStatus()

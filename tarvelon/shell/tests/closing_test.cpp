@@ -9,6 +9,7 @@
 #include "widgets/switchbutton.h"
 
 #include <QFile>
+#include <QSignalSpy>
 
 #include <csignal>
 
@@ -155,6 +156,26 @@ TEST_F(Closing, TheEndStopsEveryChannelAtOnceAndWaitsForEveryFile)
     EXPECT_EQ(incompleteness(path("slow-drive.csv")), "");
     EXPECT_EQ(readFile("slow-drive.csv").count("0x00000123"), int{kFrameCount});
     EXPECT_EQ(readLog(path("second.asc")).size(), kFrameCount);
+}
+
+// The user who opens the device again while the end waits for a file has gone back to work.
+TEST_F(Closing, ADeviceOpenedWhileTheEndWaitsForAFileCancelsTheEnd)
+{
+    std::optional<SlowDrive> drive(std::in_place, path("slow.csv"), path("slow-drive.csv"), 0);
+    startRecording(channel(0), "slow.csv");
+    adapter->inject(0, std::vector(5000, sim::Frame::classic(0x123, {1})));
+    ASSERT_TRUE(waitFor([&] { return channel(0).frameCounts().second == 5000; }));
+    window->close();
+    ASSERT_TRUE(waitFor([&] { return label("statusText") == "Completing the recordings' files..."; }));
+    openDevice();
+
+    // The main window hears of the last file before this does.
+    const QSignalSpy completed(&CompletingFiles::instance(), &CompletingFiles::completed);
+    drive->setRate(1e9);
+    ASSERT_TRUE(waitFor([&] { return !completed.isEmpty(); }));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(isDeviceOpen());
+    EXPECT_TRUE(endProgram());
 }
 
 TEST_F(Closing, AfterARefusedRemovalNeedsNoAdapter)
