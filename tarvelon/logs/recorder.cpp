@@ -340,11 +340,10 @@ void CompletingFiles::waitForTurn(RecordingFile& file)
 
 void CompletingFiles::onWriterEnd(RecordingFile& file)
 {
-    {
-        std::scoped_lock lock(m_mutex);
-        file.done = true;
-        std::erase(m_writers, &file);
-    }
+    // All under the lock: once the last file is done, the instance may go at the program's end.
+    std::scoped_lock lock(m_mutex);
+    file.done = true;
+    std::erase(m_writers, &file);
     m_writerEnded.notify_all();
     if (QCoreApplication::instance())
         QMetaObject::invokeMethod(this, &CompletingFiles::release, Qt::QueuedConnection);
