@@ -14,7 +14,9 @@
 #include "testing/simulator/simulator.h"
 #include "widgets/switchbutton.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <stdexcept>
 
@@ -26,6 +28,14 @@ constexpr double kRate = 300'000;
 constexpr auto kTraffic = 3s;
 constexpr double kDriveBytesPerSecond = 4e6;
 constexpr auto kLongestCompletion = 120s;
+
+/// Besides the drive's own end, the recorder holds the pipe open.
+bool isOpenedTwice(const QString& pipe)
+{
+    const QString target = QFileInfo(pipe).canonicalFilePath();
+    const QFileInfoList ends = QDir("/proc/self/fd").entryInfoList(QDir::System | QDir::NoDotAndDotDot);
+    return std::ranges::count_if(ends, [&target](const QFileInfo& end) { return end.symLinkTarget() == target; }) >= 2;
+}
 
 } // namespace
 
@@ -41,7 +51,8 @@ void measureStopGap(sim::Adapter& adapter)
     SwitchButton& recording = testkit::child<SwitchButton>(channel, "realTimeSaveSwitch");
     dialogs.chooseFile(pipe);
     testkit::click(recording);
-    if (!testkit::waitFor([&] { return drive->bytesRead() > 0; }))
+    // An ASC file begins with its first frame, so the drive sees nothing of a file that has just been chosen.
+    if (!testkit::waitFor([&] { return isOpenedTwice(pipe); }))
         throw std::runtime_error("the recording did not start");
 
     sim::Stream traffic = adapter.stream(0, {.perSecond = kRate}, testkit::odometerFrame);

@@ -39,8 +39,11 @@ ChannelWidget::ChannelWidget(quint16 code, QWidget* parent)
     connect(&m_pipeline, &ChannelPipeline::obdResponse, this, &ChannelWidget::SendToOBD, Qt::DirectConnection);
     connect(&m_pacer, &UpdatePacer::due, this, &ChannelWidget::onDisplayChanged);
 
-    if (isMergeWindow())
+    if (isMergeWindow()) {
+        // What an earlier merge window left came before this one.
+        DataHub::instance().mergeFeed.frames.clear();
         DataHub::instance().mergeFeed.open = true;
+    }
     m_receiver = std::jthread(isMergeWindow() ? mergedChannelThread : receiveThread, std::ref(m_pipeline));
 }
 

@@ -12,10 +12,17 @@ struct FrameFeed {
     std::atomic<bool> open = false;
     FrameQueue frames;
 
-    void offer(FrameSpan batch)
+    /// Whether the feed took them. Tested again under the queue's lock, so that a batch offered at the moment the feed
+    /// closes is either taken before close() or refused.
+    bool offer(FrameSpan batch)
     {
-        if (open)
-            frames.push(batch);
+        return open && !batch.empty() && frames.pushIf(batch, [this] { return open.load(); });
+    }
+
+    /// Refuses every later batch, and gives what the feed holds.
+    std::deque<Ovix_CANFD_Data> close()
+    {
+        return frames.takeQueueAfter([this] { open = false; });
     }
 };
 

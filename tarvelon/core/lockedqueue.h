@@ -37,6 +37,22 @@ public:
         m_filled.notify_all();
     }
 
+    /// Pushes only when `accepts()` holds, tested under the lock: once takeQueueAfter() has changed what it tests, no
+    /// push that tested it before can still add its elements.
+    template <typename Condition>
+    bool pushIf(std::span<const T> elements, Condition accepts)
+    {
+        {
+            std::scoped_lock lock(m_mutex);
+            if (!accepts())
+                return false;
+            m_elements.insert(m_elements.end(), elements.begin(), elements.end());
+            trim();
+        }
+        m_filled.notify_all();
+        return true;
+    }
+
     /// A lower limit drops the oldest elements at once.
     void setLimit(std::size_t limit)
     {
@@ -87,6 +103,33 @@ public:
     {
         std::unique_lock lock(m_mutex);
         return drain(lock);
+    }
+
+    /// Takes every element as it lies, without a copy, whatever their number.
+    std::deque<T> takeQueue()
+    {
+        return takeQueueAfter([] {});
+    }
+
+    /// Makes `change` under the lock, then takes every element as takeQueue() does.
+    template <typename Change>
+    std::deque<T> takeQueueAfter(Change change)
+    {
+        std::deque<T> taken;
+        std::scoped_lock lock(m_mutex);
+        change();
+        taken.swap(m_elements);
+        return taken;
+    }
+
+    /// As waitAndTakeAll(), without a copy.
+    std::deque<T> waitAndTakeQueue(std::stop_token stop)
+    {
+        std::deque<T> taken;
+        std::unique_lock lock(m_mutex);
+        m_filled.wait(lock, stop, [this] { return !m_elements.empty(); });
+        taken.swap(m_elements);
+        return taken;
     }
 
     /// Waits for elements and takes them all. After a stop request it gives what is left, in the end nothing.

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 
 #include <deque>
 #include <thread>
@@ -15,8 +16,7 @@ namespace {
 
 /// A full file ends behind the batch that fills it.
 constexpr std::size_t kBatchSize = 32;
-/// Between two of these the writer takes what has come, so that the feed never holds much for the hand-over at a
-/// stop, which the window's thread makes: a tenth of a second of text on a slow drive.
+/// Between two of these the writer takes what has come: a tenth of a second of text on a slow drive.
 constexpr std::size_t kWriteStep = 4096;
 
 /// The files of one recording: "name.csv", "name-1.csv", "name-2.csv" and so on.
@@ -97,16 +97,20 @@ private:
 
 /// One recording's file and its writer. The recorder hands it to CompletingFiles when it stops.
 struct RecordingFile {
-    RecordingFile(FrameFeed& feed, std::shared_ptr<void> link) : feed(&feed), link(std::move(link)) {}
+    RecordingFile(FrameFeed& feed, std::shared_ptr<void> link, const QString& path)
+        : feed(&feed), link(std::move(link)), path(QFileInfo(path).absoluteFilePath())
+    {
+    }
 
     std::mutex handOver;
     std::condition_variable handedOver;
     /// Null once the recorder has stopped and handed over `rest`: from then on the writer leaves the feed alone, so
     /// that the next recording may take it.
     FrameFeed* feed;
-    std::vector<Ovix_CANFD_Data> rest;
+    std::deque<Ovix_CANFD_Data> rest;
 
     const std::shared_ptr<void> link; ///< The recorder's Link.
+    const QString path;               ///< The first file's, which two writers never write at once.
     bool counted = false;             ///< Among the recorder's completing files; under the link's lock.
     bool ended = false;               ///< Under the link's lock.
     bool done = false;                ///< Under the lock of CompletingFiles.
@@ -150,8 +154,9 @@ bool Recorder::start(const QString& path, const LogSource& source)
     // The writer drains the feed from now on, and no frame need give way.
     m_feed.frames.setLimit(FrameQueue::kUnlimited);
     const std::uint64_t gaveWay = m_feed.frames.takeDropped();
-    m_file = std::make_shared<RecordingFile>(m_feed, m_link);
+    m_file = std::make_shared<RecordingFile>(m_feed, m_link, path);
     m_file->deviceStamps = source.deviceStamps;
+    CompletingFiles::instance().claim(*m_file);
     m_file->thread = std::jthread([file = m_file.get(), path, format, source, gaveWay](const std::stop_token& stop) {
         onWriterEnd(*file, realTimeSaveThread(stop, *file, path, *format, source, gaveWay));
     });
@@ -160,18 +165,16 @@ bool Recorder::start(const QString& path, const LogSource& source)
 
 void Recorder::stop()
 {
-    m_feed.open = false;
+    // No frame comes after this, however many wait: the writer may be far behind, and they pass without a copy.
+    std::deque<Ovix_CANFD_Data> rest = m_feed.close();
     const std::shared_ptr<RecordingFile> file = std::exchange(m_file, nullptr);
-    if (!file) {
-        m_feed.frames.clear();
+    if (!file)
         return;
-    }
     // Wakes a writer that waits for frames: it waits for the hand-over instead.
     file->thread.request_stop();
     {
-        // The writer takes what comes between two steps, so the rest is small.
         std::scoped_lock lock(file->handOver);
-        file->rest = m_feed.frames.takeAll();
+        file->rest = std::move(rest);
         file->feed = nullptr;
     }
     file->handedOver.notify_all();
@@ -199,42 +202,45 @@ bool Recorder::realTimeSaveThread(const std::stop_token& stop, RecordingFile& fi
             signal(*link.recorder);
     };
     FileSeries files(path, format, source);
+    // A file still being completed by an earlier recording is replaced once that one is done with it.
+    CompletingFiles::instance().waitForTurn(file);
     if (!files.openNext())
         return false;
     // Only a recording that has begun is short of its first frames; one without a file is told of that alone.
     if (gaveWay > 0)
         tell([gaveWay](Recorder& recorder) { Q_EMIT recorder.framesGaveWay(gaveWay); });
 
-    // Taken from the feed and not yet written, oldest first; the front one is written from `written` on.
-    std::deque<std::vector<Ovix_CANFD_Data>> taken;
-    std::size_t written = 0;
+    // Taken from the feed and not yet written, oldest first.
+    std::deque<Ovix_CANFD_Data> taken;
+    std::vector<Ovix_CANFD_Data> step;
     for (;;) {
         bool handedOver = false;
+        std::deque<Ovix_CANFD_Data> frames;
         {
             std::unique_lock lock(file.handOver);
             if (file.feed && stop.stop_requested())
                 file.handedOver.wait(lock, [&file] { return !file.feed; });
             handedOver = !file.feed;
-            std::vector<Ovix_CANFD_Data> frames =
-                handedOver ? std::move(file.rest)
-                           : (taken.empty() ? file.feed->frames.waitAndTakeAll(stop) : file.feed->frames.takeAll());
-            if (!frames.empty())
-                taken.push_back(std::move(frames));
+            frames = handedOver
+                         ? std::move(file.rest)
+                         : (taken.empty() ? file.feed->frames.waitAndTakeQueue(stop) : file.feed->frames.takeQueue());
         }
+        if (taken.empty())
+            taken.swap(frames);
+        else
+            taken.insert(taken.end(), frames.begin(), frames.end());
         if (taken.empty() && handedOver)
             return files.finish();
+        if (taken.empty())
+            continue;
         // All that is left, once no more can come.
-        for (std::size_t steps = handedOver ? taken.size() : 1; steps > 0 && !taken.empty(); --steps) {
-            const FrameSpan step = FrameSpan(taken.front()).subspan(written);
-            const FrameSpan part = handedOver ? step : step.first(std::min(kWriteStep, step.size()));
-            if (!files.write(part, file.deviceStamps))
+        do {
+            const auto end = taken.begin() + static_cast<std::ptrdiff_t>(std::min(kWriteStep, taken.size()));
+            step.assign(taken.begin(), end);
+            taken.erase(taken.begin(), end);
+            if (!files.write(step, file.deviceStamps))
                 return false;
-            written += part.size();
-            if (written == taken.front().size()) {
-                taken.pop_front();
-                written = 0;
-            }
-        }
+        } while (handedOver && !taken.empty());
     }
 }
 
@@ -243,23 +249,26 @@ void Recorder::onWriterEnd(RecordingFile& file, bool written)
     if (!written) {
         {
             std::scoped_lock lock(file.handOver);
-            if (file.feed) {
-                file.feed->open = false;
-                file.feed->frames.clear();
-            }
+            if (file.feed)
+                (void)file.feed->close();
         }
     }
+    bool untold = false;
     {
         auto& link = *std::static_pointer_cast<Link>(file.link);
         std::scoped_lock lock(link.mutex);
         file.ended = true;
         if (link.recorder && !written)
             Q_EMIT link.recorder->writeFailed();
+        untold = !link.recorder && !written;
         if (link.recorder && file.counted) {
             --link.recorder->m_completing;
             Q_EMIT link.recorder->completed();
         }
     }
+    // Before the file counts as done, so that the program's end has told it.
+    if (untold)
+        Q_EMIT CompletingFiles::instance().writeFailed();
     CompletingFiles::instance().onWriterEnd(file);
 }
 
@@ -315,12 +324,26 @@ void CompletingFiles::add(std::shared_ptr<RecordingFile> file)
     QMetaObject::invokeMethod(this, &CompletingFiles::release, Qt::QueuedConnection);
 }
 
+void CompletingFiles::claim(RecordingFile& file)
+{
+    std::scoped_lock lock(m_mutex);
+    m_writers.push_back(&file);
+}
+
+void CompletingFiles::waitForTurn(RecordingFile& file)
+{
+    std::unique_lock lock(m_mutex);
+    m_writerEnded.wait(lock, [this, &file] {
+        return std::ranges::find(m_writers, file.path, &RecordingFile::path) == std::ranges::find(m_writers, &file);
+    });
+}
+
 void CompletingFiles::onWriterEnd(RecordingFile& file)
 {
-    {
-        std::scoped_lock lock(m_mutex);
-        file.done = true;
-    }
+    // All under the lock: once the last file is done, the instance may go at the program's end.
+    std::scoped_lock lock(m_mutex);
+    file.done = true;
+    std::erase(m_writers, &file);
     m_writerEnded.notify_all();
     if (QCoreApplication::instance())
         QMetaObject::invokeMethod(this, &CompletingFiles::release, Qt::QueuedConnection);

@@ -94,12 +94,18 @@ public:
 Q_SIGNALS:
     /// The last file that was being completed is complete. On the instance's thread.
     void completed();
+    /// A file whose recorder had gone, as with its window, could not be written. Emitted by the writing thread.
+    void writeFailed();
 
 private:
     friend class Recorder;
 
     CompletingFiles() = default;
     void add(std::shared_ptr<RecordingFile> file);
+    /// From the recorder, before the writer starts: it writes its file after the writers that claimed it before.
+    void claim(RecordingFile& file);
+    /// From the writer's thread, until no earlier writer has its file. Only a writer's end ends this wait.
+    void waitForTurn(RecordingFile& file);
     /// From the writer's thread, once it has done.
     void onWriterEnd(RecordingFile& file);
     /// Joins the writers that have done.
@@ -109,4 +115,5 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_writerEnded;
     std::vector<std::shared_ptr<RecordingFile>> m_files;
+    std::vector<RecordingFile*> m_writers; ///< Every writer that has not done, in the order of their start.
 };

@@ -17,6 +17,7 @@
 #include "tarvelon/shell/theme.h"
 #include "tarvelon/shell/toolwindowmanager.h"
 #include "tarvelon/shell/update/updatecheck.h"
+#include "widgets/popups.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -56,6 +57,10 @@ Tarvelon::Tarvelon(QWidget* parent)
     });
     connect(m_device.get(), &DeviceSession::closed, this, &Tarvelon::endWhenDone);
     connect(&CompletingFiles::instance(), &CompletingFiles::completed, this, &Tarvelon::endWhenDone);
+    // A recording whose window has gone, with the device's close or at the end, has no switch to tell it.
+    connect(
+        &CompletingFiles::instance(), &CompletingFiles::writeFailed, this,
+        [this] { showInformation(this, tr("Hit"), tr("Unable to write to file!")); }, Qt::QueuedConnection);
 
     m_pMenus->action(OperateMode::storedAsSubWindows() ? Command::Independent : Command::Tiled)->setChecked(true);
     applyLanguage(ConfigFile().language());
@@ -204,6 +209,9 @@ void Tarvelon::onActionOpenDevice()
         m_device->closeDevice();
     else
         m_device->openDevice();
+    // Opened while the end waited for the recordings' files: the user has gone back to work, and closes again.
+    if (m_device->isOpen())
+        m_ending = false;
 }
 
 void Tarvelon::onActionBusStatus()

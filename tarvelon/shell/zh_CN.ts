@@ -300,6 +300,10 @@
         <translation>提示</translation>
     </message>
     <message>
+        <source>Unable to write to file!</source>
+        <translation>无法写入文件！</translation>
+    </message>
+    <message>
         <source>Please Open Device</source>
         <translation>请打开设备</translation>
     </message>

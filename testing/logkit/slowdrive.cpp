@@ -37,6 +37,16 @@ SlowDrive::~SlowDrive()
     m_reader.request_stop();
 }
 
+void SlowDrive::breakDown()
+{
+    {
+        std::scoped_lock lock(m_mutex);
+        m_broken = true;
+    }
+    m_reader.request_stop();
+    m_reader.join();
+}
+
 void SlowDrive::setRate(double bytesPerSecond)
 {
     {
@@ -61,6 +71,8 @@ void SlowDrive::read(const std::stop_token& stop, int pipe, const QString& file)
         {
             std::unique_lock lock(m_mutex);
             m_rateChanged.wait(lock, stop, [this] { return m_rate > 0; });
+            if (m_broken)
+                break;
             if (stop.stop_requested())
                 m_rate = 1e12; // the rest at full speed
             if (m_rate != rate) {
@@ -80,15 +92,17 @@ void SlowDrive::read(const std::stop_token& stop, int pipe, const QString& file)
             out.write(chunk.data(), count);
             out.flush();
             m_bytes += std::uint64_t(count);
-        } else if (count == 0 && (connected || stop.stop_requested())) {
+        } else if (count == 0 && stop.stop_requested()) {
             break; // the writer has closed the pipe, or never came
+        } else if (count == 0 && connected) {
+            connected = false; // the next writer may come
+            m_done = true;
         } else if (count == 0 || errno != EAGAIN) {
             std::this_thread::sleep_for(std::chrono::milliseconds(kPollMilliseconds));
         }
     }
     out.close();
     close(pipe);
-    m_done = true;
 }
 
 } // namespace testkit

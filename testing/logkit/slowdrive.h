@@ -16,11 +16,15 @@ class SlowDrive
 public:
     /// Makes `pipe` a named pipe; what comes through it lands in `file`.
     SlowDrive(const QString& pipe, const QString& file, double bytesPerSecond);
-    /// Reads the rest at full speed, until the writer has closed the pipe.
+    /// Reads the rest at full speed, until the writer, if one is there, has closed the pipe.
     ~SlowDrive();
 
     void setRate(double bytesPerSecond);
-    /// The writer has closed the pipe, and the file holds all that it wrote.
+    /// Reads nothing more and closes its end: the writer's next write fails, as on a drive that has gone. Ignore
+    /// SIGPIPE first.
+    void breakDown();
+    /// The writer has closed the pipe, and the file holds all that it wrote. Writers that come one after another
+    /// land in the file one after another.
     bool isDone() const { return m_done; }
     std::uint64_t bytesRead() const { return m_bytes; }
 
@@ -30,6 +34,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable_any m_rateChanged;
     double m_rate;
+    bool m_broken = false;
     std::atomic<bool> m_done = false;
     std::atomic<std::uint64_t> m_bytes = 0;
     std::jthread m_reader;

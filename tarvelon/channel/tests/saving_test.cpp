@@ -1,3 +1,4 @@
+#include "tarvelon/channel/pipeline/channelpipeline.h"
 #include "tarvelon/channel/saving/waitdialog.h"
 #include "tarvelon/channel/tests/channelfixture.h"
 #include "tarvelon/logs/recorder.h"
@@ -306,6 +307,19 @@ TEST_F(SavingTest, AMergedRecordingHoldsTheFramesOfItsLastMoment)
         CompletingFiles::instance().wait();
         EXPECT_EQ(identifiers(name), (std::vector<std::uint32_t>{1, 2})) << bySwitch;
     }
+}
+
+// What a merge window had not yet taken when it closed came before the next one opened.
+TEST_F(SavingTest, ANewMergeWindowShowsNoFrameFromBeforeIt)
+{
+    auto merged = std::make_unique<ChannelWidget>(kMergeWindowKind);
+    hub.mergeFeed.offer(std::vector<Ovix_CANFD_Data>{{.idWord = 1}});
+    merged.reset();
+    ChannelWidget next(kMergeWindowKind);
+    hub.mergeFeed.offer(std::vector<Ovix_CANFD_Data>{{.idWord = 2}});
+    const DisplayBuffer& display = testkit::child<ChannelPipeline>(next).display;
+    ASSERT_TRUE(testkit::waitFor([&] { return display.page(0, 0).total > 0; }));
+    EXPECT_EQ(display.page(0, 0).total, 1);
 }
 
 TEST_F(SavingTest, TheWindowMayGoWhileItAsksForAFile)

@@ -294,6 +294,68 @@ TEST_F(RecorderTest, StopsAtOnceAndCompletesAFileThatIsBehindApartFromTheNextRec
         ASSERT_EQ(entries[n].frame.id(), n);
 }
 
+// A frame that the feed took while the switch was on is in that recording's file, however close to the stop it came.
+TEST_F(RecorderTest, EveryFrameTakenUntilTheStopIsInTheFile)
+{
+    constexpr int kRecordings = 50;
+    std::atomic<std::uint64_t> taken = 0;
+    std::jthread producer([&](const std::stop_token& stop) {
+        for (std::uint32_t n = 0; !stop.stop_requested(); ++n) {
+            const Ovix_CANFD_Data frame{.idWord = n | ovix::ExtendedBit};
+            taken += feed.offer(FrameSpan(&frame, 1)) ? 1 : 0;
+        }
+    });
+    std::uint64_t recorded = 0;
+    for (int n = 0; n < kRecordings; ++n) {
+        const QString name = QString("run%1.csv").arg(n);
+        ASSERT_TRUE(recorder.start(name, {}));
+        ASSERT_TRUE(testkit::eventually([&] { return feed.frames.size() > 0 || QFile(name).size() > 200; }));
+        recorder.stop();
+        CompletingFiles::instance().wait();
+        const auto entries = readLog(name);
+        for (std::size_t i = 1; i < entries.size(); ++i)
+            ASSERT_LT(entries[i - 1].frame.id(), entries[i].frame.id()) << name.toStdString();
+        recorded += entries.size();
+    }
+    producer.request_stop();
+    producer.join();
+    EXPECT_EQ(recorded, taken);
+    EXPECT_EQ(failures, 0);
+}
+
+// The drive takes nothing until both recordings have stopped: had the second not waited for the first, their text
+// would lie mixed in one file.
+TEST_F(RecorderTest, ARecordingToAFileStillBeingCompletedReplacesItOnceItIsComplete)
+{
+    std::optional<testkit::SlowDrive> drive(std::in_place, "same.asc", "same-drive.asc", 0);
+    ASSERT_TRUE(recorder.start("same.asc", {}));
+    feed.offer(numberedFrames(0, 20'000));
+    recorder.stop();
+    ASSERT_TRUE(recorder.start("same.asc", {}));
+    feed.offer(numberedFrames(30'000, 500));
+    recorder.stop();
+    EXPECT_TRUE(recorder.isCompleting());
+
+    drive->setRate(1e9);
+    CompletingFiles::instance().wait();
+    drive.reset(); // takes the rest
+    // Each opened the file anew, one after the other.
+    const QByteArray both = testkit::readFile("same-drive.asc");
+    const qsizetype second = both.indexOf("\ndate ") + 1;
+    ASSERT_GT(second, 0);
+    const std::pair<const char*, std::pair<std::uint32_t, std::uint32_t>> files[] = {{"first.asc", {0, 20'000}},
+                                                                                     {"second.asc", {30'000, 500}}};
+    for (const auto& [name, numbers] : files) {
+        testkit::writeFile(name, name == files[0].first ? both.left(second) : both.mid(second));
+        EXPECT_EQ(testkit::incompleteness(name), "") << name;
+        const auto entries = readLog(name);
+        ASSERT_EQ(entries.size(), numbers.second) << name;
+        for (std::uint32_t n = 0; n < numbers.second; ++n)
+            ASSERT_EQ(entries[n].frame.id(), numbers.first + n) << name;
+    }
+    EXPECT_EQ(failures, 0);
+}
+
 // A recorder that goes, as with its window, leaves its writer to complete the file.
 TEST(RecorderEnd, TheFileOutlivesTheRecorderAndItsFeed)
 {

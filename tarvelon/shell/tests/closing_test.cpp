@@ -9,6 +9,9 @@
 #include "widgets/switchbutton.h"
 
 #include <QFile>
+#include <QSignalSpy>
+
+#include <csignal>
 
 using namespace testkit;
 
@@ -92,24 +95,37 @@ TEST_F(Closing, TheMainWindowCompletesEveryRecordingFirst)
     EXPECT_EQ(dialogs.takeMessages(), QStringList{});
 }
 
-// The drive takes nothing until the test lets it: a close or an end that waited for the file would never return.
+// The drive takes nothing until the test lets it: a close or an end that waited for the file would never return. A
+// drive that breaks down then fails the file, which the main window tells, the channel window having gone.
 TEST_F(Closing, TheDeviceClosesWhileAFileIsCompletedAndLosesNothing)
 {
     constexpr uint kFrameCount = 5000;
-    std::optional<SlowDrive> drive(std::in_place, path("slow.csv"), path("slow-drive.csv"), 0);
-    startRecording(channel(0), "slow.csv");
-    adapter->inject(0, std::vector(kFrameCount, sim::Frame::classic(0x123, {1})));
-    ASSERT_TRUE(waitFor([&] { return channel(0).frameCounts().second == kFrameCount; }));
-    click(child<SwitchButton>(channel(0), "realTimeSaveSwitch"));
-    ASSERT_TRUE(waitFor([&] { return !channel(0).isRealTimeSaving(); }));
-    closeDevice();
-    EXPECT_FALSE(CompletingFiles::instance().isEmpty());
+    const auto previous = std::signal(SIGPIPE, SIG_IGN);
+    for (const bool breaksDown : {false, true}) {
+        if (breaksDown)
+            openDevice();
+        std::optional<SlowDrive> drive(std::in_place, path("slow.csv"), path("slow-drive.csv"), 0);
+        startRecording(channel(0), "slow.csv");
+        adapter->inject(0, std::vector(kFrameCount, sim::Frame::classic(0x123, {1})));
+        ASSERT_TRUE(waitFor([&] { return channel(0).frameCounts().second == kFrameCount; }));
+        click(child<SwitchButton>(channel(0), "realTimeSaveSwitch"));
+        ASSERT_TRUE(waitFor([&] { return !channel(0).isRealTimeSaving(); }));
+        closeDevice();
+        EXPECT_FALSE(CompletingFiles::instance().isEmpty());
 
-    drive->setRate(1e9);
-    ASSERT_TRUE(waitFor([&] { return drive->isDone(); }));
-    EXPECT_EQ(incompleteness(path("slow-drive.csv")), "");
-    EXPECT_EQ(readFile("slow-drive.csv").count("0x00000123"), int{kFrameCount});
-    EXPECT_EQ(dialogs.takeMessages(), QStringList{});
+        if (breaksDown) {
+            drive->breakDown();
+            EXPECT_TRUE(dialogs.waitForMessage("Unable to write to file!"));
+            EXPECT_TRUE(waitFor([] { return CompletingFiles::instance().isEmpty(); }));
+            continue;
+        }
+        drive->setRate(1e9);
+        ASSERT_TRUE(waitFor([&] { return drive->isDone(); }));
+        EXPECT_EQ(incompleteness(path("slow-drive.csv")), "");
+        EXPECT_EQ(readFile("slow-drive.csv").count("0x00000123"), int{kFrameCount});
+        EXPECT_EQ(dialogs.takeMessages(), QStringList{});
+    }
+    std::signal(SIGPIPE, previous);
 }
 
 // Every channel stops at the close, and the window answers and stays until the last file is complete.
@@ -140,6 +156,26 @@ TEST_F(Closing, TheEndStopsEveryChannelAtOnceAndWaitsForEveryFile)
     EXPECT_EQ(incompleteness(path("slow-drive.csv")), "");
     EXPECT_EQ(readFile("slow-drive.csv").count("0x00000123"), int{kFrameCount});
     EXPECT_EQ(readLog(path("second.asc")).size(), kFrameCount);
+}
+
+// The user who opens the device again while the end waits for a file has gone back to work.
+TEST_F(Closing, ADeviceOpenedWhileTheEndWaitsForAFileCancelsTheEnd)
+{
+    std::optional<SlowDrive> drive(std::in_place, path("slow.csv"), path("slow-drive.csv"), 0);
+    startRecording(channel(0), "slow.csv");
+    adapter->inject(0, std::vector(5000, sim::Frame::classic(0x123, {1})));
+    ASSERT_TRUE(waitFor([&] { return channel(0).frameCounts().second == 5000; }));
+    window->close();
+    ASSERT_TRUE(waitFor([&] { return label("statusText") == "Completing the recordings' files..."; }));
+    openDevice();
+
+    // The main window hears of the last file before this does.
+    const QSignalSpy completed(&CompletingFiles::instance(), &CompletingFiles::completed);
+    drive->setRate(1e9);
+    ASSERT_TRUE(waitFor([&] { return !completed.isEmpty(); }));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(isDeviceOpen());
+    EXPECT_TRUE(endProgram());
 }
 
 TEST_F(Closing, AfterARefusedRemovalNeedsNoAdapter)
