@@ -27,14 +27,8 @@ public:
 
     void push(std::span<const T> elements)
     {
-        if (elements.empty())
-            return;
-        {
-            std::scoped_lock lock(m_mutex);
-            m_elements.insert(m_elements.end(), elements.begin(), elements.end());
-            trim();
-        }
-        m_filled.notify_all();
+        if (!elements.empty())
+            (void)pushIf(elements, [] { return true; });
     }
 
     /// Pushes only when `accepts()` holds, tested under the lock: once takeQueueAfter() has changed what it tests, no
