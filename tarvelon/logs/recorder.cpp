@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -246,12 +247,12 @@ bool Recorder::realTimeSaveThread(const std::stop_token& stop, RecordingFile& fi
 
 void Recorder::onWriterEnd(RecordingFile& file, bool written)
 {
+    bool stopped = false;
     if (!written) {
-        {
-            std::scoped_lock lock(file.handOver);
-            if (file.feed)
-                (void)file.feed->close();
-        }
+        std::scoped_lock lock(file.handOver);
+        stopped = !file.feed;
+        if (file.feed)
+            (void)file.feed->close();
     }
     bool untold = false;
     {
@@ -269,7 +270,7 @@ void Recorder::onWriterEnd(RecordingFile& file, bool written)
     // Before the file counts as done, so that the program's end has told it.
     if (untold)
         Q_EMIT CompletingFiles::instance().writeFailed();
-    CompletingFiles::instance().onWriterEnd(file);
+    CompletingFiles::instance().onWriterEnd(file, !written && stopped);
 }
 
 bool CompletingFiles::allDone() const
@@ -338,10 +339,18 @@ void CompletingFiles::waitForTurn(RecordingFile& file)
     });
 }
 
-void CompletingFiles::onWriterEnd(RecordingFile& file)
+QStringList CompletingFiles::takeFailedFiles()
+{
+    std::scoped_lock lock(m_mutex);
+    return std::exchange(m_failed, {});
+}
+
+void CompletingFiles::onWriterEnd(RecordingFile& file, bool failed)
 {
     // All under the lock: once the last file is done, the instance may go at the program's end.
     std::scoped_lock lock(m_mutex);
+    if (failed)
+        m_failed.append(QDir::toNativeSeparators(file.path));
     file.done = true;
     std::erase(m_writers, &file);
     m_writerEnded.notify_all();

@@ -4,6 +4,7 @@
 #include "tarvelon/logs/logwriter.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <atomic>
 #include <condition_variable>
@@ -90,6 +91,8 @@ public:
     void wait();
     /// The same, with this thread's event loop running meanwhile, so that the windows answer.
     void waitAnswering();
+    /// The files of stopped recordings that could not be completed since the last call, in the order they failed.
+    QStringList takeFailedFiles();
 
 Q_SIGNALS:
     /// The last file that was being completed is complete. On the instance's thread.
@@ -106,8 +109,8 @@ private:
     void claim(RecordingFile& file);
     /// From the writer's thread, until no earlier writer has its file. Only a writer's end ends this wait.
     void waitForTurn(RecordingFile& file);
-    /// From the writer's thread, once it has done.
-    void onWriterEnd(RecordingFile& file);
+    /// From the writer's thread, once it has done; `failed` when its recording had stopped and the file is incomplete.
+    void onWriterEnd(RecordingFile& file, bool failed);
     /// Joins the writers that have done.
     void release();
     bool allDone() const; ///< Under the lock.
@@ -116,4 +119,5 @@ private:
     std::condition_variable m_writerEnded;
     std::vector<std::shared_ptr<RecordingFile>> m_files;
     std::vector<RecordingFile*> m_writers; ///< Every writer that has not done, in the order of their start.
+    QStringList m_failed;
 };
