@@ -42,6 +42,8 @@ ChannelToolBar::ChannelToolBar(QWidget* parent) : QToolBar(parent)
     connect(m_pauseSwitch, &SwitchButton::checkedChanged, this, &ChannelToolBar::pauseDisplay);
     m_realTimeSaveSwitch = addSwitch(QT_TR_NOOP("Real time save"), "realTimeSaveSwitch", &m_realTimeSaveLabel);
     m_realTimeSaveLabel->setObjectName("realTimeSaveLabel");
+    // Its text beside the switch, whichever of its two texts is the wider.
+    m_realTimeSaveLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     keepTranslated([this] { setRealTimeSaveLabel(); });
     connect(m_realTimeSaveSwitch, &SwitchButton::checkedChanged, this, &ChannelToolBar::realTimeSave);
 
@@ -207,7 +209,15 @@ void ChannelToolBar::setRealTimeSaveCompleting(bool completing)
 
 void ChannelToolBar::setRealTimeSaveLabel()
 {
-    m_realTimeSaveLabel->setText(' ' + (m_completing ? tr("Completing file...") : tr("Real time save")) + ' ');
+    // As wide as the wider of its texts, so that the switch beside it does not move away from the user's pointer.
+    const QString texts[] = {' ' + tr("Real time save") + ' ', ' ' + tr("Completing file...") + ' '};
+    int widest = 0;
+    for (const QString& text : texts) {
+        m_realTimeSaveLabel->setText(text);
+        widest = std::max(widest, m_realTimeSaveLabel->sizeHint().width());
+    }
+    m_realTimeSaveLabel->setMinimumWidth(widest);
+    m_realTimeSaveLabel->setText(texts[m_completing ? 1 : 0]);
 }
 
 void ChannelToolBar::keepTranslated(std::function<void()> setText)

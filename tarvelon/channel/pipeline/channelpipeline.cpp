@@ -59,7 +59,9 @@ void ChannelPipeline::dropFiltered(const IdentifierFilter& filter)
 
 void ChannelPipeline::admit(std::span<const Ovix_CANFD_Receive_Data> records, const IdentifierFilter& filter)
 {
-    build(records, state.receivedFrames.fetch_add(static_cast<std::uint32_t>(records.size())));
+    // Counted only once they are on their way, for a recording stopped when the count shows them must hold them.
+    // Only the receiving thread adds to the count.
+    build(records, state.receivedFrames);
     countBusBits(m_admitted);
     dropFiltered(filter);
 
@@ -67,6 +69,7 @@ void ChannelPipeline::admit(std::span<const Ovix_CANFD_Receive_Data> records, co
     DataHub::instance().mergeFeed.offer(m_admitted);
     listErrors(m_admitted);
     forEachRunWithoutErrors(m_admitted, [this](FrameSpan run) { feedToolWindows(run); });
+    state.receivedFrames += static_cast<std::uint32_t>(records.size());
     show(m_admitted);
 }
 

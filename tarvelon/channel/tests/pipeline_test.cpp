@@ -197,6 +197,37 @@ TEST_F(Pipeline, APausingTriggerCutsTheBatchBehindItsFrame)
     EXPECT_EQ(idsOf(pipeline.saveFeed.frames.takeAll()), (Ids{1, 0, 2, 3})) << "the recording goes on";
 }
 
+// The user stops a recording once the window shows the frames as received; a stop from another thread the moment
+// the count moves must find them all in the recording's feed, with or without a trigger to take them one by one.
+TEST_F(Pipeline, AFrameCountedAsReceivedHasReachedTheRecording)
+{
+    struct Armed : FrameTrigger {
+        bool isArmed() const override { return true; }
+        bool react(const Ovix_CANFD_Data&) override { return false; }
+    } trigger;
+    const Records batch(256, record(0x100));
+    for (const bool oneByOne : {false, true}) {
+        pipeline.setTrigger(oneByOne ? &trigger : nullptr);
+        for (std::uint32_t round = 0; round < 40; ++round) {
+            pipeline.clear();
+            pipeline.saveFeed.open = true;
+            std::jthread receiver([&] {
+                while (pipeline.saveFeed.open)
+                    pipeline.receive(batch);
+            });
+            // Stops inside a batch when the frames come one by one, after some batches when they come whole.
+            const std::uint32_t target = 1 + round % 4 * (oneByOne ? 100 : 256);
+            std::uint32_t counted = 0;
+            while ((counted = pipeline.state.receivedFrames) < target) {
+            }
+            const std::size_t recorded = pipeline.saveFeed.close().size();
+            receiver.join();
+            ASSERT_GE(recorded, counted) << "round " << round << (oneByOne ? ", one by one" : "");
+        }
+    }
+    pipeline.setTrigger(nullptr);
+}
+
 TEST_F(Pipeline, MergingKeepsSentAndErrorFramesFromTheToolWindows)
 {
     pipeline.mergedChannels.set({0, 2});

@@ -1,4 +1,5 @@
 #include "platform/os/language.h"
+#include "tarvelon/channel/channeltoolbar.h"
 #include "tarvelon/channel/dialogs/errorframeinfodialog.h"
 #include "tarvelon/channel/dialogs/findid.h"
 #include "tarvelon/channel/dialogs/historicaldatadialog.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
 
@@ -328,5 +330,51 @@ TEST_F(ChannelWindow, FollowsTheLanguage)
     EXPECT_TRUE(waitFor([&] { return cell(0, column::Format) == "数据帧"; }));
     EXPECT_EQ(table().horizontalHeaderItem(column::Data)->text(), "数据");
     EXPECT_EQ(child<QAction>(*window, "Clear").text(), "清空");
+    os::setLanguage(os::Language::English);
+}
+
+// The label beside the recording switch tells when a file is still being completed; the switch must stay where the
+// user last saw it, so that a click there turns it on.
+TEST_F(ChannelWindow, TheRecordingSwitchStaysPutWhileAFileIsCompleted)
+{
+    auto& bar = child<ChannelToolBar>(*window, "m_pToolBar");
+    auto& recordSwitch = child<SwitchButton>(bar, "realTimeSaveSwitch");
+    const auto& label = child<QLabel>(bar, "realTimeSaveLabel");
+    // The text changes at once, the tool bar's layout when the events posted meanwhile have run.
+    const auto settled = [&](const QString& text) {
+        const bool shown = waitFor([&] { return label.text() == ' ' + text + ' '; });
+        QCoreApplication::processEvents();
+        return shown;
+    };
+    const auto place = [&] {
+        const QPoint corner = recordSwitch.mapTo(&bar, QPoint(0, 0));
+        return std::pair(corner.x(), corner.y());
+    };
+    QSignalSpy switched(&bar, &ChannelToolBar::realTimeSave);
+    for (const auto& [language, name, completing] :
+         {std::tuple{os::Language::English, "Real time save", "Completing file..."},
+          {os::Language::Chinese, "实时保存", "正在写完文件..."}}) {
+        os::setLanguage(language);
+        ASSERT_TRUE(settled(name));
+        const auto before = place();
+
+        bar.setRealTimeSaveCompleting(true);
+        ASSERT_TRUE(settled(completing));
+        EXPECT_EQ(place(), before) << name;
+        EXPECT_GE(label.width(), label.sizeHint().width()) << "clipped, " << name;
+        // Anywhere in the switch's old place, its ends too.
+        const QRect old = recordSwitch.rect().adjusted(2, 2, -2, -2).translated(before.first, before.second);
+        for (const QPoint point : {old.topLeft(), old.center(), old.bottomRight()})
+            ASSERT_EQ(bar.childAt(point), &recordSwitch) << name;
+        QTest::mouseClick(&recordSwitch, Qt::LeftButton, {}, recordSwitch.mapFrom(&bar, old.topLeft()));
+        EXPECT_EQ(switched.size(), 1) << name;
+        switched.clear();
+        // The file dialog is cancelled, and the switch goes back off.
+        ASSERT_TRUE(waitFor([&] { return !recordSwitch.isChecked(); }));
+
+        bar.setRealTimeSaveCompleting(false);
+        ASSERT_TRUE(settled(name));
+        EXPECT_EQ(place(), before) << name;
+    }
     os::setLanguage(os::Language::English);
 }
