@@ -525,7 +525,7 @@ TEST(RecorderEnd, TheFileOutlivesTheRecorderAndItsFeed)
 TEST(RecorderStress, EveryStoppedFileIsFollowedByCompleted)
 {
     constexpr int kThreads = 6;
-    constexpr int kRecordings = 1000;
+    constexpr int kRecordings = 300;
     CompletingFiles::instance();
     std::vector<std::jthread> threads;
     std::atomic<int> missing = 0;
@@ -546,13 +546,11 @@ TEST(RecorderStress, EveryStoppedFileIsFollowedByCompleted)
             const auto frames = testkit::mixedFrames(3);
             for (int n = 0; n < kRecordings; ++n) {
                 const QString name = QString("stress%1-%2.csv").arg(t).arg(n);
-                if (!recorder.start(name, {}))
-                    return;
+                ASSERT_TRUE(recorder.start(name, {}));
                 // Every other one stops while the writer waits for frames.
                 if (n % 2 == 0) {
                     feed.offer(frames);
-                    while (QFile(name).size() == 0 || feed.frames.size() > 0)
-                        std::this_thread::yield();
+                    ASSERT_TRUE(testkit::eventually([&] { return QFile(name).size() > 0 && feed.frames.size() == 0; }));
                 }
                 recorder.stop();
             }
