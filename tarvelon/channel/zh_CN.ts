@@ -512,6 +512,10 @@
         <source>The first frame received while you chose the file was not recorded</source>
         <translation>选择文件期间最先收到的 1 帧未被记录</translation>
     </message>
+    <message>
+        <source>This file is being recorded by another window. Please choose another file.</source>
+        <translation>该文件正由另一个窗口录制，请选择其他文件。</translation>
+    </message>
 </context>
 <context>
     <name>NameSettingDialog</name>

@@ -68,6 +68,9 @@ public:
         return m_writer->flush();
     }
 
+    /// The file being written, or the one that could not be opened.
+    QString name() const { return m_file.fileName(); }
+
     bool finish()
     {
         // Without a frame the file states when it was opened.
@@ -109,12 +112,15 @@ struct RecordingFile {
     /// that the next recording may take it.
     FrameFeed* feed;
     std::deque<Ovix_CANFD_Data> rest;
+    std::uint64_t gaveWay = 0; ///< Handed over with the rest: what the feed dropped while the writer waited its turn.
 
     const std::shared_ptr<void> link; ///< The recorder's Link.
     const QString path;               ///< The first file's, which two writers never write at once.
     bool counted = false;             ///< Among the recorder's completing files; under the link's lock.
     bool ended = false;               ///< Under the link's lock.
+    bool stopped = false;             ///< Handed over to CompletingFiles; under its lock.
     bool done = false;                ///< Under the lock of CompletingFiles.
+    QString failed;                   ///< The file of the series that could not be written; the writer's.
     std::atomic<bool> deviceStamps = false;
     std::jthread thread; // last, so that it ends before the rest goes
 };
@@ -152,14 +158,23 @@ bool Recorder::start(const QString& path, const LogSource& source)
     }
     if (!isRecording() || m_file)
         arm();
-    // The writer drains the feed from now on, and no frame need give way.
-    m_feed.frames.setLimit(FrameQueue::kUnlimited);
-    const std::uint64_t gaveWay = m_feed.frames.takeDropped();
-    m_file = std::make_shared<RecordingFile>(m_feed, m_link, path);
+    auto file = std::make_shared<RecordingFile>(m_feed, m_link, path);
+    const CompletingFiles::Claim claim = CompletingFiles::instance().claim(*file);
+    if (claim == CompletingFiles::Claim::Refused) {
+        stop();
+        return false;
+    }
+    // A writer that waits for its file holds only the newest frames meanwhile, as the choice of the file did.
+    std::uint64_t gaveWay = 0;
+    if (claim == CompletingFiles::Claim::Free) {
+        // The writer drains the feed from now on, and no frame need give way.
+        m_feed.frames.setLimit(FrameQueue::kUnlimited);
+        gaveWay = m_feed.frames.takeDropped();
+    }
+    m_file = std::move(file);
     m_file->deviceStamps = source.deviceStamps;
-    CompletingFiles::instance().claim(*m_file);
-    m_file->thread = std::jthread([file = m_file.get(), path, format, source, gaveWay](const std::stop_token& stop) {
-        onWriterEnd(*file, realTimeSaveThread(stop, *file, path, *format, source, gaveWay));
+    m_file->thread = std::jthread([file = m_file.get(), format, source, gaveWay](const std::stop_token& stop) {
+        onWriterEnd(*file, realTimeSaveThread(stop, *file, *format, source, gaveWay));
     });
     return true;
 }
@@ -171,19 +186,22 @@ void Recorder::stop()
     const std::shared_ptr<RecordingFile> file = std::exchange(m_file, nullptr);
     if (!file)
         return;
-    // Wakes a writer that waits for frames: it waits for the hand-over instead.
-    file->thread.request_stop();
-    {
-        std::scoped_lock lock(file->handOver);
-        file->rest = std::move(rest);
-        file->feed = nullptr;
-    }
-    file->handedOver.notify_all();
+    // Before the hand-over, after which the writer may end at any moment: once counted, its end tells completed().
     {
         std::scoped_lock lock(m_link->mutex);
         file->counted = !file->ended;
         m_completing += file->counted ? 1 : 0;
     }
+    // Wakes a writer that waits for frames: it waits for the hand-over instead.
+    file->thread.request_stop();
+    {
+        std::scoped_lock lock(file->handOver);
+        file->rest = std::move(rest);
+        // Frames give way only while a writer waits for its turn, before it takes the feed over.
+        file->gaveWay = m_feed.frames.takeDropped();
+        file->feed = nullptr;
+    }
+    file->handedOver.notify_all();
     CompletingFiles::instance().add(file);
 }
 
@@ -193,8 +211,13 @@ void Recorder::setDeviceStamps(bool on)
         m_file->deviceStamps = on;
 }
 
-bool Recorder::realTimeSaveThread(const std::stop_token& stop, RecordingFile& file, const QString& path,
-                                  LogFormat format, const LogSource& source, std::uint64_t gaveWay)
+bool Recorder::isRecorded(const QString& path)
+{
+    return CompletingFiles::instance().isRecorded(QFileInfo(path).absoluteFilePath());
+}
+
+bool Recorder::realTimeSaveThread(const std::stop_token& stop, RecordingFile& file, LogFormat format,
+                                  const LogSource& source, std::uint64_t gaveWay)
 {
     const auto tell = [&file](auto signal) {
         auto& link = *std::static_pointer_cast<Link>(file.link);
@@ -202,11 +225,25 @@ bool Recorder::realTimeSaveThread(const std::stop_token& stop, RecordingFile& fi
         if (link.recorder)
             signal(*link.recorder);
     };
-    FileSeries files(path, format, source);
+    FileSeries files(file.path, format, source);
+    const auto fail = [&file, &files] {
+        file.failed = files.name();
+        return false;
+    };
     // A file still being completed by an earlier recording is replaced once that one is done with it.
     CompletingFiles::instance().waitForTurn(file);
+    {
+        // From now on the writer drains the feed. What gave way meanwhile was not recorded either.
+        std::scoped_lock lock(file.handOver);
+        if (file.feed) {
+            file.feed->frames.setLimit(FrameQueue::kUnlimited);
+            gaveWay += file.feed->frames.takeDropped();
+        } else {
+            gaveWay += file.gaveWay;
+        }
+    }
     if (!files.openNext())
-        return false;
+        return fail();
     // Only a recording that has begun is short of its first frames; one without a file is told of that alone.
     if (gaveWay > 0)
         tell([gaveWay](Recorder& recorder) { Q_EMIT recorder.framesGaveWay(gaveWay); });
@@ -231,7 +268,7 @@ bool Recorder::realTimeSaveThread(const std::stop_token& stop, RecordingFile& fi
         else
             taken.insert(taken.end(), frames.begin(), frames.end());
         if (taken.empty() && handedOver)
-            return files.finish();
+            return files.finish() || fail();
         if (taken.empty())
             continue;
         // All that is left, once no more can come.
@@ -240,25 +277,25 @@ bool Recorder::realTimeSaveThread(const std::stop_token& stop, RecordingFile& fi
             step.assign(taken.begin(), end);
             taken.erase(taken.begin(), end);
             if (!files.write(step, file.deviceStamps))
-                return false;
+                return fail();
         } while (handedOver && !taken.empty());
     }
 }
 
 void Recorder::onWriterEnd(RecordingFile& file, bool written)
 {
-    bool stopped = false;
     if (!written) {
         std::scoped_lock lock(file.handOver);
-        stopped = !file.feed;
         if (file.feed)
             (void)file.feed->close();
     }
     bool untold = false;
+    bool stopped = false;
     {
         auto& link = *std::static_pointer_cast<Link>(file.link);
         std::scoped_lock lock(link.mutex);
         file.ended = true;
+        stopped = file.counted;
         if (link.recorder && !written)
             Q_EMIT link.recorder->writeFailed();
         untold = !link.recorder && !written;
@@ -319,16 +356,30 @@ void CompletingFiles::add(std::shared_ptr<RecordingFile> file)
 {
     {
         std::scoped_lock lock(m_mutex);
+        file->stopped = true;
         m_files.push_back(std::move(file));
     }
     // One that failed before its stop has done already.
     QMetaObject::invokeMethod(this, &CompletingFiles::release, Qt::QueuedConnection);
 }
 
-void CompletingFiles::claim(RecordingFile& file)
+CompletingFiles::Claim CompletingFiles::claim(RecordingFile& file)
 {
     std::scoped_lock lock(m_mutex);
+    const auto same = [&file](const RecordingFile* writer) { return writer->path == file.path; };
+    if (std::ranges::any_of(m_writers,
+                            [&same](const RecordingFile* writer) { return same(writer) && !writer->stopped; }))
+        return Claim::Refused;
+    const bool behind = std::ranges::any_of(m_writers, same);
     m_writers.push_back(&file);
+    return behind ? Claim::Behind : Claim::Free;
+}
+
+bool CompletingFiles::isRecorded(const QString& path) const
+{
+    std::scoped_lock lock(m_mutex);
+    return std::ranges::any_of(
+        m_writers, [&path](const RecordingFile* writer) { return writer->path == path && !writer->stopped; });
 }
 
 void CompletingFiles::waitForTurn(RecordingFile& file)
@@ -350,7 +401,7 @@ void CompletingFiles::onWriterEnd(RecordingFile& file, bool failed)
     // All under the lock: once the last file is done, the instance may go at the program's end.
     std::scoped_lock lock(m_mutex);
     if (failed)
-        m_failed.append(QDir::toNativeSeparators(file.path));
+        m_failed.append(QDir::toNativeSeparators(file.failed));
     file.done = true;
     std::erase(m_writers, &file);
     m_writerEnded.notify_all();

@@ -22,8 +22,8 @@ class Recorder : public QObject
     Q_OBJECT
 
 public:
-    /// What the feed holds at most until the file is chosen: 200,000 frames are some 6 s of a full CAN FD bus at its
-    /// shortest frames, and about 21 MB.
+    /// What the feed holds at most until the file is chosen, and while the file waits for an earlier recording to
+    /// complete it: 200,000 frames are some 6 s of a full CAN FD bus at its shortest frames, and about 21 MB.
     static constexpr std::size_t kWaitingLimit = 200 * 1000;
 
     explicit Recorder(FrameFeed& feed, std::size_t waitingLimit = kWaitingLimit);
@@ -32,13 +32,16 @@ public:
     /// Starts collecting frames, so that none is missed while the user chooses the file. Beyond the waiting limit the
     /// oldest give way, and the recording begins later.
     void arm();
-    /// Writes the frames collected so far, and all that follow. False, and stopped, when the path names no format.
+    /// Writes the frames collected so far, and all that follow. False, and stopped, when the path names no format or
+    /// a file that another recording writes (see isRecorded()).
     [[nodiscard]] bool start(const QString& path, const LogSource& source);
     /// Takes no more frames, and returns at once: the file is completed on the writer's thread, with every frame
     /// collected so far. Without a file they are dropped.
     void stop();
 
     bool isRecording() const { return m_feed.open; }
+    /// A recording that has not stopped writes this file, the first of its series, however the path is spelt.
+    static bool isRecorded(const QString& path);
     /// A file that this recorder has stopped is still being completed.
     bool isCompleting() const { return m_completing > 0; }
     /// Follows the window's time display, also within a running recording.
@@ -63,8 +66,8 @@ private:
         Recorder* recorder;
     };
 
-    static bool realTimeSaveThread(const std::stop_token& stop, RecordingFile& file, const QString& path,
-                                   LogFormat format, const LogSource& source, std::uint64_t gaveWay);
+    static bool realTimeSaveThread(const std::stop_token& stop, RecordingFile& file, LogFormat format,
+                                   const LogSource& source, std::uint64_t gaveWay);
     static void onWriterEnd(RecordingFile& file, bool written);
 
     FrameFeed& m_feed;
@@ -105,11 +108,18 @@ private:
 
     CompletingFiles() = default;
     void add(std::shared_ptr<RecordingFile> file);
+    enum class Claim {
+        Refused, ///< A recording that has not stopped writes the file.
+        Free,
+        Behind, ///< Stopped recordings are still completing the file.
+    };
     /// From the recorder, before the writer starts: it writes its file after the writers that claimed it before.
-    void claim(RecordingFile& file);
+    Claim claim(RecordingFile& file);
+    bool isRecorded(const QString& path) const;
     /// From the writer's thread, until no earlier writer has its file. Only a writer's end ends this wait.
     void waitForTurn(RecordingFile& file);
-    /// From the writer's thread, once it has done; `failed` when its recording had stopped and the file is incomplete.
+    /// From the writer's thread, once it has done; `failed` when its recording had stopped and a file of its series
+    /// is incomplete.
     void onWriterEnd(RecordingFile& file, bool failed);
     /// Joins the writers that have done.
     void release();

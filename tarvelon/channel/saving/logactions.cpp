@@ -70,6 +70,11 @@ void LogActions::onRealTimeSave(bool on)
         return;
     if (path.isEmpty() || !m_recorder.isRecording())
         return stopRealTimeSave();
+    // Its own recording has stopped: the file is another window's.
+    if (Recorder::isRecorded(path)) {
+        stopRealTimeSave();
+        return inform(tr("This file is being recorded by another window. Please choose another file."));
+    }
     if (!m_recorder.start(path, source())) {
         stopRealTimeSave();
         inform(tr("File format is incorrect"));
@@ -93,7 +98,8 @@ void LogActions::finishRecording()
 
 void LogActions::showCompleting()
 {
-    m_toolBar.setRealTimeSaveCompleting(m_recorder.isCompleting());
+    m_completing = m_recorder.isCompleting();
+    m_toolBar.setRealTimeSaveCompleting(m_completing);
 }
 
 LogSource LogActions::source() const

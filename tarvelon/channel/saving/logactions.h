@@ -18,7 +18,8 @@ public:
     void onRealTimeSave(bool on);
     /// Returns at once with the switch off; the file is completed on its writer's thread.
     void stopRealTimeSave();
-    bool isCompleting() const { return m_recorder.isCompleting(); }
+    /// As the tool bar's label shows it: both change at once, on the window's thread.
+    bool isCompleting() const { return m_completing; }
 
 private:
     void finishRecording();
@@ -34,5 +35,6 @@ private:
     ChannelToolBar& m_toolBar;
     const bool m_isMergeWindow;
     bool m_deviceStamps = false;
+    bool m_completing = false;
     Recorder m_recorder;
 };

@@ -155,6 +155,9 @@ TEST_F(SavingTest, SwitchedOffItCompletesAFileThatIsBehindWhileTheWindowAnswers)
     EXPECT_FALSE(recordSwitch().isChecked());
 
     drive->setRate(1e9);
+    // What the window tells and what its label shows change together, however late the window hears of the end.
+    CompletingFiles::instance().wait();
+    EXPECT_EQ(window->isCompletingFile(), label() == " Completing file... ");
     ASSERT_TRUE(testkit::waitFor([this] { return !window->isCompletingFile(); }));
     EXPECT_EQ(label(), " Real time save ");
     ASSERT_TRUE(testkit::waitFor([&] { return drive->isDone(); }));
@@ -275,6 +278,33 @@ TEST_F(SavingTest, AFailedRecordingSwitchesOffWithAMessage)
     ASSERT_TRUE(dialogs.waitForMessage("Unable to write to file!"));
     EXPECT_FALSE(recordSwitch().isChecked());
     EXPECT_FALSE(window->isRealTimeSaving());
+}
+
+// The other recording goes on untouched, and the user may choose another file.
+TEST_F(SavingTest, AFileThatAnotherWindowRecordsIsRefusedAtTheChoice)
+{
+    ChannelWidget merged(kMergeWindowKind);
+    merged.show();
+    SwitchButton& mergedSwitch = testkit::child<SwitchButton>(merged, "realTimeSaveSwitch");
+    startRecording("shared.csv");
+    receive({three[0]});
+    dialogs.chooseFile(testkit::path("shared.csv"));
+    testkit::click(mergedSwitch);
+    ASSERT_TRUE(dialogs.waitForMessage("This file is being recorded by another window. Please choose another file."));
+    EXPECT_EQ(dialogs.titles(), QStringList{"Hit"});
+    EXPECT_EQ(dialogs.takeMessages().size(), 1);
+    EXPECT_FALSE(mergedSwitch.isChecked());
+    EXPECT_FALSE(merged.isRealTimeSaving());
+    EXPECT_TRUE(window->isRealTimeSaving());
+
+    startRecording("merged.csv", &merged);
+    EXPECT_TRUE(merged.isRealTimeSaving());
+    receive({three[1], three[2]});
+    stopRecording();
+    EXPECT_EQ(identifiers("shared.csv"), threeIds);
+    merged.stopAllThreads();
+    CompletingFiles::instance().wait();
+    EXPECT_EQ(dialogs.messages(), QStringList());
 }
 
 TEST_F(SavingTest, TheMergeWindowRecordsEachFramesChannel)

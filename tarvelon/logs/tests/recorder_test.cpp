@@ -3,7 +3,10 @@
 #include "testing/logkit/slowdrive.h"
 #include "testing/qtkit/qtkit.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <numeric>
 
 using namespace std::chrono_literals;
 using testkit::readLog;
@@ -248,6 +251,32 @@ TEST_F(RecorderTest, AFullDiskEndsTheRecordingAndKeepsWhatWasWritten)
     EXPECT_TRUE(readLog("next.csv").empty());
 }
 
+// The drive holds the writer back until the recording has stopped; the series' second file cannot be made.
+TEST_F(RecorderTest, TellsWhichFileOfAStoppedRecordingCouldNotBeCompleted)
+{
+    ASSERT_TRUE(QDir().mkdir("long-1.csv"));
+    std::optional<testkit::SlowDrive> drive(std::in_place, "long.csv", "long-drive.csv", 0);
+    ASSERT_TRUE(recorder.start("long.csv", {}));
+    const std::vector<Ovix_CANFD_Data> frames(10'000);
+    for (int round = 0; round < 101; ++round)
+        feed.offer(frames);
+    recorder.stop();
+    EXPECT_TRUE(CompletingFiles::instance().takeFailedFiles().isEmpty());
+    drive->setRate(1e9);
+    CompletingFiles::instance().wait();
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(CompletingFiles::instance().takeFailedFiles(),
+              QStringList{QDir::toNativeSeparators(QDir::current().absoluteFilePath("long-1.csv"))});
+    EXPECT_TRUE(CompletingFiles::instance().takeFailedFiles().isEmpty());
+
+    // One that failed while it recorded was told to its window, and is not among them.
+    ASSERT_TRUE(recorder.start("missing/a.csv", {}));
+    ASSERT_TRUE(testkit::eventually([this] { return failures == 2; }));
+    recorder.stop();
+    CompletingFiles::instance().wait();
+    EXPECT_TRUE(CompletingFiles::instance().takeFailedFiles().isEmpty());
+}
+
 // The drive takes nothing until the end, so the writer is behind by nearly every frame when the recording stops.
 TEST_F(RecorderTest, StopsAtOnceAndCompletesAFileThatIsBehindApartFromTheNextRecording)
 {
@@ -323,6 +352,40 @@ TEST_F(RecorderTest, EveryFrameTakenUntilTheStopIsInTheFile)
     EXPECT_EQ(failures, 0);
 }
 
+/// What writers of one path gave a drive one after another, as the ASC files that each wrote: every one begins with
+/// its date line.
+QByteArrayList ascFilesOf(const QString& drive)
+{
+    const QByteArray text = testkit::readFile(drive);
+    QByteArrayList files;
+    for (qsizetype start = 0; start < text.size();) {
+        const qsizetype next = text.indexOf("\ndate ", start);
+        const qsizetype end = next < 0 ? text.size() : next + 1;
+        files.append(text.mid(start, end - start));
+        start = end;
+    }
+    return files;
+}
+
+/// The identifiers of the frames of a complete ASC file's text, written out to `name`.
+std::vector<std::uint32_t> completeAscIdentifiers(const QString& name, const QByteArray& text)
+{
+    testkit::writeFile(name, text);
+    EXPECT_EQ(testkit::incompleteness(name), "") << name.toStdString();
+    std::vector<std::uint32_t> ids;
+    for (const LogEntry& entry : readLog(name))
+        ids.push_back(entry.frame.id());
+    return ids;
+}
+
+/// Counting up from `first`.
+std::vector<std::uint32_t> numbers(std::uint32_t first, std::uint32_t count)
+{
+    std::vector<std::uint32_t> all(count);
+    std::iota(all.begin(), all.end(), first);
+    return all;
+}
+
 // The drive takes nothing until both recordings have stopped: had the second not waited for the first, their text
 // would lie mixed in one file.
 TEST_F(RecorderTest, ARecordingToAFileStillBeingCompletedReplacesItOnceItIsComplete)
@@ -340,20 +403,100 @@ TEST_F(RecorderTest, ARecordingToAFileStillBeingCompletedReplacesItOnceItIsCompl
     CompletingFiles::instance().wait();
     drive.reset(); // takes the rest
     // Each opened the file anew, one after the other.
-    const QByteArray both = testkit::readFile("same-drive.asc");
-    const qsizetype second = both.indexOf("\ndate ") + 1;
-    ASSERT_GT(second, 0);
-    const std::pair<const char*, std::pair<std::uint32_t, std::uint32_t>> files[] = {{"first.asc", {0, 20'000}},
-                                                                                     {"second.asc", {30'000, 500}}};
-    for (const auto& [name, numbers] : files) {
-        testkit::writeFile(name, name == files[0].first ? both.left(second) : both.mid(second));
-        EXPECT_EQ(testkit::incompleteness(name), "") << name;
-        const auto entries = readLog(name);
-        ASSERT_EQ(entries.size(), numbers.second) << name;
-        for (std::uint32_t n = 0; n < numbers.second; ++n)
-            ASSERT_EQ(entries[n].frame.id(), numbers.first + n) << name;
-    }
+    const QByteArrayList files = ascFilesOf("same-drive.asc");
+    ASSERT_EQ(files.size(), 2);
+    EXPECT_EQ(completeAscIdentifiers("first.asc", files[0]), numbers(0, 20'000));
+    EXPECT_EQ(completeAscIdentifiers("second.asc", files[1]), numbers(30'000, 500));
     EXPECT_EQ(failures, 0);
+}
+
+// Two recordings never write one file at once, nor does one wait for a file that another still records.
+TEST_F(RecorderTest, RefusesAFileThatARunningRecordingWritesAndLeavesThatOneAlone)
+{
+    ASSERT_TRUE(recorder.start("a.csv", {}));
+    feed.offer(numberedFrames(0, 10));
+    FrameFeed otherFeed;
+    Recorder other(otherFeed);
+    QObject::connect(&other, &Recorder::writeFailed, [this] { ++failures; });
+    for (const QString& path : {QString("a.csv"), QString("./a.csv"), QDir::current().absoluteFilePath("a.csv")}) {
+        EXPECT_TRUE(Recorder::isRecorded(path)) << path.toStdString();
+        other.arm();
+        otherFeed.offer(numberedFrames(100, 10));
+        EXPECT_FALSE(other.start(path, {})) << path.toStdString();
+        EXPECT_FALSE(other.isRecording());
+    }
+    EXPECT_FALSE(Recorder::isRecorded("b.csv"));
+    feed.offer(numberedFrames(10, 10));
+    stopAndComplete(recorder);
+    const auto entries = readLog("a.csv");
+    ASSERT_EQ(entries.size(), 20u);
+    for (std::uint32_t n = 0; n < 20; ++n)
+        ASSERT_EQ(entries[n].frame.id(), n);
+
+    // Once that one has stopped the file is free again, also while it is completed.
+    EXPECT_FALSE(Recorder::isRecorded("a.csv"));
+    ASSERT_TRUE(other.start("a.csv", {}));
+    otherFeed.offer(numberedFrames(200, 1));
+    stopAndComplete(other);
+    ASSERT_EQ(readLog("a.csv").size(), 1u);
+    EXPECT_EQ(readLog("a.csv")[0].frame.id(), 200u);
+    EXPECT_EQ(failures, 0);
+}
+
+// The drive takes nothing until the test lets it. The second recording waits for the file meanwhile and holds, as it
+// does while its file is chosen, only the newest frames; once its turn has come nothing gives way.
+TEST(RecorderWaiting, BehindAFileStillBeingCompletedItHoldsOnlyTheNewestFrames)
+{
+    constexpr std::uint32_t kLimit = 1000;
+    for (const bool stoppedWhileWaiting : {false, true}) {
+        const QString name = stoppedWhileWaiting ? "stopped.asc" : "waiting.asc";
+        const QString driveFile = "drive-" + name;
+        // Before the recorder, so that a failed check leaves no writer behind for it to wait for.
+        std::optional<testkit::SlowDrive> drive(std::in_place, name, driveFile, 0);
+        FrameFeed feed;
+        Recorder recorder(feed, kLimit);
+        std::atomic<int> notices = 0;
+        std::atomic<quint64> gaveWay = 0;
+        QObject::connect(
+            &recorder, &Recorder::framesGaveWay, &recorder,
+            [&](quint64 count) {
+                gaveWay = count;
+                ++notices;
+            },
+            Qt::DirectConnection);
+        ASSERT_TRUE(recorder.start(name, {}));
+        feed.offer(numberedFrames(0, 20'000));
+        recorder.stop();
+
+        recorder.arm();
+        feed.offer(numberedFrames(100'000, 300));
+        ASSERT_TRUE(recorder.start(name, {}));
+        for (std::uint32_t first = 200'000; first < 205'000; first += 100)
+            feed.offer(numberedFrames(first, 100));
+        EXPECT_EQ(feed.frames.size(), static_cast<int>(kLimit)) << name.toStdString();
+        if (stoppedWhileWaiting)
+            recorder.stop();
+        drive->setRate(1e9);
+        if (!stoppedWhileWaiting) {
+            ASSERT_TRUE(testkit::eventually([&] { return notices == 1; }));
+            feed.offer(numberedFrames(300'000, 3 * kLimit));
+            recorder.stop();
+        }
+        CompletingFiles::instance().wait();
+        drive.reset();
+
+        EXPECT_EQ(notices, 1) << name.toStdString();
+        EXPECT_EQ(gaveWay, 300 + 5000 - kLimit) << name.toStdString();
+        const QByteArrayList files = ascFilesOf(driveFile);
+        ASSERT_EQ(files.size(), 2) << name.toStdString();
+        EXPECT_EQ(completeAscIdentifiers("first-" + name, files[0]), numbers(0, 20'000));
+        std::vector<std::uint32_t> expected = numbers(205'000 - kLimit, kLimit);
+        if (!stoppedWhileWaiting) {
+            const std::vector<std::uint32_t> after = numbers(300'000, 3 * kLimit);
+            expected.insert(expected.end(), after.begin(), after.end());
+        }
+        EXPECT_EQ(completeAscIdentifiers("second-" + name, files[1]), expected);
+    }
 }
 
 // A recorder that goes, as with its window, leaves its writer to complete the file.
@@ -376,3 +519,48 @@ TEST(RecorderEnd, TheFileOutlivesTheRecorderAndItsFeed)
 }
 
 } // namespace
+
+// Each stop finds the writer somewhere else, also where it completes the file before the stop has returned. Several
+// recorders at once, so that the stopping threads are taken off their cores now and then.
+TEST(RecorderStress, EveryStoppedFileIsFollowedByCompleted)
+{
+    constexpr int kThreads = 6;
+    constexpr int kRecordings = 300;
+    CompletingFiles::instance();
+    std::vector<std::jthread> threads;
+    std::atomic<int> missing = 0;
+    std::atomic<int> stuck = 0;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            FrameFeed feed;
+            Recorder recorder(feed);
+            std::atomic<int> completions = 0;
+            // The receiver holds the recorder a moment, so that a writer's end and the next stop come together.
+            QObject::connect(
+                &recorder, &Recorder::completed, &recorder,
+                [&] {
+                    ++completions;
+                    std::this_thread::yield();
+                },
+                Qt::DirectConnection);
+            const auto frames = testkit::mixedFrames(3);
+            for (int n = 0; n < kRecordings; ++n) {
+                const QString name = QString("stress%1-%2.csv").arg(t).arg(n);
+                ASSERT_TRUE(recorder.start(name, {}));
+                // Every other one stops while the writer waits for frames.
+                if (n % 2 == 0) {
+                    feed.offer(frames);
+                    ASSERT_TRUE(testkit::eventually([&] { return QFile(name).size() > 0 && feed.frames.size() == 0; }));
+                }
+                recorder.stop();
+            }
+            if (!testkit::eventually([&] { return completions == kRecordings; }))
+                missing += kRecordings - completions;
+            stuck += recorder.isCompleting() ? 1 : 0;
+        });
+    }
+    threads.clear();
+    CompletingFiles::instance().wait();
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(stuck, 0);
+}
