@@ -9,6 +9,8 @@
 int main(int argc, char* argv[])
 {
     os::prepareApplication();
+    // A recording into a pipe whose reader has gone fails as on a full drive, and every other one goes on.
+    os::ignoreBrokenPipes();
     QApplication application(argc, argv);
     // A terminate signal ends the program as a log-out does, also during start-up: what closing the windows stores is
     // stored below, where the recordings stop at one moment and their files are completed; the main window's end then
