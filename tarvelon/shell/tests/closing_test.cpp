@@ -112,15 +112,18 @@ TEST_F(Closing, TheDeviceClosesWhileAFileIsCompletedAndLosesNothing)
         ASSERT_TRUE(waitFor([&] { return !channel(0).isRealTimeSaving(); }));
         closeDevice();
         EXPECT_FALSE(CompletingFiles::instance().isEmpty());
+        EXPECT_EQ(label("statusText"), "Completing the recordings' files...");
 
         if (breaksDown) {
             drive->breakDown();
             EXPECT_TRUE(dialogs.waitForMessage("Unable to write to file!"));
             EXPECT_TRUE(waitFor([] { return CompletingFiles::instance().isEmpty(); }));
+            EXPECT_TRUE(waitFor([&] { return label("statusText") == "Device not connected"; }));
             continue;
         }
         drive->setRate(1e9);
         ASSERT_TRUE(waitFor([&] { return drive->isDone(); }));
+        EXPECT_TRUE(waitFor([&] { return label("statusText") == "Device not connected"; }));
         EXPECT_EQ(incompleteness(path("slow-drive.csv")), "");
         EXPECT_EQ(readFile("slow-drive.csv").count("0x00000123"), int{kFrameCount});
         EXPECT_EQ(dialogs.takeMessages(), QStringList{});
@@ -175,6 +178,7 @@ TEST_F(Closing, ADeviceOpenedWhileTheEndWaitsForAFileCancelsTheEnd)
     ASSERT_TRUE(waitFor([&] { return !completed.isEmpty(); }));
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(isDeviceOpen());
+    EXPECT_EQ(label("statusText"), "Device connected");
     EXPECT_TRUE(endProgram());
 }
 
