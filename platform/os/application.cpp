@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 
 #include <clocale>
+#include <csignal>
 
 namespace os {
 namespace {
@@ -29,6 +30,14 @@ void prepareApplication()
     QGuiApplication::setFont(QFont("SimSun", 9));
 
     qAddPreRoutine(setUpApplication);
+}
+
+void ignoreBrokenPipes()
+{
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGPIPE, &ignore, nullptr);
 }
 
 } // namespace os

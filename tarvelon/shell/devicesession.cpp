@@ -3,6 +3,7 @@
 #include "platform/usb/removalwatcher.h"
 #include "tarvelon/channel/channelwidget.h"
 #include "tarvelon/device/opendevicedialog.h"
+#include "tarvelon/logs/recorder.h"
 #include "tarvelon/shell/dialogwait.h"
 #include "tarvelon/shell/notice.h"
 #include "tarvelon/shell/operatemode.h"
@@ -48,6 +49,11 @@ DeviceSession::DeviceSession(OperateMode& workArea, ToolWindowManager& toolWindo
     statusBar.addWidget(m_pCounters);
     connect(&m_frameCountTimer, &QTimer::timeout, this, &DeviceSession::onUpdateFrameCount);
     connect(&m_connectionTimer, &QTimer::timeout, this, &DeviceSession::setConnectNum);
+    connect(&CompletingFiles::instance(), &CompletingFiles::completed, this, [this] {
+        // Opened meanwhile, the open state's text stands.
+        if (m_showsFilesCompleting && !isOpen())
+            showClosedState();
+    });
 }
 
 // The program can also end without its window being closed, as at the user's log-out or on a terminate signal. Its end
@@ -76,6 +82,7 @@ void DeviceSession::openDevice()
     Q_EMIT stateChanged(m_state);
     setUpChannels(dialog);
 
+    m_showsFilesCompleting = false;
     if (isUsb()) {
         m_status.show(true, tr("Device connected"));
         registerDeviceNotification();
@@ -147,7 +154,7 @@ void DeviceSession::completeClosing()
     m_closer.join();
     m_state = {};
     Q_EMIT stateChanged(m_state);
-    m_status.show(false, isUsb() ? tr("Device not connected") : QString());
+    showClosedState();
     if (!m_channelsWereReset)
         showNotice(m_mainWindow, "Failed to open Reset.");
     Q_EMIT closed();
@@ -188,12 +195,25 @@ void DeviceSession::stopChannels()
 
 void DeviceSession::retranslate()
 {
-    m_status.setText(isOpen() && !m_deviceGone ? tr("Device connected") : tr("Device not connected"));
+    if (m_showsFilesCompleting)
+        showFilesCompleting();
+    else
+        m_status.setText(isOpen() && !m_deviceGone ? tr("Device connected") : tr("Device not connected"));
 }
 
 void DeviceSession::showFilesCompleting()
 {
+    m_showsFilesCompleting = true;
     m_status.setText(tr("Completing the recordings' files..."));
+}
+
+// Until the files of the stopped recordings are complete, the closed state says so, as the program's end does.
+void DeviceSession::showClosedState()
+{
+    m_showsFilesCompleting = false;
+    m_status.show(false, isUsb() ? tr("Device not connected") : QString());
+    if (!CompletingFiles::instance().isEmpty())
+        showFilesCompleting();
 }
 
 void DeviceSession::registerDeviceNotification()

@@ -42,7 +42,8 @@ public:
     /// hold; their files are then completed on their writers' threads (CompletingFiles).
     void stopChannels();
     void retranslate();
-    /// For the program's end, which waits for the recordings' files once the adapter is closed.
+    /// For the program's end, which waits for the recordings' files. After a close the closed state shows it by itself
+    /// until they are complete.
     void showFilesCompleting();
 
 Q_SIGNALS:
@@ -55,6 +56,8 @@ private:
     bool channelsAllowClose() const;
     void finishClosing(bool waitForAdapter);
     void completeClosing();
+    /// Also that the files of stopped recordings are still being completed.
+    void showClosedState();
     /// Lets go of the removal notices and the channel windows, storing their settings.
     void releaseWindows();
 
@@ -73,6 +76,7 @@ private:
     DeviceState m_state;
     QString m_devicePath;
     bool m_deviceGone = false;
+    bool m_showsFilesCompleting = false;
     QTimer m_frameCountTimer;
     QTimer m_connectionTimer;
     std::unique_ptr<usb::RemovalWatcher> m_removalWatcher;

@@ -5,22 +5,47 @@
 #include "widgets/dbcreportbox.h"
 
 #include <QApplication>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+/// The files that could not be completed while no window told the user, on the error output; false if there were any.
+bool tellIncompleteFiles()
+{
+    const QStringList files = CompletingFiles::instance().takeFailedFiles();
+    for (const QString& file : files)
+        std::fprintf(stderr, "Tarvel: could not complete the recording %s\n", QFile::encodeName(file).constData());
+    return files.isEmpty();
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
     os::prepareApplication();
+    // A recording into a pipe whose reader has gone fails as on a full drive, and every other one goes on.
+    os::ignoreBrokenPipes();
     QApplication application(argc, argv);
     // A terminate signal ends the program as a log-out does, also during start-up: what closing the windows stores is
     // stored below, where the recordings stop at one moment and their files are completed; the main window's end then
     // stores the send settings and closes the adapter.
     const os::TerminateSignals terminateSignals;
     installDbcReportBox();
-    Tarvelon window;
-    window.show();
-    const int result = terminateSignals.received() ? EXIT_SUCCESS : QApplication::exec();
-    if (window.isVisible())
-        window.endWithoutClose();
-    // A log-out closes the window without waiting for the recordings' files.
+    auto window = std::make_unique<Tarvelon>();
+    window->show();
+    int result = terminateSignals.received() ? EXIT_SUCCESS : QApplication::exec();
+    // Until now the windows told the user of a file that failed, and the window's own end waited for the answer. From
+    // here on only the error output and the exit status can tell.
+    (void)CompletingFiles::instance().takeFailedFiles();
+    if (window->isVisible())
+        window->endWithoutClose();
+    // The windows stop their recordings as they go, also one begun while the end waited, so that the wait below holds
+    // every writer: none may outlive the application. A log-out closes the window without waiting for the files.
+    window.reset();
     CompletingFiles::instance().waitAnswering();
+    if (!tellIncompleteFiles())
+        result = EXIT_FAILURE;
     return result;
 }

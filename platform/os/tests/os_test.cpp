@@ -1,3 +1,4 @@
+#include "platform/os/application.h"
 #include "platform/os/language.h"
 #include "platform/os/library.h"
 #include "platform/os/networkcards.h"
@@ -9,7 +10,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <cerrno>
+#include <csignal>
 #include <dlfcn.h>
+#include <unistd.h>
 
 TEST(Program, StartsAProgramByItsWindowsName)
 {
@@ -20,6 +24,18 @@ TEST(Program, StartsAProgramByItsWindowsName)
     QFile::setPermissions(tool, QFile::ReadOwner | QFile::ExeOwner);
     ASSERT_TRUE(os::startProgram("Tool.exe", {"a b"}));
     EXPECT_TRUE(testkit::waitFor([] { return testkit::readFile("started") == "a b\n"; }));
+}
+
+TEST(BrokenPipes, FailAWriteAndLeaveTheProgramRunning)
+{
+    std::signal(SIGPIPE, SIG_DFL);
+    os::ignoreBrokenPipes();
+    int ends[2] = {-1, -1};
+    ASSERT_EQ(pipe(ends), 0);
+    close(ends[0]);
+    EXPECT_EQ(write(ends[1], "x", 1), -1);
+    EXPECT_EQ(errno, EPIPE);
+    close(ends[1]);
 }
 
 TEST(Library, LoadsFromTheProgramDirectoryOnly)

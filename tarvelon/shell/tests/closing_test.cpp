@@ -1,4 +1,5 @@
 #include "tarvelon/shell/tests/analyser.h"
+#include "testing/endtoend/odometer.h"
 #include "testing/logkit/logkit.h"
 #include "testing/logkit/slowdrive.h"
 #include "testing/qtkit/freewindow.h"
@@ -112,15 +113,18 @@ TEST_F(Closing, TheDeviceClosesWhileAFileIsCompletedAndLosesNothing)
         ASSERT_TRUE(waitFor([&] { return !channel(0).isRealTimeSaving(); }));
         closeDevice();
         EXPECT_FALSE(CompletingFiles::instance().isEmpty());
+        EXPECT_EQ(label("statusText"), "Completing the recordings' files...");
 
         if (breaksDown) {
             drive->breakDown();
             EXPECT_TRUE(dialogs.waitForMessage("Unable to write to file!"));
             EXPECT_TRUE(waitFor([] { return CompletingFiles::instance().isEmpty(); }));
+            EXPECT_TRUE(waitFor([&] { return label("statusText") == "Device not connected"; }));
             continue;
         }
         drive->setRate(1e9);
         ASSERT_TRUE(waitFor([&] { return drive->isDone(); }));
+        EXPECT_TRUE(waitFor([&] { return label("statusText") == "Device not connected"; }));
         EXPECT_EQ(incompleteness(path("slow-drive.csv")), "");
         EXPECT_EQ(readFile("slow-drive.csv").count("0x00000123"), int{kFrameCount});
         EXPECT_EQ(dialogs.takeMessages(), QStringList{});
@@ -128,20 +132,28 @@ TEST_F(Closing, TheDeviceClosesWhileAFileIsCompletedAndLosesNothing)
     std::signal(SIGPIPE, previous);
 }
 
-// Every channel stops at the close, and the window answers and stays until the last file is complete.
+// Every channel stops at the close at one moment, and the window answers and stays until the last file is complete.
 TEST_F(Closing, TheEndStopsEveryChannelAtOnceAndWaitsForEveryFile)
 {
+    constexpr double kPerSecond = 2000;
+    // Between two channels' stops at one moment lie a few frames in flight, far fewer than in a tenth of a second.
+    constexpr auto kMostApart = std::uint64_t(kPerSecond / 10);
+    // So many rows that the first channel's writer waits for its drive.
     constexpr uint kFrameCount = 5000;
     std::optional<SlowDrive> drive(std::in_place, path("slow.csv"), path("slow-drive.csv"), 0);
     startRecording(channel(0), "slow.csv");
     startRecording(channel(1), "second.asc", "ASC");
-    for (int index : {0, 1})
-        adapter->inject(index, std::vector(kFrameCount, sim::Frame::classic(0x123, {1})));
-    ASSERT_TRUE(waitFor([&] {
-        return channel(0).frameCounts().second == kFrameCount && channel(1).frameCounts().second == kFrameCount;
-    }));
+    // The same numbered frames at the same moments on both channels, until the end.
+    sim::Stream traffic({.perSecond = kPerSecond}, odometerFrame, [this](std::span<const sim::Frame> frames) {
+        for (const sim::Frame& frame : frames) {
+            adapter->inject(0, frame);
+            adapter->inject(1, frame);
+        }
+    });
+    ASSERT_TRUE(waitFor([&] { return channel(0).frameCounts().second > kFrameCount; }));
     window->close();
     ASSERT_TRUE(waitFor([&] { return label("statusText") == "Completing the recordings' files..."; }));
+    traffic.stop();
     EXPECT_FALSE(isDeviceOpen());
     EXPECT_TRUE(window->isVisible());
     // The second channel's recording ended with the first's, whose file has still to be written.
@@ -154,8 +166,12 @@ TEST_F(Closing, TheEndStopsEveryChannelAtOnceAndWaitsForEveryFile)
     EXPECT_TRUE(CompletingFiles::instance().isEmpty());
     ASSERT_TRUE(waitFor([&] { return drive->isDone(); }));
     EXPECT_EQ(incompleteness(path("slow-drive.csv")), "");
-    EXPECT_EQ(readFile("slow-drive.csv").count("0x00000123"), int{kFrameCount});
-    EXPECT_EQ(readLog(path("second.asc")).size(), kFrameCount);
+    const LogTally first = tallyRecording(path("slow-drive.csv"));
+    const LogTally second = tallyRecording(path("second.asc"));
+    for (const LogTally& tally : {first, second})
+        EXPECT_EQ(tally.inSequence, tally.frames);
+    EXPECT_LE(std::max(first.frames, second.frames) - std::min(first.frames, second.frames), kMostApart)
+        << first.frames << " and " << second.frames << " frames";
 }
 
 // The user who opens the device again while the end waits for a file has gone back to work.
@@ -175,6 +191,7 @@ TEST_F(Closing, ADeviceOpenedWhileTheEndWaitsForAFileCancelsTheEnd)
     ASSERT_TRUE(waitFor([&] { return !completed.isEmpty(); }));
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(isDeviceOpen());
+    EXPECT_EQ(label("statusText"), "Device connected");
     EXPECT_TRUE(endProgram());
 }
 

@@ -1,8 +1,9 @@
 // A terminate signal ends the real analyser as a log-out does.
 
+#include "tarvelon/shell/tests/shippedanalyser.h"
 #include "testing/endtoend/odometer.h"
-#include "testing/endtoend/suite.h"
 #include "testing/logkit/logkit.h"
+#include "testing/logkit/slowdrive.h"
 #include "testing/simulator/simulator.h"
 
 #include <gmock/gmock.h>
@@ -22,6 +23,8 @@ constexpr std::uint64_t kFramesPerChannel = 10'000;
 constexpr auto kMoment = 500ms;
 const std::array kLogs{"first.blf", "second.asc", "third.csv"};
 const QString kMergedLog = "merged.asc";
+const QString kSlowLog = "slow.csv";
+const QString kSlowDriveFile = "slow-drive.csv";
 constexpr std::uint8_t kResetCommand = 0x07;
 
 class Terminating : public testing::Test
@@ -30,14 +33,32 @@ protected:
     void SetUp() override
     {
         writeFile("Config.ini", "[Language]\nValue=1\n[OpenDevice]\nDeviceType=2\n");
+        keepAnalyserErrors();
         tarvel.emplace();
         tarvel->openDevice();
     }
+
+    void TearDown() override { showAnalyserErrors(); }
 
     void terminate() const { ASSERT_EQ(::kill(static_cast<pid_t>(tarvel->processId()), SIGTERM), 0); }
 
     /// As at a log-out, the channel windows store their send settings as they go.
     static bool sendSettingsAreStored() { return readFile("Config.ini").contains("[BaseSend3]"); }
+
+    /// Records so many frames into the drive that its writer soon waits for it.
+    void recordBehind(int channel, const QString& drivePipe)
+    {
+        recordIntoPipe(*tarvel, channel, path(drivePipe));
+        adapter.stream(channel, {.perSecond = 10'000, .count = kFramesPerChannel}, odometerFrame).wait();
+        tarvel->waitForFrame(channel, kFramesPerChannel - 1);
+    }
+
+    /// Until the end waits for the recordings' files.
+    void terminateAndWaitForTheFiles()
+    {
+        terminate();
+        tarvel->waitForText("statusText", "^Completing the recordings' files\\.\\.\\.$");
+    }
 
     sim::Bus bus;
     sim::UsbAdapter adapter{bus, {.channels = 4}};
@@ -142,6 +163,49 @@ TEST_F(Terminating, DuringTheEndOfItsWindowLetsTheAdapterClose)
     EXPECT_EQ(adapter.commands(kResetCommand).size(), 4u);
     EXPECT_FALSE(adapter.isOpen());
     EXPECT_TRUE(sendSettingsAreStored());
+}
+
+// No window waits for the user to hear of a file that the end could not complete: the error output tells it.
+TEST_F(Terminating, TellsAFileThatTheEndCouldNotCompleteAndFails)
+{
+    SlowDrive drive(path(kSlowLog), path(kSlowDriveFile), 0);
+    recordBehind(0, kSlowLog);
+    terminateAndWaitForTheFiles();
+    drive.breakDown();
+    try {
+        tarvel->waitForCleanExit();
+        ADD_FAILURE() << "The analyser ended with success.";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("ended with code 1"));
+    }
+    const QByteArray errors = readFile(kAnalyserErrors);
+    EXPECT_TRUE(errors.contains("Tarvel: could not complete the recording " + QFile::encodeName(path(kSlowLog)) + '\n'))
+        << errors.toStdString();
+    EXPECT_FALSE(errors.contains("Sanitizer"));
+}
+
+// Back at work while the end waits, the user closes and opens the device and records again. That recording ends with
+// the end, which waits for its file too, and the program answers until it is complete.
+TEST_F(Terminating, WaitsForARecordingBegunWhileItWaited)
+{
+    SlowDrive first(path(kSlowLog), path(kSlowDriveFile), 0);
+    recordBehind(0, kSlowLog);
+    terminateAndWaitForTheFiles();
+    tarvel->closeDevice();
+    tarvel->openDevice();
+    SlowDrive second(path("late.csv"), path("late-drive.csv"), 0);
+    recordBehind(1, "late.csv");
+
+    first.setRate(1e9);
+    tarvel->waitUntilGone("Tarvelon");
+    EXPECT_FALSE(second.isDone());
+    second.setRate(1e9);
+    tarvel->waitForCleanExit();
+    for (const QString& file : {kSlowDriveFile, QString("late-drive.csv")}) {
+        SCOPED_TRACE(file.toStdString());
+        EXPECT_EQ(incompleteness(path(file)), "");
+        EXPECT_EQ(tallyRecording(path(file)).inSequence, kFramesPerChannel);
+    }
 }
 
 } // namespace
