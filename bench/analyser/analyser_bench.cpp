@@ -1,6 +1,7 @@
 // The whole analyser under load: eight channels of a simulated USB adapter, with all eight tables on screen.
 
 #include "bench/analyser/dialoggrowth.h"
+#include "bench/analyser/pipelost.h"
 #include "bench/analyser/stopgap.h"
 #include "bench/analyser/termination.h"
 #include "bench/kit/benchkit.h"
@@ -208,6 +209,7 @@ int main(int argc, char** argv)
 {
     const testkit::Application application(argc, argv);
     measureTermination();
+    measurePipeLost();
     sim::Bus bus;
     sim::UsbAdapter adapter(bus, {.channels = kChannelCount});
     {
