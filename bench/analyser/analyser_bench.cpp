@@ -4,6 +4,7 @@
 #include "bench/analyser/pipelost.h"
 #include "bench/analyser/stopgap.h"
 #include "bench/analyser/termination.h"
+#include "bench/analyser/waitgrowth.h"
 #include "bench/kit/benchkit.h"
 #include "tarvelon/channel/channelwidget.h"
 #include "tarvelon/channel/table/columns.h"
@@ -219,4 +220,5 @@ int main(int argc, char** argv)
     }
     measureDialogGrowth(adapter);
     measureStopGap(adapter);
+    measureWaitGrowth(adapter);
 }
