@@ -1,8 +1,10 @@
 // The whole analyser under load: eight channels of a simulated USB adapter, with all eight tables on screen.
 
 #include "bench/analyser/dialoggrowth.h"
+#include "bench/analyser/pipelost.h"
 #include "bench/analyser/stopgap.h"
 #include "bench/analyser/termination.h"
+#include "bench/analyser/waitgrowth.h"
 #include "bench/kit/benchkit.h"
 #include "tarvelon/channel/channelwidget.h"
 #include "tarvelon/channel/table/columns.h"
@@ -208,6 +210,7 @@ int main(int argc, char** argv)
 {
     const testkit::Application application(argc, argv);
     measureTermination();
+    measurePipeLost();
     sim::Bus bus;
     sim::UsbAdapter adapter(bus, {.channels = kChannelCount});
     {
@@ -217,4 +220,5 @@ int main(int argc, char** argv)
     }
     measureDialogGrowth(adapter);
     measureStopGap(adapter);
+    measureWaitGrowth(adapter);
 }

@@ -1,9 +1,9 @@
 #include "bench/analyser/dialoggrowth.h"
 
 #include "bench/analyser/openedchannel.h"
+#include "bench/analyser/recordings.h"
 #include "bench/kit/benchkit.h"
 #include "tarvelon/channel/channelwidget.h"
-#include "tarvelon/logs/logreader.h"
 #include "tarvelon/logs/recorder.h"
 #include "tarvelon/shell/tarvelon.h"
 #include "testing/endtoend/odometer.h"
@@ -26,26 +26,6 @@ constexpr double kRate = 300'000;
 constexpr auto kDialogOpen = 30s;
 constexpr auto kSampleEvery = 100ms;
 constexpr auto kSettling = 3s; // until the display buffer is full
-
-/// The frames of the log, which must follow each other without a gap. Gives the first and the last.
-std::pair<std::uint32_t, std::uint32_t> continuousRange(const QString& path)
-{
-    const auto reader = LogReader::create(path);
-    if (!reader || reader->open() != OpenStatus::Opened)
-        throw std::runtime_error("the recording cannot be read");
-    std::optional<std::uint32_t> first;
-    std::uint32_t last = 0;
-    for (LogEntry entry; reader->next(entry) == ReadStatus::Frame;) {
-        const auto number = static_cast<std::uint32_t>(testkit::odometerNumber(entry.frame.data.data()));
-        if (first && number != last + 1)
-            throw std::runtime_error("the recording has a gap");
-        first = first.value_or(number);
-        last = number;
-    }
-    if (!first)
-        throw std::runtime_error("the recording is empty");
-    return {*first, last};
-}
 
 } // namespace
 

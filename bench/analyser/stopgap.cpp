@@ -4,6 +4,7 @@
 #include "bench/analyser/stopgap.h"
 
 #include "bench/analyser/openedchannel.h"
+#include "bench/analyser/recordings.h"
 #include "bench/kit/benchkit.h"
 #include "tarvelon/channel/channelwidget.h"
 #include "tarvelon/shell/tarvelon.h"
@@ -14,9 +15,7 @@
 #include "testing/simulator/simulator.h"
 #include "widgets/switchbutton.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <stdexcept>
 
@@ -28,14 +27,6 @@ constexpr double kRate = 300'000;
 constexpr auto kTraffic = 3s;
 constexpr double kDriveBytesPerSecond = 4e6;
 constexpr auto kLongestCompletion = 120s;
-
-/// Besides the drive's own end, the recorder holds the pipe open.
-bool isOpenedTwice(const QString& pipe)
-{
-    const QString target = QFileInfo(pipe).canonicalFilePath();
-    const QFileInfoList ends = QDir("/proc/self/fd").entryInfoList(QDir::System | QDir::NoDotAndDotDot);
-    return std::ranges::count_if(ends, [&target](const QFileInfo& end) { return end.symLinkTarget() == target; }) >= 2;
-}
 
 } // namespace
 
@@ -49,11 +40,7 @@ void measureStopGap(sim::Adapter& adapter)
     const QString file = testkit::path("stop-drive.asc");
     std::optional<testkit::SlowDrive> drive(std::in_place, pipe, file, kDriveBytesPerSecond);
     SwitchButton& recording = testkit::child<SwitchButton>(channel, "realTimeSaveSwitch");
-    dialogs.chooseFile(pipe);
-    testkit::click(recording);
-    // An ASC file begins with its first frame, so the drive sees nothing of a file that has just been chosen.
-    if (!testkit::waitFor([&] { return isOpenedTwice(pipe); }))
-        throw std::runtime_error("the recording did not start");
+    recordInto(pipe, channel, dialogs);
 
     sim::Stream traffic = adapter.stream(0, {.perSecond = kRate}, testkit::odometerFrame);
     bench::runEventLoop(kTraffic);

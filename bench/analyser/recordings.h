@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdint>
+#include <utility>
+
+class ChannelWidget;
+
+namespace testkit {
+class Dialogs;
+}
+
+/// How many open descriptors of a process, 0 for this one, lead to that file.
+int timesOpened(const QString& file, qint64 processId = 0);
+
+/// The odometer frames of the log, which must follow each other without a gap. Gives the first and the last number.
+std::pair<std::uint32_t, std::uint32_t> continuousRange(const QString& path);
+
+/// Switches on the channel's recording into the named pipe, and returns once the recorder holds the pipe open. An ASC
+/// file begins with its first frame, so that until then the pipe's reader sees nothing of it.
+void recordInto(const QString& pipe, ChannelWidget& channel, testkit::Dialogs& dialogs);
