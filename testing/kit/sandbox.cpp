@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -14,6 +15,17 @@ namespace {
 
 fs::path directory;
 
+// The sanitizers take the last value of a flag, so ours follow what the user or a CI run set: their other flags
+// hold, and the suppressions, without which the tests would fail on what Qt hands over unseen, are always in effect.
+void addSanitizerOptions(const char* variable, const std::string& ours)
+{
+    const char* const theirs = std::getenv(variable);
+    if (!theirs || !*theirs)
+        setenv(variable, ours.c_str(), 1);
+    else if (std::string_view(theirs).find(ours) == std::string_view::npos)
+        setenv(variable, (std::string(theirs) + ':' + ours).c_str(), 1);
+}
+
 void restartInPrivateNetwork(char** argv)
 {
     const char* const marker = "SUITE_SANDBOX";
@@ -21,15 +33,15 @@ void restartInPrivateNetwork(char** argv)
         return;
     setenv(marker, "1", 1);
     setenv("LD_LIBRARY_PATH", (buildDirectory() / "testing/standin").c_str(), 1);
-    const fs::path suppressions = sourceDirectory() / "testing/kit/leaks.supp";
     // GCC 12's LeakSanitizer guesses the extent of a loaded library's thread-local block from the bytes before
     // it, and takes AddressSanitizer's own chunk header for a range to scan: its tracer then dies at exit. The
     // blocks are ordinary heap chunks that each thread's descriptor reaches, so what they hold still counts.
-    setenv("LSAN_OPTIONS",
-           ("intercept_tls_get_addr=0:print_suppressions=0:suppressions='" + suppressions.string() + "'").c_str(), 0);
-    setenv("UBSAN_OPTIONS", "print_stacktrace=1", 0);
+    const fs::path leaks = sourceDirectory() / "testing/kit/leaks.supp";
+    addSanitizerOptions("LSAN_OPTIONS",
+                        "intercept_tls_get_addr=0:print_suppressions=0:suppressions='" + leaks.string() + "'");
+    addSanitizerOptions("UBSAN_OPTIONS", "print_stacktrace=1");
     const fs::path races = sourceDirectory() / "testing/kit/races.supp";
-    setenv("TSAN_OPTIONS", ("halt_on_error=1:print_suppressions=0:suppressions='" + races.string() + "'").c_str(), 0);
+    addSanitizerOptions("TSAN_OPTIONS", "halt_on_error=1:print_suppressions=0:suppressions='" + races.string() + "'");
 
     std::string script = sourceDirectory() / "scripts/private-network";
     std::string self = fs::read_symlink("/proc/self/exe");

@@ -1,6 +1,6 @@
 #include "testing/kit/sandbox.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <latch>
 #include <thread>
@@ -11,6 +11,10 @@
 
 namespace {
 
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
 int listenOnChartFeedPort()
 {
     const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -20,6 +24,16 @@ int listenOnChartFeedPort()
     return socket;
 }
 
+// Starts this test program anew as if from outside the sandbox, with the variables given, to run the tests that the
+// filter names; returns its exit status.
+int runAnew(const std::string& variables, const std::string& filter)
+{
+    const std::string command = "env -u SUITE_SANDBOX -u SUITE_NETWORK SECOND_PROCESS=1 " + variables + " '" +
+                                std::filesystem::read_symlink("/proc/self/exe").string() + "' --gtest_filter='" +
+                                filter + "'";
+    return std::system(command.c_str());
+}
+
 } // namespace
 
 TEST(Sandbox, TwoTestProcessesHoldOnePortAtOnce)
@@ -27,12 +41,31 @@ TEST(Sandbox, TwoTestProcessesHoldOnePortAtOnce)
     SKIP_WITHOUT_PRIVATE_NETWORK();
     const int socket = listenOnChartFeedPort();
     if (!std::getenv("SECOND_PROCESS")) {
-        const std::string command = "env -u SUITE_SANDBOX -u SUITE_NETWORK SECOND_PROCESS=1 '" +
-                                    std::filesystem::read_symlink("/proc/self/exe").string() +
-                                    "' --gtest_filter='*.TwoTestProcesses*' >/dev/null";
-        EXPECT_EQ(std::system(command.c_str()), 0);
+        EXPECT_EQ(runAnew("", "*.TwoTestProcesses*"), 0);
     }
     close(socket);
+}
+
+// A user's or a CI run's own options must not drop the suppressions, which the sanitizers read at the start of the
+// process that the sandbox restarts.
+TEST(Sandbox, SanitizerOptionsSetBeforeKeepTheSuppressions)
+{
+    if (!std::getenv("SECOND_PROCESS")) {
+        EXPECT_EQ(runAnew("TSAN_OPTIONS=verbosity=0 LSAN_OPTIONS=verbosity=0:report_objects=1",
+                          "*.SanitizerOptionsSetBefore*"),
+                  0);
+        return;
+    }
+    const std::string races = "suppressions='" + (testkit::sourceDirectory() / "testing/kit/races.supp").string() + "'";
+    const std::string leaks = "suppressions='" + (testkit::sourceDirectory() / "testing/kit/leaks.supp").string() + "'";
+    const std::string threads = std::getenv("TSAN_OPTIONS");
+    const std::string leakCheck = std::getenv("LSAN_OPTIONS");
+    EXPECT_THAT(threads, StartsWith("verbosity=0:"));
+    EXPECT_THAT(threads, HasSubstr("halt_on_error=1"));
+    EXPECT_THAT(threads, EndsWith(races));
+    EXPECT_THAT(leakCheck, StartsWith("verbosity=0:report_objects=1:"));
+    EXPECT_THAT(leakCheck, HasSubstr("intercept_tls_get_addr=0"));
+    EXPECT_THAT(leakCheck, EndsWith(leaks));
 }
 
 // A thread's first block of a loaded library's thread-locals lies just past a page boundary, where the leak
