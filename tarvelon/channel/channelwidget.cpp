@@ -129,6 +129,11 @@ void ChannelWidget::stopAllThreads(const QVector<ChannelWidget*>& windows)
             DataHub::instance().mergeFeed.open = false;
         window->stopRealTimeSave();
     }
+    // Also a recording begun once the window's threads had stopped, as while the program's end waits for the files.
+    for (ChannelWidget* window : windows) {
+        if (std::ranges::find(running, window) == running.end())
+            window->stopRealTimeSave();
+    }
 }
 
 std::pair<quint32, quint32> ChannelWidget::frameCounts() const

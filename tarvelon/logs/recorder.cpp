@@ -17,6 +17,8 @@ namespace {
 
 /// A full file ends behind the batch that fills it.
 constexpr std::size_t kBatchSize = 32;
+/// The extension with its dot, behind which the later files of a series take their number.
+constexpr int kEndingSize = 4;
 /// Between two of these the writer takes what has come: a tenth of a second of text on a slow drive.
 constexpr std::size_t kWriteStep = 4096;
 
@@ -31,7 +33,6 @@ public:
 
     bool openNext()
     {
-        constexpr int kEndingSize = 4;
         QString name = m_path;
         if (m_count > 0)
             name.insert(name.size() - kEndingSize, QStringLiteral("-%1").arg(m_count));
@@ -97,6 +98,28 @@ private:
     bool m_begun = false;
 };
 
+/// Whether a recording into `first` can come to write `name`: the first file itself or, in CSV, a later one of its
+/// series.
+bool isOfSeries(const QString& name, const QString& first)
+{
+    if (name == first)
+        return true;
+    const qsizetype stem = first.size() - kEndingSize;
+    if (logFormatOf(first) != LogFormat::Csv || name.size() <= first.size() + 1 || !name.startsWith(first.left(stem)) ||
+        !name.endsWith(first.mid(stem)))
+        return false;
+    // "-1", "-2" and so on.
+    const QString number = name.mid(stem, name.size() - first.size());
+    return number[0] == '-' && number[1] != '0' &&
+           std::all_of(number.begin() + 1, number.end(), [](QChar c) { return c >= '0' && c <= '9'; });
+}
+
+/// Two recordings into these that could write one file.
+bool shareFiles(const QString& first, const QString& other)
+{
+    return isOfSeries(first, other) || isOfSeries(other, first);
+}
+
 } // namespace
 
 /// One recording's file and its writer. The recorder hands it to CompletingFiles when it stops.
@@ -115,7 +138,7 @@ struct RecordingFile {
     std::uint64_t gaveWay = 0; ///< Handed over with the rest: what the feed dropped while the writer waited its turn.
 
     const std::shared_ptr<void> link; ///< The recorder's Link.
-    const QString path;               ///< The first file's, which two writers never write at once.
+    const QString path;               ///< The first file's. Two writers never write one file of their series at once.
     bool counted = false;             ///< Among the recorder's completing files; under the link's lock.
     bool ended = false;               ///< Under the link's lock.
     bool stopped = false;             ///< Handed over to CompletingFiles; under its lock.
@@ -366,7 +389,7 @@ void CompletingFiles::add(std::shared_ptr<RecordingFile> file)
 CompletingFiles::Claim CompletingFiles::claim(RecordingFile& file)
 {
     std::scoped_lock lock(m_mutex);
-    const auto same = [&file](const RecordingFile* writer) { return writer->path == file.path; };
+    const auto same = [&file](const RecordingFile* writer) { return shareFiles(writer->path, file.path); };
     if (std::ranges::any_of(m_writers,
                             [&same](const RecordingFile* writer) { return same(writer) && !writer->stopped; }))
         return Claim::Refused;
@@ -379,14 +402,16 @@ bool CompletingFiles::isRecorded(const QString& path) const
 {
     std::scoped_lock lock(m_mutex);
     return std::ranges::any_of(
-        m_writers, [&path](const RecordingFile* writer) { return writer->path == path && !writer->stopped; });
+        m_writers, [&path](const RecordingFile* writer) { return shareFiles(writer->path, path) && !writer->stopped; });
 }
 
 void CompletingFiles::waitForTurn(RecordingFile& file)
 {
     std::unique_lock lock(m_mutex);
     m_writerEnded.wait(lock, [this, &file] {
-        return std::ranges::find(m_writers, file.path, &RecordingFile::path) == std::ranges::find(m_writers, &file);
+        const auto earlier = std::ranges::subrange(m_writers.begin(), std::ranges::find(m_writers, &file));
+        return std::ranges::none_of(
+            earlier, [&file](const RecordingFile* writer) { return shareFiles(writer->path, file.path); });
     });
 }
 

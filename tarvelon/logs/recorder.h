@@ -40,7 +40,8 @@ public:
     void stop();
 
     bool isRecording() const { return m_feed.open; }
-    /// A recording that has not stopped writes this file, the first of its series, however the path is spelt.
+    /// A recording that has not stopped writes this file or can come to write it, however the path is spelt: a CSV
+    /// recording goes on in "name-1.csv", "name-2.csv" and so on.
     static bool isRecorded(const QString& path);
     /// A file that this recorder has stopped is still being completed.
     bool isCompleting() const { return m_completing > 0; }
@@ -109,14 +110,15 @@ private:
     CompletingFiles() = default;
     void add(std::shared_ptr<RecordingFile> file);
     enum class Claim {
-        Refused, ///< A recording that has not stopped writes the file.
+        Refused, ///< A recording that has not stopped writes the file, or a file of the series, or can come to.
         Free,
-        Behind, ///< Stopped recordings are still completing the file.
+        Behind, ///< Stopped recordings are still completing the file, or a file of the series, or can come to.
     };
     /// From the recorder, before the writer starts: it writes its file after the writers that claimed it before.
     Claim claim(RecordingFile& file);
     bool isRecorded(const QString& path) const;
-    /// From the writer's thread, until no earlier writer has its file. Only a writer's end ends this wait.
+    /// From the writer's thread, until no earlier writer can write a file of its series. Only a writer's end ends this
+    /// wait.
     void waitForTurn(RecordingFile& file);
     /// From the writer's thread, once it has done; `failed` when its recording had stopped and a file of its series
     /// is incomplete.

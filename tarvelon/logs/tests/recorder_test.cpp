@@ -29,6 +29,16 @@ protected:
         QObject::connect(&recorder, &Recorder::writeFailed, [this] { ++failures; });
     }
 
+    /// Records 1,010,000 data rows, which go on in a second file, and stops.
+    void recordPastTheFirstCsvFile(const QString& path)
+    {
+        ASSERT_TRUE(recorder.start(path, {}));
+        const std::vector<Ovix_CANFD_Data> frames(10'000);
+        for (int round = 0; round < 101; ++round)
+            feed.offer(frames);
+        recorder.stop();
+    }
+
     std::atomic<int> failures = 0;
     FrameFeed feed;
     Recorder recorder{feed};
@@ -256,11 +266,7 @@ TEST_F(RecorderTest, TellsWhichFileOfAStoppedRecordingCouldNotBeCompleted)
 {
     ASSERT_TRUE(QDir().mkdir("long-1.csv"));
     std::optional<testkit::SlowDrive> drive(std::in_place, "long.csv", "long-drive.csv", 0);
-    ASSERT_TRUE(recorder.start("long.csv", {}));
-    const std::vector<Ovix_CANFD_Data> frames(10'000);
-    for (int round = 0; round < 101; ++round)
-        feed.offer(frames);
-    recorder.stop();
+    recordPastTheFirstCsvFile("long.csv");
     EXPECT_TRUE(CompletingFiles::instance().takeFailedFiles().isEmpty());
     drive->setRate(1e9);
     CompletingFiles::instance().wait();
@@ -440,6 +446,55 @@ TEST_F(RecorderTest, RefusesAFileThatARunningRecordingWritesAndLeavesThatOneAlon
     stopAndComplete(other);
     ASSERT_EQ(readLog("a.csv").size(), 1u);
     EXPECT_EQ(readLog("a.csv")[0].frame.id(), 200u);
+    EXPECT_EQ(failures, 0);
+}
+
+// A CSV recording goes on in "name-1.csv", "name-2.csv" and so on: those files are its own too.
+TEST_F(RecorderTest, RefusesTheLaterFilesOfARunningCsvRecording)
+{
+    ASSERT_TRUE(QDir().mkdir("d"));
+    FrameFeed secondFeed, thirdFeed;
+    Recorder second(secondFeed), third(thirdFeed);
+    ASSERT_TRUE(recorder.start("d/x.csv", {}));
+    ASSERT_TRUE(second.start("d/y-1.csv", {}));
+    ASSERT_TRUE(third.start("d/z.asc", {}));
+    const std::pair<const char*, bool> choices[] = {
+        {"d/x-1.csv", true},   {"d/x-12.csv", true}, {"d/x-01.csv", false},  {"d/x-0.csv", false},
+        {"d/x-.csv", false},   {"d/x-1.asc", false}, {"d/x-1-1.csv", false}, {"d/y.csv", true},
+        {"d/y-1-3.csv", true}, {"d/y-2.csv", false}, {"d/y.asc", false},     {"d/z-1.asc", false},
+        {"d/x1.csv", false},   {"x-1.csv", false},
+    };
+    for (const auto& [path, recorded] : choices) {
+        EXPECT_EQ(Recorder::isRecorded(path), recorded) << path;
+        FrameFeed otherFeed;
+        Recorder other(otherFeed);
+        EXPECT_EQ(other.start(path, {}), !recorded) << path;
+    }
+    for (Recorder* each : {&recorder, &second, &third})
+        each->stop();
+    CompletingFiles::instance().wait();
+    EXPECT_EQ(failures, 0);
+}
+
+// The first recording is still completing its first file when the second chooses the first one's next file: the
+// second waits until the first is done with it, and replaces it.
+TEST_F(RecorderTest, ARecordingToALaterFileOfACsvSeriesStillBeingCompletedWaitsForIt)
+{
+    std::optional<testkit::SlowDrive> drive(std::in_place, "long.csv", "long-drive.csv", 0);
+    recordPastTheFirstCsvFile("long.csv");
+
+    FrameFeed otherFeed;
+    Recorder other(otherFeed);
+    ASSERT_TRUE(other.start("long-1.csv", {}));
+    otherFeed.offer(numberedFrames(0, 10));
+    other.stop();
+    drive->setRate(1e9);
+    CompletingFiles::instance().wait();
+    drive.reset();
+    const auto entries = readLog("long-1.csv");
+    ASSERT_EQ(entries.size(), 10u);
+    for (std::uint32_t n = 0; n < 10; ++n)
+        EXPECT_EQ(entries[n].frame.id(), n);
     EXPECT_EQ(failures, 0);
 }
 

@@ -122,9 +122,14 @@ TEST_F(Closing, TheDeviceClosesWhileAFileIsCompletedAndLosesNothing)
             EXPECT_TRUE(waitFor([&] { return label("statusText") == "Device not connected"; }));
             continue;
         }
+        // The text follows the language, and the closed state's text follows it once the file is complete.
+        choose(Command::Chinese);
+        EXPECT_EQ(label("statusText"), "正在写完录制文件...");
         drive->setRate(1e9);
         ASSERT_TRUE(waitFor([&] { return drive->isDone(); }));
-        EXPECT_TRUE(waitFor([&] { return label("statusText") == "Device not connected"; }));
+        EXPECT_TRUE(waitFor([&] { return label("statusText") == "设备未连接"; }));
+        choose(Command::English);
+        EXPECT_EQ(label("statusText"), "Device not connected");
         EXPECT_EQ(incompleteness(path("slow-drive.csv")), "");
         EXPECT_EQ(readFile("slow-drive.csv").count("0x00000123"), int{kFrameCount});
         EXPECT_EQ(dialogs.takeMessages(), QStringList{});

@@ -208,4 +208,17 @@ TEST_F(Terminating, WaitsForARecordingBegunWhileItWaited)
     }
 }
 
+// The end has stopped every channel when the user records again meanwhile: the end waits for that file too.
+TEST_F(Terminating, WaitsForARecordingBegunOnAChannelThatTheEndHadStopped)
+{
+    SlowDrive first(path(kSlowLog), path(kSlowDriveFile), 0);
+    recordBehind(0, kSlowLog);
+    terminateAndWaitForTheFiles();
+    tarvel->startRecording(1, path("late.asc"));
+    first.setRate(1e9);
+    tarvel->waitForCleanExit();
+    EXPECT_EQ(incompleteness(path(kSlowDriveFile)), "");
+    EXPECT_EQ(incompleteness(path("late.asc")), "");
+}
+
 } // namespace
