@@ -40,8 +40,8 @@ public:
     void stop();
 
     bool isRecording() const { return m_feed.open; }
-    /// A recording that has not stopped writes this file or can come to write it, however the path is spelt: a CSV
-    /// recording goes on in "name-1.csv", "name-2.csv" and so on.
+    /// A recording that has not stopped writes this file or can come to write it, the two compared as absolute
+    /// paths: a CSV recording goes on in "name-1.csv", "name-2.csv" and so on.
     static bool isRecorded(const QString& path);
     /// A file that this recorder has stopped is still being completed.
     bool isCompleting() const { return m_completing > 0; }
