@@ -156,15 +156,18 @@ TEST_F(FileSend, OnlyRawFilesNeedAnIdentifier)
 
 TEST_F(FileSend, BlfFramesKeepTheirOwnTiming)
 {
-    // A dense log: a thousand frames on one stamp, then one 20 ms later.
+    // A dense log: a thousand frames on one stamp, then one 200 ms later, far more than the thousand take to send.
     std::vector<int> times(1000, 0);
-    times.push_back(20);
-    ASSERT_EQ(send(testkit::writeFile("dense.blf", blfLog(times)), {.sendTimes = 1}), SendEnded);
+    times.push_back(200);
+    const QString path = testkit::writeFile("dense.blf", blfLog(times));
+    // The gaps are waited against deadlines from the start of the send, which the first frame may leave late.
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(send(path, {.sendTimes = 1}), SendEnded);
     const auto sent = channel.sent.snapshot();
     ASSERT_EQ(sent.size(), times.size());
     // With a pause after every frame the first thousand would take a second.
     EXPECT_LT(sent[999].time - sent[0].time, 500ms);
-    EXPECT_GE(sent[1000].time - sent[0].time, 20ms);
+    EXPECT_GE(sent[1000].time - start, 200ms);
 }
 
 TEST_F(FileSend, ANumberAboveTheStandardRangeGoesOutAsAnExtendedFrame)
