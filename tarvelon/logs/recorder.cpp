@@ -239,6 +239,11 @@ bool Recorder::isRecorded(const QString& path)
     return CompletingFiles::instance().isRecorded(QFileInfo(path).absoluteFilePath());
 }
 
+bool Recorder::isInUse(const QString& path)
+{
+    return CompletingFiles::instance().isInUse(QFileInfo(path).absoluteFilePath());
+}
+
 bool Recorder::realTimeSaveThread(const std::stop_token& stop, RecordingFile& file, LogFormat format,
                                   const LogSource& source, std::uint64_t gaveWay)
 {
@@ -403,6 +408,13 @@ bool CompletingFiles::isRecorded(const QString& path) const
     std::scoped_lock lock(m_mutex);
     return std::ranges::any_of(
         m_writers, [&path](const RecordingFile* writer) { return shareFiles(writer->path, path) && !writer->stopped; });
+}
+
+bool CompletingFiles::isInUse(const QString& path) const
+{
+    std::scoped_lock lock(m_mutex);
+    return std::ranges::any_of(m_writers,
+                               [&path](const RecordingFile* writer) { return shareFiles(writer->path, path); });
 }
 
 void CompletingFiles::waitForTurn(RecordingFile& file)

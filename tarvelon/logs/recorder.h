@@ -43,6 +43,9 @@ public:
     /// A recording that has not stopped writes this file or can come to write it, the two compared as absolute
     /// paths: a CSV recording goes on in "name-1.csv", "name-2.csv" and so on.
     static bool isRecorded(const QString& path);
+    /// A recording writes this file, completes it or waits to write it, or can come to write it in its series: no
+    /// other save may replace it.
+    static bool isInUse(const QString& path);
     /// A file that this recorder has stopped is still being completed.
     bool isCompleting() const { return m_completing > 0; }
     /// Follows the window's time display, also within a running recording.
@@ -117,6 +120,7 @@ private:
     /// From the recorder, before the writer starts: it writes its file after the writers that claimed it before.
     Claim claim(RecordingFile& file);
     bool isRecorded(const QString& path) const;
+    bool isInUse(const QString& path) const;
     /// From the writer's thread, until no earlier writer can write a file of its series. Only a writer's end ends this
     /// wait.
     void waitForTurn(RecordingFile& file);
