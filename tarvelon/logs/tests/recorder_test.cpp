@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <filesystem>
 #include <numeric>
 
 using namespace std::chrono_literals;
@@ -37,6 +38,14 @@ protected:
         for (int round = 0; round < 101; ++round)
             feed.offer(frames);
         recorder.stop();
+    }
+
+    /// "link" leads to the folder "real", "lsub" to "real/sub".
+    static void makeLinks()
+    {
+        ASSERT_TRUE(QDir().mkpath("real/sub"));
+        std::filesystem::create_directory_symlink("real", "link");
+        std::filesystem::create_directory_symlink("real/sub", "lsub");
     }
 
     std::atomic<int> failures = 0;
@@ -393,26 +402,34 @@ std::vector<std::uint32_t> numbers(std::uint32_t first, std::uint32_t count)
 }
 
 // The drive takes nothing until both recordings have stopped: had the second not waited for the first, their text
-// would lie mixed in one file.
+// would lie mixed in one file. The second reaches the file by the first one's name or by another.
 TEST_F(RecorderTest, ARecordingToAFileStillBeingCompletedReplacesItOnceItIsComplete)
 {
-    std::optional<testkit::SlowDrive> drive(std::in_place, "same.asc", "same-drive.asc", 0);
-    ASSERT_TRUE(recorder.start("same.asc", {}));
-    feed.offer(numberedFrames(0, 20'000));
-    recorder.stop();
-    ASSERT_TRUE(recorder.start("same.asc", {}));
-    feed.offer(numberedFrames(30'000, 500));
-    recorder.stop();
-    EXPECT_TRUE(recorder.isCompleting());
+    makeLinks();
+    for (const QString second : {"real/same.asc", "link/same.asc", "file.asc", "hard.asc", "lsub/../same.asc"}) {
+        const QString driveFile = "drive-" + QString(second).replace('/', '_');
+        std::optional<testkit::SlowDrive> drive(std::in_place, "real/same.asc", driveFile, 0);
+        QFile::remove("hard.asc");
+        std::filesystem::create_hard_link("real/same.asc", "hard.asc");
+        if (!QFile::exists("file.asc"))
+            std::filesystem::create_symlink("real/same.asc", "file.asc");
+        ASSERT_TRUE(recorder.start("real/same.asc", {}));
+        feed.offer(numberedFrames(0, 20'000));
+        recorder.stop();
+        ASSERT_TRUE(recorder.start(second, {})) << second.toStdString();
+        feed.offer(numberedFrames(30'000, 500));
+        recorder.stop();
+        EXPECT_TRUE(recorder.isCompleting());
 
-    drive->setRate(1e9);
-    CompletingFiles::instance().wait();
-    drive.reset(); // takes the rest
-    // Each opened the file anew, one after the other.
-    const QByteArrayList files = ascFilesOf("same-drive.asc");
-    ASSERT_EQ(files.size(), 2);
-    EXPECT_EQ(completeAscIdentifiers("first.asc", files[0]), numbers(0, 20'000));
-    EXPECT_EQ(completeAscIdentifiers("second.asc", files[1]), numbers(30'000, 500));
+        drive->setRate(1e9);
+        CompletingFiles::instance().wait();
+        drive.reset(); // takes the rest
+        // Each opened the file anew, one after the other.
+        const QByteArrayList files = ascFilesOf(driveFile);
+        ASSERT_EQ(files.size(), 2) << second.toStdString();
+        EXPECT_EQ(completeAscIdentifiers("first.asc", files[0]), numbers(0, 20'000)) << second.toStdString();
+        EXPECT_EQ(completeAscIdentifiers("second.asc", files[1]), numbers(30'000, 500)) << second.toStdString();
+    }
     EXPECT_EQ(failures, 0);
 }
 
@@ -473,6 +490,60 @@ TEST_F(RecorderTest, RefusesTheLaterFilesOfARunningCsvRecording)
     for (Recorder* each : {&recorder, &second, &third})
         each->stop();
     CompletingFiles::instance().wait();
+    EXPECT_EQ(failures, 0);
+}
+
+// Two names are one file when they lead to one file: through a link to its folder or to the file, as a hard link, or
+// where the system resolves a path through a link. Names that lead to two files are two files.
+TEST_F(RecorderTest, OneRecordingForEachFileWhateverItsName)
+{
+    makeLinks();
+    ASSERT_TRUE(recorder.start("real/alt.blf", {}));
+    feed.offer(numberedFrames(0, 10));
+    ASSERT_TRUE(testkit::eventually([] { return QFile::exists("real/alt.blf"); }));
+    std::filesystem::create_symlink("real/alt.blf", "file.blf");
+    std::filesystem::create_hard_link("real/alt.blf", "hard.blf");
+    // A CSV recording's later files: one left by an earlier recording, which it would replace, and those to come.
+    testkit::writeFile("real/k-1.csv", "earlier");
+    std::filesystem::create_hard_link("real/k-1.csv", "hardk.csv");
+    FrameFeed csvFeed;
+    Recorder csv(csvFeed);
+    ASSERT_TRUE(csv.start("real/k.csv", {}));
+    const std::pair<const char*, bool> choices[] = {
+        {"link/alt.blf", true}, {"file.blf", true},          {"hard.blf", true},     {"lsub/../alt.blf", true},
+        {"alt.blf", false},     {"real/sub/alt.blf", false}, {"link/k-2.csv", true}, {"lsub/../k-3.csv", true},
+        {"hardk.csv", true},    {"link/k.csv", true},        {"k-1.csv", false},     {"lsub/../k.asc", false},
+    };
+    for (const auto& [path, recorded] : choices) {
+        EXPECT_EQ(Recorder::isRecorded(path), recorded) << path;
+        EXPECT_EQ(Recorder::isInUse(path), recorded) << path;
+        FrameFeed otherFeed;
+        Recorder other(otherFeed);
+        EXPECT_EQ(other.start(path, {}), !recorded) << path;
+    }
+    feed.offer(numberedFrames(10, 10));
+    stopAndComplete(recorder);
+    csv.stop();
+    CompletingFiles::instance().wait();
+    const auto entries = readLog("real/alt.blf");
+    ASSERT_EQ(entries.size(), 20u);
+    for (std::uint32_t n = 0; n < 20; ++n)
+        ASSERT_EQ(entries[n].frame.id(), n);
+
+    // The file is opened where the system resolves its name, beside another of that name.
+    FrameFeed otherFeed;
+    Recorder other(otherFeed);
+    ASSERT_TRUE(recorder.start("k2.csv", {}));
+    ASSERT_TRUE(other.start("lsub/../k2.csv", {}));
+    feed.offer(numberedFrames(100, 3));
+    otherFeed.offer(numberedFrames(200, 5));
+    recorder.stop();
+    other.stop();
+    CompletingFiles::instance().wait();
+    ASSERT_EQ(readLog("k2.csv").size(), 3u);
+    EXPECT_EQ(readLog("k2.csv")[0].frame.id(), 100u);
+    ASSERT_EQ(readLog("real/k2.csv").size(), 5u);
+    EXPECT_EQ(readLog("real/k2.csv")[0].frame.id(), 200u);
     EXPECT_EQ(failures, 0);
 }
 
