@@ -480,8 +480,8 @@ CompletingFiles::Claim CompletingFiles::claim(RecordingFile& file)
 
 bool CompletingFiles::isRefusedBy(const RecordingFile& writer, const QString& path)
 {
-    (void)path;
-    return !writer.stopped;
+    // Nobody agreed to replace a file that a stopped recording is yet to create.
+    return !writer.stopped || (!os::fileIdentity(path) && isOfSeries(path, writer.path));
 }
 
 bool CompletingFiles::isRecorded(const QString& path) const

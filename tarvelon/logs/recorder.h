@@ -40,9 +40,9 @@ public:
     void stop();
 
     bool isRecording() const { return m_feed.open; }
-    /// A recording that has not stopped writes this file or can come to write it: a CSV recording goes on in
-    /// "name-1.csv", "name-2.csv" and so on. Two names are one file when they lead to one file: the same file where it
-    /// exists, the same folder and name, links followed, where it does not yet.
+    /// A recording that has not stopped writes this file or can come to write it, or a stopped one is yet to create
+    /// it: a CSV recording goes on in "name-1.csv", "name-2.csv" and so on. Two names are one file when they lead to
+    /// one file: the same file where it exists, the same folder and name, links followed, where it does not yet.
     static bool isRecorded(const QString& path);
     /// A recording writes this file, completes it or waits to write it, or can come to write it in its series: no
     /// other save may replace it.
@@ -114,7 +114,8 @@ private:
     CompletingFiles() = default;
     void add(std::shared_ptr<RecordingFile> file);
     enum class Claim {
-        Refused, ///< A recording that has not stopped writes the file, or a file of the series, or can come to.
+        Refused, ///< A recording that has not stopped writes the file, or a file of the series, or can come to;
+                 ///< or a stopped one is yet to create the file.
         Free,
         Behind, ///< Stopped recordings are still completing the file, or a file of the series, or can come to.
     };

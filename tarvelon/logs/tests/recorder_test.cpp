@@ -547,22 +547,32 @@ TEST_F(RecorderTest, OneRecordingForEachFileWhateverItsName)
     EXPECT_EQ(failures, 0);
 }
 
-// The first recording is still completing its first file when the second chooses the first one's next file: the
-// second waits until the first is done with it, and replaces it.
-TEST_F(RecorderTest, ARecordingToALaterFileOfACsvSeriesStillBeingCompletedWaitsForIt)
+// The first recording is still completing its first file when another chooses the first one's next file. While that
+// file does not exist, it is the first one's to create, and nobody agreed to replace it: it is refused, by any of its
+// names. Once it exists, and so was agreed to be replaced, the other waits until the first is done with it and
+// replaces it.
+TEST_F(RecorderTest, ARecordingToALaterFileOfACsvSeriesStillBeingCompletedWaitsForItOnlyWhereItExists)
 {
-    std::optional<testkit::SlowDrive> drive(std::in_place, "long.csv", "long-drive.csv", 0);
-    recordPastTheFirstCsvFile("long.csv");
+    makeLinks();
+    std::optional<testkit::SlowDrive> drive(std::in_place, "real/long.csv", "long-drive.csv", 0);
+    recordPastTheFirstCsvFile("real/long.csv");
 
     FrameFeed otherFeed;
     Recorder other(otherFeed);
-    ASSERT_TRUE(other.start("long-1.csv", {}));
+    for (const char* name : {"real/long-1.csv", "link/long-1.csv", "lsub/../long-2.csv"}) {
+        EXPECT_TRUE(Recorder::isRecorded(name)) << name;
+        EXPECT_TRUE(Recorder::isInUse(name)) << name;
+        EXPECT_FALSE(other.start(name, {})) << name;
+    }
+    testkit::writeFile("real/long-1.csv", "earlier");
+    EXPECT_FALSE(Recorder::isRecorded("link/long-1.csv"));
+    ASSERT_TRUE(other.start("link/long-1.csv", {}));
     otherFeed.offer(numberedFrames(0, 10));
     other.stop();
     drive->setRate(1e9);
     CompletingFiles::instance().wait();
     drive.reset();
-    const auto entries = readLog("long-1.csv");
+    const auto entries = readLog("real/long-1.csv");
     ASSERT_EQ(entries.size(), 10u);
     for (std::uint32_t n = 0; n < 10; ++n)
         EXPECT_EQ(entries[n].frame.id(), n);
