@@ -215,6 +215,7 @@ struct RecordingFile {
 
     /// The earlier writers of a file of its series, which it waits for; under the lock of CompletingFiles.
     std::vector<const RecordingFile*> behind;
+    bool waiting = false; ///< Until its turn comes; under the lock of CompletingFiles.
 
     std::jthread thread; // last, so that it ends before the rest goes
 };
@@ -473,9 +474,20 @@ CompletingFiles::Claim CompletingFiles::claim(RecordingFile& file)
             return Claim::Refused;
         earlier.push_back(writer);
     }
+    // The recordings that wait for this very file hold the waiting limit together, and each would be replaced by the
+    // next: the earlier ones' frames give way to this one's.
+    const FileTarget target(file.path);
+    for (RecordingFile* writer : earlier) {
+        if (!writer->waiting || FileTarget(writer->path) != target)
+            continue;
+        std::scoped_lock handOver(writer->handOver);
+        writer->gaveWay += writer->rest.size();
+        std::deque<Ovix_CANFD_Data>().swap(writer->rest);
+    }
     file.behind.assign(earlier.begin(), earlier.end());
+    file.waiting = !earlier.empty();
     m_writers.push_back(&file);
-    return earlier.empty() ? Claim::Free : Claim::Behind;
+    return file.waiting ? Claim::Behind : Claim::Free;
 }
 
 bool CompletingFiles::isRefusedBy(const RecordingFile& writer, const QString& path)
@@ -509,6 +521,7 @@ void CompletingFiles::waitForTurn(RecordingFile& file)
             return std::ranges::find(file.behind, writer) != file.behind.end();
         });
     });
+    file.waiting = false;
 }
 
 QStringList CompletingFiles::takeFailedFiles()

@@ -23,7 +23,8 @@ class Recorder : public QObject
 
 public:
     /// What the feed holds at most until the file is chosen, and while the file waits for an earlier recording to
-    /// complete it: 200,000 frames are some 6 s of a full CAN FD bus at its shortest frames, and about 21 MB.
+    /// complete it: 200,000 frames are some 6 s of a full CAN FD bus at its shortest frames, and about 21 MB. The
+    /// recordings that wait for one file hold no more together.
     static constexpr std::size_t kWaitingLimit = 200 * 1000;
 
     explicit Recorder(FrameFeed& feed, std::size_t waitingLimit = kWaitingLimit);

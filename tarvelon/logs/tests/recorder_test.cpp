@@ -635,6 +635,45 @@ TEST(RecorderWaiting, BehindAFileStillBeingCompletedItHoldsOnlyTheNewestFrames)
     }
 }
 
+// Recordings started and stopped in turn behind one stalled file each wait for it, and each would replace it. Together
+// they hold no more frames than one: the earlier ones' give way to the newest, and each tells how many gave way.
+TEST(RecorderWaiting, TheRecordingsThatWaitForOneFileHoldAtMostTheLimitTogether)
+{
+    constexpr std::uint32_t kLimit = 1000;
+    constexpr std::uint32_t kWaiting = 8;
+    constexpr std::uint32_t kEach = 1500;
+    std::optional<testkit::SlowDrive> drive(std::in_place, "stalled.asc", "stalled-drive.asc", 0);
+    FrameFeed feed;
+    Recorder recorder(feed, kLimit);
+    std::atomic<quint64> gaveWay = 0;
+    QObject::connect(
+        &recorder, &Recorder::framesGaveWay, &recorder, [&](quint64 count) { gaveWay += count; }, Qt::DirectConnection);
+    ASSERT_TRUE(recorder.start("stalled.asc", {}));
+    feed.offer(numberedFrames(0, 20'000));
+    recorder.stop();
+    for (std::uint32_t n = 1; n <= kWaiting; ++n) {
+        ASSERT_TRUE(recorder.start("stalled.asc", {}));
+        for (std::uint32_t first = 0; first < kEach; first += 100)
+            feed.offer(numberedFrames(n * 100'000 + first, 100));
+        recorder.stop();
+    }
+    drive->setRate(1e9);
+    CompletingFiles::instance().wait();
+    drive.reset();
+
+    const QByteArrayList files = ascFilesOf("stalled-drive.asc");
+    ASSERT_EQ(files.size(), static_cast<qsizetype>(kWaiting + 1));
+    EXPECT_EQ(completeAscIdentifiers("first.asc", files[0]), numbers(0, 20'000));
+    std::size_t held = 0;
+    for (std::uint32_t n = 1; n <= kWaiting; ++n)
+        held += completeAscIdentifiers(QString("waited%1.asc").arg(n), files[n]).size();
+    EXPECT_LE(held, kLimit);
+    // The newest recording keeps its newest frames.
+    EXPECT_EQ(completeAscIdentifiers("last.asc", files[kWaiting]),
+              numbers(kWaiting * 100'000 + kEach - kLimit, kLimit));
+    EXPECT_EQ(gaveWay + held, kWaiting * kEach);
+}
+
 // A recorder that goes, as with its window, leaves its writer to complete the file.
 TEST(RecorderEnd, TheFileOutlivesTheRecorderAndItsFeed)
 {
