@@ -34,8 +34,7 @@ QByteArray folderOf(const QByteArray& path)
 
 std::optional<FileIdentity> fileIdentity(const QString& path)
 {
-    struct stat status {
-    };
+    struct stat status = {};
     if (stat(QFile::encodeName(path).constData(), &status) != 0)
         return std::nullopt;
     return FileIdentity{.device = static_cast<std::uint64_t>(status.st_dev),
