@@ -1,5 +1,6 @@
 #include "tarvelon/logs/recorder.h"
 
+#include "platform/os/files.h"
 #include "tarvelon/logs/writing/framefields.h"
 #include "tarvelon/logs/writing/frametime.h"
 
@@ -98,20 +99,79 @@ private:
     bool m_begun = false;
 };
 
-/// Whether a recording into `first` can come to write `name`: the first file itself or, in CSV, a later one of its
-/// series.
-bool isOfSeries(const QString& name, const QString& first)
+/// Whether `name` is the name of a later file in a CSV series that begins with `firstName`: "-1", "-2" and so on
+/// before the ending. File names alone.
+bool isLaterName(const QString& name, const QString& firstName)
 {
-    if (name == first)
-        return true;
-    const qsizetype stem = first.size() - kEndingSize;
-    if (logFormatOf(first) != LogFormat::Csv || name.size() <= first.size() + 1 || !name.startsWith(first.left(stem)) ||
-        !name.endsWith(first.mid(stem)))
+    const qsizetype stem = firstName.size() - kEndingSize;
+    if (logFormatOf(firstName) != LogFormat::Csv || name.size() <= firstName.size() + 1 ||
+        !name.startsWith(firstName.left(stem)) || !name.endsWith(firstName.mid(stem)))
         return false;
-    // "-1", "-2" and so on.
-    const QString number = name.mid(stem, name.size() - first.size());
+    const QString number = name.mid(stem, name.size() - firstName.size());
     return number[0] == '-' && number[1] != '0' &&
            std::all_of(number.begin() + 1, number.end(), [](QChar c) { return c >= '0' && c <= '9'; });
+}
+
+QString fileNameOf(const QString& path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+/// A file as the system finds it now, whatever the name by which it is reached: the file that is there, or where its
+/// name leads while nothing is there yet.
+class FileTarget
+{
+public:
+    explicit FileTarget(const QString& path) : m_path(path), m_identity(os::fileIdentity(path)) {}
+
+    bool operator==(const FileTarget& other) const
+    {
+        if (m_identity || other.m_identity)
+            return m_identity == other.m_identity;
+        // The folders are resolved only for names that agree.
+        return fileName() == other.fileName() && place() == other.place();
+    }
+
+    const std::optional<os::FileIdentity>& identity() const { return m_identity; }
+    /// The name of the file where its name leads: another only through a symbolic link.
+    QString fileName() const { return fileNameOf(QFileInfo(m_path).isSymLink() ? place() : m_path); }
+
+private:
+    /// Found only when needed: it asks the system about every folder on the way.
+    const QString& place() const
+    {
+        if (!m_place)
+            m_place = os::canonicalPlace(m_path);
+        return *m_place;
+    }
+
+    QString m_path;
+    std::optional<os::FileIdentity> m_identity;
+    mutable std::optional<QString> m_place;
+};
+
+/// Whether a recording into `first` can come to write the file that `path` leads to: the first file itself or, in CSV,
+/// a later one of its series, which lie beside the first file's name.
+bool isOfSeries(const QString& path, const QString& first)
+{
+    const FileTarget target(path);
+    if (target == FileTarget(first))
+        return true;
+    if (logFormatOf(first) != LogFormat::Csv)
+        return false;
+    const QString folder = first.left(first.lastIndexOf('/') + 1);
+    const QString firstName = fileNameOf(first);
+    const QString stem = firstName.left(firstName.size() - kEndingSize);
+    // Named as a later file, or leading to where one is or would be created.
+    if (std::ranges::any_of(QStringList{fileNameOf(path), target.fileName()}, [&](const QString& name) {
+            return isLaterName(name, firstName) && FileTarget(folder + name) == target;
+        }))
+        return true;
+    // A later file by another of its hard links: only then is the folder read, which can hold very many files.
+    return target.identity() && target.identity()->names > 1 &&
+           std::ranges::any_of(os::entryNames(folder, stem + '-'), [&](const QString& name) {
+               return isLaterName(name, firstName) && os::fileIdentity(folder + name) == target.identity();
+           });
 }
 
 /// Two recordings into these that could write one file.
@@ -120,12 +180,19 @@ bool shareFiles(const QString& first, const QString& other)
     return isOfSeries(first, other) || isOfSeries(other, first);
 }
 
+/// The path as given, relative to the working folder if it is relative, with every "." and ".." kept: the system
+/// resolves them after the links before them, as it opens the file.
+QString absoluteAsGiven(const QString& path)
+{
+    return QDir::isAbsolutePath(path) ? path : QDir::currentPath() + '/' + path;
+}
+
 } // namespace
 
 /// One recording's file and its writer. The recorder hands it to CompletingFiles when it stops.
 struct RecordingFile {
     RecordingFile(FrameFeed& feed, std::shared_ptr<void> link, const QString& path)
-        : feed(&feed), link(std::move(link)), path(QFileInfo(path).absoluteFilePath())
+        : feed(&feed), link(std::move(link)), path(absoluteAsGiven(path))
     {
     }
 
@@ -145,6 +212,11 @@ struct RecordingFile {
     bool done = false;                ///< Under the lock of CompletingFiles.
     QString failed;                   ///< The file of the series that could not be written; the writer's.
     std::atomic<bool> deviceStamps = false;
+
+    /// The earlier writers of a file of its series, which it waits for; under the lock of CompletingFiles.
+    std::vector<const RecordingFile*> behind;
+    bool waiting = false; ///< Until its turn comes; under the lock of CompletingFiles.
+
     std::jthread thread; // last, so that it ends before the rest goes
 };
 
@@ -236,12 +308,12 @@ void Recorder::setDeviceStamps(bool on)
 
 bool Recorder::isRecorded(const QString& path)
 {
-    return CompletingFiles::instance().isRecorded(QFileInfo(path).absoluteFilePath());
+    return CompletingFiles::instance().isRecorded(absoluteAsGiven(path));
 }
 
 bool Recorder::isInUse(const QString& path)
 {
-    return CompletingFiles::instance().isInUse(QFileInfo(path).absoluteFilePath());
+    return CompletingFiles::instance().isInUse(absoluteAsGiven(path));
 }
 
 bool Recorder::realTimeSaveThread(const std::stop_token& stop, RecordingFile& file, LogFormat format,
@@ -394,20 +466,42 @@ void CompletingFiles::add(std::shared_ptr<RecordingFile> file)
 CompletingFiles::Claim CompletingFiles::claim(RecordingFile& file)
 {
     std::scoped_lock lock(m_mutex);
-    const auto same = [&file](const RecordingFile* writer) { return shareFiles(writer->path, file.path); };
-    if (std::ranges::any_of(m_writers,
-                            [&same](const RecordingFile* writer) { return same(writer) && !writer->stopped; }))
-        return Claim::Refused;
-    const bool behind = std::ranges::any_of(m_writers, same);
+    std::vector<RecordingFile*> earlier;
+    for (RecordingFile* writer : m_writers) {
+        if (!shareFiles(writer->path, file.path))
+            continue;
+        if (isRefusedBy(*writer, file.path))
+            return Claim::Refused;
+        earlier.push_back(writer);
+    }
+    // The recordings that wait for this very file hold the waiting limit together, and each would be replaced by the
+    // next: the earlier ones' frames give way to this one's.
+    const FileTarget target(file.path);
+    for (RecordingFile* writer : earlier) {
+        if (!writer->waiting || FileTarget(writer->path) != target)
+            continue;
+        std::scoped_lock handOver(writer->handOver);
+        writer->gaveWay += writer->rest.size();
+        std::deque<Ovix_CANFD_Data>().swap(writer->rest);
+    }
+    file.behind.assign(earlier.begin(), earlier.end());
+    file.waiting = !earlier.empty();
     m_writers.push_back(&file);
-    return behind ? Claim::Behind : Claim::Free;
+    return file.waiting ? Claim::Behind : Claim::Free;
+}
+
+bool CompletingFiles::isRefusedBy(const RecordingFile& writer, const QString& path)
+{
+    // Nobody agreed to replace a file that a stopped recording is yet to create.
+    return !writer.stopped || (!os::fileIdentity(path) && isOfSeries(path, writer.path));
 }
 
 bool CompletingFiles::isRecorded(const QString& path) const
 {
     std::scoped_lock lock(m_mutex);
-    return std::ranges::any_of(
-        m_writers, [&path](const RecordingFile* writer) { return shareFiles(writer->path, path) && !writer->stopped; });
+    return std::ranges::any_of(m_writers, [&path](const RecordingFile* writer) {
+        return shareFiles(writer->path, path) && isRefusedBy(*writer, path);
+    });
 }
 
 bool CompletingFiles::isInUse(const QString& path) const
@@ -421,10 +515,13 @@ void CompletingFiles::waitForTurn(RecordingFile& file)
 {
     std::unique_lock lock(m_mutex);
     m_writerEnded.wait(lock, [this, &file] {
+        // Only those before it: a later writer may have come where an earlier one was.
         const auto earlier = std::ranges::subrange(m_writers.begin(), std::ranges::find(m_writers, &file));
-        return std::ranges::none_of(
-            earlier, [&file](const RecordingFile* writer) { return shareFiles(writer->path, file.path); });
+        return std::ranges::none_of(earlier, [&file](const RecordingFile* writer) {
+            return std::ranges::find(file.behind, writer) != file.behind.end();
+        });
     });
+    file.waiting = false;
 }
 
 QStringList CompletingFiles::takeFailedFiles()

@@ -23,7 +23,8 @@ class Recorder : public QObject
 
 public:
     /// What the feed holds at most until the file is chosen, and while the file waits for an earlier recording to
-    /// complete it: 200,000 frames are some 6 s of a full CAN FD bus at its shortest frames, and about 21 MB.
+    /// complete it: 200,000 frames are some 6 s of a full CAN FD bus at its shortest frames, and about 21 MB. The
+    /// recordings that wait for one file hold no more together.
     static constexpr std::size_t kWaitingLimit = 200 * 1000;
 
     explicit Recorder(FrameFeed& feed, std::size_t waitingLimit = kWaitingLimit);
@@ -40,8 +41,9 @@ public:
     void stop();
 
     bool isRecording() const { return m_feed.open; }
-    /// A recording that has not stopped writes this file or can come to write it, the two compared as absolute
-    /// paths: a CSV recording goes on in "name-1.csv", "name-2.csv" and so on.
+    /// A recording that has not stopped writes this file or can come to write it, or a stopped one is yet to create
+    /// it: a CSV recording goes on in "name-1.csv", "name-2.csv" and so on. Two names are one file when they lead to
+    /// one file: the same file where it exists, the same folder and name, links followed, where it does not yet.
     static bool isRecorded(const QString& path);
     /// A recording writes this file, completes it or waits to write it, or can come to write it in its series: no
     /// other save may replace it.
@@ -113,16 +115,19 @@ private:
     CompletingFiles() = default;
     void add(std::shared_ptr<RecordingFile> file);
     enum class Claim {
-        Refused, ///< A recording that has not stopped writes the file, or a file of the series, or can come to.
+        Refused, ///< A recording that has not stopped writes the file, or a file of the series, or can come to;
+                 ///< or a stopped one is yet to create the file.
         Free,
         Behind, ///< Stopped recordings are still completing the file, or a file of the series, or can come to.
     };
     /// From the recorder, before the writer starts: it writes its file after the writers that claimed it before.
     Claim claim(RecordingFile& file);
+    /// Whether this writer, which shares a file with a recording into `path`, refuses it. Under the lock.
+    static bool isRefusedBy(const RecordingFile& writer, const QString& path);
     bool isRecorded(const QString& path) const;
     bool isInUse(const QString& path) const;
-    /// From the writer's thread, until no earlier writer can write a file of its series. Only a writer's end ends this
-    /// wait.
+    /// From the writer's thread, until the earlier writers that shared a file of its series at its claim have done.
+    /// Only a writer's end ends this wait.
     void waitForTurn(RecordingFile& file);
     /// From the writer's thread, once it has done; `failed` when its recording had stopped and a file of its series
     /// is incomplete.

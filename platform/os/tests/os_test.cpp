@@ -1,10 +1,12 @@
 #include "platform/os/application.h"
+#include "platform/os/files.h"
 #include "platform/os/language.h"
 #include "platform/os/library.h"
 #include "platform/os/networkcards.h"
 #include "platform/os/program.h"
 #include "testing/qtkit/qtkit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QMessageBox>
@@ -78,4 +80,35 @@ TEST(NetworkCards, ListLoopbackLast)
     const auto cards = os::networkCards();
     ASSERT_FALSE(cards.isEmpty());
     EXPECT_TRUE(cards.last().address.startsWith("127."));
+}
+
+// Names that lead to one file give one identity and one place, also before the file exists.
+TEST(Files, OneFileWhateverItsName)
+{
+    ASSERT_TRUE(QDir().mkpath("real/sub"));
+    ASSERT_TRUE(QFile::link("real/sub", "lsub"));
+    ASSERT_TRUE(QFile::link("real", "link"));
+    ASSERT_TRUE(QFile::link("real/later.csv", "dangling.csv"));
+    const QString real = QDir::current().canonicalPath() + "/real";
+    const std::pair<const char*, QString> places[] = {
+        {"real/a.csv", real + "/a.csv"},       {"link/a.csv", real + "/a.csv"},
+        {"lsub/../a.csv", real + "/a.csv"},    {"./link/sub/../a.csv", real + "/a.csv"},
+        {"dangling.csv", real + "/later.csv"}, {"missing/a.csv", QDir::current().absoluteFilePath("missing/a.csv")},
+    };
+    for (const auto& [path, place] : places)
+        EXPECT_EQ(os::canonicalPlace(path), place) << path;
+    EXPECT_FALSE(os::fileIdentity("real/a.csv"));
+
+    testkit::writeFile("real/a.csv", "a");
+    ASSERT_EQ(link("real/a.csv", "hard.csv"), 0);
+    const auto identity = os::fileIdentity("real/a.csv");
+    ASSERT_TRUE(identity);
+    EXPECT_EQ(identity->names, 2u);
+    EXPECT_EQ(os::entryNames("link", "a"), QStringList{"a.csv"});
+    EXPECT_EQ(os::entryNames("real", "").size(), 2);
+    EXPECT_TRUE(os::entryNames("missing", "").isEmpty());
+    for (const char* path : {"link/a.csv", "lsub/../a.csv", "hard.csv"})
+        EXPECT_EQ(os::fileIdentity(path), identity) << path;
+    EXPECT_NE(os::fileIdentity("real/sub"), identity);
+    EXPECT_EQ(os::canonicalPlace("lsub/../a.csv"), real + "/a.csv");
 }

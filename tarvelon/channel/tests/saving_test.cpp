@@ -5,6 +5,8 @@
 #include "testing/logkit/logkit.h"
 #include "testing/logkit/slowdrive.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -305,6 +307,28 @@ TEST_F(SavingTest, AFileThatAnotherWindowRecordsIsRefusedAtTheChoice)
     merged.stopAllThreads();
     CompletingFiles::instance().wait();
     EXPECT_EQ(dialogs.messages(), QStringList());
+}
+
+// The file is the same whatever the name by which the other window reaches it, here a link to its folder.
+TEST_F(SavingTest, AFileThatAnotherWindowRecordsIsRefusedByAnyOfItsNames)
+{
+    ChannelWidget merged(kMergeWindowKind);
+    merged.show();
+    SwitchButton& mergedSwitch = testkit::child<SwitchButton>(merged, "realTimeSaveSwitch");
+    ASSERT_TRUE(QDir().mkpath("real"));
+    ASSERT_TRUE(QFile::link("real", "link"));
+    startRecording("real/alt.blf");
+    receive({three[0]});
+    dialogs.chooseFile(testkit::path("link/alt.blf"));
+    testkit::click(mergedSwitch);
+    ASSERT_TRUE(dialogs.waitForMessage("This file is being recorded by another window. Please choose another file."));
+    EXPECT_FALSE(merged.isRealTimeSaving());
+
+    receive({three[1], three[2]});
+    stopRecording();
+    EXPECT_EQ(identifiers("real/alt.blf"), threeIds);
+    merged.stopAllThreads();
+    CompletingFiles::instance().wait();
 }
 
 TEST_F(SavingTest, TheMergeWindowRecordsEachFramesChannel)

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <filesystem>
 #include <numeric>
 
 using namespace std::chrono_literals;
@@ -37,6 +38,14 @@ protected:
         for (int round = 0; round < 101; ++round)
             feed.offer(frames);
         recorder.stop();
+    }
+
+    /// "link" leads to the folder "real", "lsub" to "real/sub".
+    static void makeLinks()
+    {
+        ASSERT_TRUE(QDir().mkpath("real/sub"));
+        std::filesystem::create_directory_symlink("real", "link");
+        std::filesystem::create_directory_symlink("real/sub", "lsub");
     }
 
     std::atomic<int> failures = 0;
@@ -393,26 +402,34 @@ std::vector<std::uint32_t> numbers(std::uint32_t first, std::uint32_t count)
 }
 
 // The drive takes nothing until both recordings have stopped: had the second not waited for the first, their text
-// would lie mixed in one file.
+// would lie mixed in one file. The second reaches the file by the first one's name or by another.
 TEST_F(RecorderTest, ARecordingToAFileStillBeingCompletedReplacesItOnceItIsComplete)
 {
-    std::optional<testkit::SlowDrive> drive(std::in_place, "same.asc", "same-drive.asc", 0);
-    ASSERT_TRUE(recorder.start("same.asc", {}));
-    feed.offer(numberedFrames(0, 20'000));
-    recorder.stop();
-    ASSERT_TRUE(recorder.start("same.asc", {}));
-    feed.offer(numberedFrames(30'000, 500));
-    recorder.stop();
-    EXPECT_TRUE(recorder.isCompleting());
+    makeLinks();
+    for (const QString second : {"real/same.asc", "link/same.asc", "file.asc", "hard.asc", "lsub/../same.asc"}) {
+        const QString driveFile = "drive-" + QString(second).replace('/', '_');
+        std::optional<testkit::SlowDrive> drive(std::in_place, "real/same.asc", driveFile, 0);
+        QFile::remove("hard.asc");
+        std::filesystem::create_hard_link("real/same.asc", "hard.asc");
+        if (!QFile::exists("file.asc"))
+            std::filesystem::create_symlink("real/same.asc", "file.asc");
+        ASSERT_TRUE(recorder.start("real/same.asc", {}));
+        feed.offer(numberedFrames(0, 20'000));
+        recorder.stop();
+        ASSERT_TRUE(recorder.start(second, {})) << second.toStdString();
+        feed.offer(numberedFrames(30'000, 500));
+        recorder.stop();
+        EXPECT_TRUE(recorder.isCompleting());
 
-    drive->setRate(1e9);
-    CompletingFiles::instance().wait();
-    drive.reset(); // takes the rest
-    // Each opened the file anew, one after the other.
-    const QByteArrayList files = ascFilesOf("same-drive.asc");
-    ASSERT_EQ(files.size(), 2);
-    EXPECT_EQ(completeAscIdentifiers("first.asc", files[0]), numbers(0, 20'000));
-    EXPECT_EQ(completeAscIdentifiers("second.asc", files[1]), numbers(30'000, 500));
+        drive->setRate(1e9);
+        CompletingFiles::instance().wait();
+        drive.reset(); // takes the rest
+        // Each opened the file anew, one after the other.
+        const QByteArrayList files = ascFilesOf(driveFile);
+        ASSERT_EQ(files.size(), 2) << second.toStdString();
+        EXPECT_EQ(completeAscIdentifiers("first.asc", files[0]), numbers(0, 20'000)) << second.toStdString();
+        EXPECT_EQ(completeAscIdentifiers("second.asc", files[1]), numbers(30'000, 500)) << second.toStdString();
+    }
     EXPECT_EQ(failures, 0);
 }
 
@@ -476,22 +493,86 @@ TEST_F(RecorderTest, RefusesTheLaterFilesOfARunningCsvRecording)
     EXPECT_EQ(failures, 0);
 }
 
-// The first recording is still completing its first file when the second chooses the first one's next file: the
-// second waits until the first is done with it, and replaces it.
-TEST_F(RecorderTest, ARecordingToALaterFileOfACsvSeriesStillBeingCompletedWaitsForIt)
+// Two names are one file when they lead to one file: through a link to its folder or to the file, as a hard link, or
+// where the system resolves a path through a link. Names that lead to two files are two files.
+TEST_F(RecorderTest, OneRecordingForEachFileWhateverItsName)
 {
-    std::optional<testkit::SlowDrive> drive(std::in_place, "long.csv", "long-drive.csv", 0);
-    recordPastTheFirstCsvFile("long.csv");
+    makeLinks();
+    ASSERT_TRUE(recorder.start("real/alt.blf", {}));
+    feed.offer(numberedFrames(0, 10));
+    ASSERT_TRUE(testkit::eventually([] { return QFile::exists("real/alt.blf"); }));
+    std::filesystem::create_symlink("real/alt.blf", "file.blf");
+    std::filesystem::create_hard_link("real/alt.blf", "hard.blf");
+    // A CSV recording's later files: one left by an earlier recording, which it would replace, and those to come.
+    testkit::writeFile("real/k-1.csv", "earlier");
+    std::filesystem::create_hard_link("real/k-1.csv", "hardk.csv");
+    FrameFeed csvFeed;
+    Recorder csv(csvFeed);
+    ASSERT_TRUE(csv.start("real/k.csv", {}));
+    const std::pair<const char*, bool> choices[] = {
+        {"link/alt.blf", true}, {"file.blf", true},          {"hard.blf", true},     {"lsub/../alt.blf", true},
+        {"alt.blf", false},     {"real/sub/alt.blf", false}, {"link/k-2.csv", true}, {"lsub/../k-3.csv", true},
+        {"hardk.csv", true},    {"link/k.csv", true},        {"k-1.csv", false},     {"lsub/../k.asc", false},
+    };
+    for (const auto& [path, recorded] : choices) {
+        EXPECT_EQ(Recorder::isRecorded(path), recorded) << path;
+        EXPECT_EQ(Recorder::isInUse(path), recorded) << path;
+        FrameFeed otherFeed;
+        Recorder other(otherFeed);
+        EXPECT_EQ(other.start(path, {}), !recorded) << path;
+    }
+    feed.offer(numberedFrames(10, 10));
+    stopAndComplete(recorder);
+    csv.stop();
+    CompletingFiles::instance().wait();
+    const auto entries = readLog("real/alt.blf");
+    ASSERT_EQ(entries.size(), 20u);
+    for (std::uint32_t n = 0; n < 20; ++n)
+        ASSERT_EQ(entries[n].frame.id(), n);
+
+    // The file is opened where the system resolves its name, beside another of that name.
+    FrameFeed otherFeed;
+    Recorder other(otherFeed);
+    ASSERT_TRUE(recorder.start("k2.csv", {}));
+    ASSERT_TRUE(other.start("lsub/../k2.csv", {}));
+    feed.offer(numberedFrames(100, 3));
+    otherFeed.offer(numberedFrames(200, 5));
+    recorder.stop();
+    other.stop();
+    CompletingFiles::instance().wait();
+    ASSERT_EQ(readLog("k2.csv").size(), 3u);
+    EXPECT_EQ(readLog("k2.csv")[0].frame.id(), 100u);
+    ASSERT_EQ(readLog("real/k2.csv").size(), 5u);
+    EXPECT_EQ(readLog("real/k2.csv")[0].frame.id(), 200u);
+    EXPECT_EQ(failures, 0);
+}
+
+// The first recording is still completing its first file when another chooses the first one's next file. While that
+// file does not exist, it is the first one's to create, and nobody agreed to replace it: it is refused, by any of its
+// names. Once it exists, and so was agreed to be replaced, the other waits until the first is done with it and
+// replaces it.
+TEST_F(RecorderTest, ARecordingToALaterFileOfACsvSeriesStillBeingCompletedWaitsForItOnlyWhereItExists)
+{
+    makeLinks();
+    std::optional<testkit::SlowDrive> drive(std::in_place, "real/long.csv", "long-drive.csv", 0);
+    recordPastTheFirstCsvFile("real/long.csv");
 
     FrameFeed otherFeed;
     Recorder other(otherFeed);
-    ASSERT_TRUE(other.start("long-1.csv", {}));
+    for (const char* name : {"real/long-1.csv", "link/long-1.csv", "lsub/../long-2.csv"}) {
+        EXPECT_TRUE(Recorder::isRecorded(name)) << name;
+        EXPECT_TRUE(Recorder::isInUse(name)) << name;
+        EXPECT_FALSE(other.start(name, {})) << name;
+    }
+    testkit::writeFile("real/long-1.csv", "earlier");
+    EXPECT_FALSE(Recorder::isRecorded("link/long-1.csv"));
+    ASSERT_TRUE(other.start("link/long-1.csv", {}));
     otherFeed.offer(numberedFrames(0, 10));
     other.stop();
     drive->setRate(1e9);
     CompletingFiles::instance().wait();
     drive.reset();
-    const auto entries = readLog("long-1.csv");
+    const auto entries = readLog("real/long-1.csv");
     ASSERT_EQ(entries.size(), 10u);
     for (std::uint32_t n = 0; n < 10; ++n)
         EXPECT_EQ(entries[n].frame.id(), n);
@@ -552,6 +633,45 @@ TEST(RecorderWaiting, BehindAFileStillBeingCompletedItHoldsOnlyTheNewestFrames)
         }
         EXPECT_EQ(completeAscIdentifiers("second-" + name, files[1]), expected);
     }
+}
+
+// Recordings started and stopped in turn behind one stalled file each wait for it, and each would replace it. Together
+// they hold no more frames than one: the earlier ones' give way to the newest, and each tells how many gave way.
+TEST(RecorderWaiting, TheRecordingsThatWaitForOneFileHoldAtMostTheLimitTogether)
+{
+    constexpr std::uint32_t kLimit = 1000;
+    constexpr std::uint32_t kWaiting = 8;
+    constexpr std::uint32_t kEach = 1500;
+    std::optional<testkit::SlowDrive> drive(std::in_place, "stalled.asc", "stalled-drive.asc", 0);
+    FrameFeed feed;
+    Recorder recorder(feed, kLimit);
+    std::atomic<quint64> gaveWay = 0;
+    QObject::connect(
+        &recorder, &Recorder::framesGaveWay, &recorder, [&](quint64 count) { gaveWay += count; }, Qt::DirectConnection);
+    ASSERT_TRUE(recorder.start("stalled.asc", {}));
+    feed.offer(numberedFrames(0, 20'000));
+    recorder.stop();
+    for (std::uint32_t n = 1; n <= kWaiting; ++n) {
+        ASSERT_TRUE(recorder.start("stalled.asc", {}));
+        for (std::uint32_t first = 0; first < kEach; first += 100)
+            feed.offer(numberedFrames(n * 100'000 + first, 100));
+        recorder.stop();
+    }
+    drive->setRate(1e9);
+    CompletingFiles::instance().wait();
+    drive.reset();
+
+    const QByteArrayList files = ascFilesOf("stalled-drive.asc");
+    ASSERT_EQ(files.size(), static_cast<qsizetype>(kWaiting + 1));
+    EXPECT_EQ(completeAscIdentifiers("first.asc", files[0]), numbers(0, 20'000));
+    std::size_t held = 0;
+    for (std::uint32_t n = 1; n <= kWaiting; ++n)
+        held += completeAscIdentifiers(QString("waited%1.asc").arg(n), files[n]).size();
+    EXPECT_LE(held, kLimit);
+    // The newest recording keeps its newest frames.
+    EXPECT_EQ(completeAscIdentifiers("last.asc", files[kWaiting]),
+              numbers(kWaiting * 100'000 + kEach - kLimit, kLimit));
+    EXPECT_EQ(gaveWay + held, kWaiting * kEach);
 }
 
 // A recorder that goes, as with its window, leaves its writer to complete the file.
