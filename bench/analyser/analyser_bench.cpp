@@ -6,6 +6,7 @@
 #include "bench/analyser/stopgap.h"
 #include "bench/analyser/termination.h"
 #include "bench/analyser/waitgrowth.h"
+#include "bench/analyser/waitsgrowth.h"
 #include "bench/kit/benchkit.h"
 #include "tarvelon/channel/channelwidget.h"
 #include "tarvelon/channel/table/columns.h"
@@ -223,5 +224,6 @@ int main(int argc, char** argv)
     bench::measure("analyser.dialog.growth", [&] { measureDialogGrowth(adapter); });
     bench::measure("analyser.stop.gap", [&] { measureStopGap(adapter); });
     bench::measure("analyser.wait.growth", [&] { measureWaitGrowth(adapter); });
+    bench::measure("analyser.waits.growth", [&] { measureWaitsGrowth(adapter); });
     return bench::exitStatus();
 }
