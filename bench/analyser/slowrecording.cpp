@@ -10,6 +10,11 @@
 
 namespace {
 
+using namespace std::chrono_literals;
+
+constexpr double kFullSpeed = 1e12;
+constexpr auto kLongestCompletion = 120s;
+
 bool configure()
 {
     return !testkit::writeFile("Config.ini", "[Language]\nValue=1\n[OpenDevice]\nDeviceType=3\n").isEmpty();
@@ -28,6 +33,12 @@ SlowRecording::SlowRecording(const QString& name, double bytesPerSecond)
 SlowRecording::~SlowRecording()
 {
     channel.stopRealTimeSave();
+    // Every writer that waits for the file must have had its turn before the drive stops reading: a later one would
+    // wait for a reader for good.
+    if (drive) {
+        drive->setRate(kFullSpeed);
+        (void)testkit::waitFor([this] { return !channel.isCompletingFile(); }, kLongestCompletion);
+    }
     drive.reset();
     window.close();
     for (const QString& name : {pipe, file})
