@@ -1,10 +1,12 @@
-// The whole analyser under load: eight channels of a simulated USB adapter, with all eight tables on screen.
+// The whole analyser under load: eight channels of a simulated USB adapter, with all eight tables on screen. The
+// adapter runs in this process too, so that its memory counts with the analyser's.
 
 #include "bench/analyser/dialoggrowth.h"
 #include "bench/analyser/pipelost.h"
 #include "bench/analyser/stopgap.h"
 #include "bench/analyser/termination.h"
 #include "bench/analyser/waitgrowth.h"
+#include "bench/analyser/waitsgrowth.h"
 #include "bench/kit/benchkit.h"
 #include "tarvelon/channel/channelwidget.h"
 #include "tarvelon/channel/table/columns.h"
@@ -145,14 +147,15 @@ struct ModeFigures {
     double memoryGrowth;
 };
 
+/// The memory is the largest of a sample every 100 ms; its growth, that from the end of the warm-up to the end.
 ModeFigures watch()
 {
     bench::GuiDelayProbe probe;
-    bench::runEventLoop(kWarmUp);
+    bench::MemoryWatch memory;
+    memory.run(kWarmUp);
     const double settled = bench::residentMegabytes();
-    bench::runEventLoop(kTimeInEachMode - kWarmUp);
-    const double memory = bench::residentMegabytes();
-    return {probe.percentile(0.99), memory, memory - settled};
+    memory.run(kTimeInEachMode - kWarmUp);
+    return {probe.percentile(0.99), memory.largest(), bench::residentMegabytes() - settled};
 }
 
 void measureRecording(sim::Adapter& adapter, RunningAnalyser& analyser)
@@ -168,11 +171,11 @@ void measureRecording(sim::Adapter& adapter, RunningAnalyser& analyser)
     bench::runEventLoop(100ms);
 
     bench::report("analyser.sent", sent, "frames");
-    bench::report("analyser.lost", static_cast<double>(sent) - analyser.finishRecording(), "frames");
-    bench::report("analyser.gui.p99", std::max(scroll.guiDelay, classified.guiDelay), "ms");
+    bench::report("analyser.lost", static_cast<double>(sent) - analyser.finishRecording(), "frames", bench::atMost(0));
+    bench::report("analyser.gui.p99", std::max(scroll.guiDelay, classified.guiDelay), "ms", bench::atMost(50));
     bench::report("analyser.gui.p99.scroll", scroll.guiDelay, "ms");
     bench::report("analyser.gui.p99.classified", classified.guiDelay, "ms");
-    bench::report("analyser.memory", std::max(scroll.memory, classified.memory), "MB");
+    bench::report("analyser.memory", std::max(scroll.memory, classified.memory), "MB", bench::atMost(300));
     bench::report("analyser.memory.growth", std::max(scroll.memoryGrowth, classified.memoryGrowth), "MB");
 }
 
@@ -201,7 +204,7 @@ void measureCeiling(sim::Adapter& adapter, RunningAnalyser& analyser)
             break;
         ceiling = rate;
     }
-    bench::report("analyser.ceiling", ceiling, "frames/s");
+    bench::report("analyser.ceiling", ceiling, "frames/s", bench::atLeast(1e6));
 }
 
 } // namespace
@@ -213,12 +216,14 @@ int main(int argc, char** argv)
     measurePipeLost();
     sim::Bus bus;
     sim::UsbAdapter adapter(bus, {.channels = kChannelCount});
-    {
+    bench::measure("analyser.lost", [&] {
         RunningAnalyser analyser;
         measureRecording(adapter, analyser);
         measureCeiling(adapter, analyser);
-    }
-    measureDialogGrowth(adapter);
-    measureStopGap(adapter);
-    measureWaitGrowth(adapter);
+    });
+    bench::measure("analyser.dialog.growth", [&] { measureDialogGrowth(adapter); });
+    bench::measure("analyser.stop.gap", [&] { measureStopGap(adapter); });
+    bench::measure("analyser.wait.growth", [&] { measureWaitGrowth(adapter); });
+    bench::measure("analyser.waits.growth", [&] { measureWaitsGrowth(adapter); });
+    return bench::exitStatus();
 }

@@ -77,6 +77,6 @@ void measureDialogGrowth(sim::Adapter& adapter)
                                      .arg(said)
                                      .toStdString());
 
-    bench::report("analyser.dialog.growth", largest - before, "MB");
+    bench::report("analyser.dialog.growth", largest - before, "MB", bench::atMost(150));
     window.close();
 }

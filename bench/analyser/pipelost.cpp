@@ -14,7 +14,6 @@
 
 #include <QFile>
 
-#include <iostream>
 #include <memory>
 
 namespace {
@@ -106,9 +105,7 @@ double lostFrames()
 } // namespace
 
 void measurePipeLost()
-try {
-    bench::report("analyser.pipe.lost", lostFrames(), "frames");
-} catch (const std::exception& error) {
-    std::cerr << "analyser.pipe: " << error.what() << '\n';
-    std::exit(EXIT_FAILURE);
+{
+    bench::measure("analyser.pipe.lost",
+                   [] { bench::report("analyser.pipe.lost", lostFrames(), "frames", bench::atMost(0)); });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
 /// Reports analyser.pipe.lost from an analyser in a process of its own, whose recording into a named pipe loses its
-/// reader while another channel records. Ends the run unless the analyser lives on, tells that recording as failed and
-/// completes the other file.
+/// reader while another channel records. The measurement fails unless the analyser lives on, tells that recording as
+/// failed and completes the other file.
 void measurePipeLost();

@@ -4,6 +4,7 @@
 #include "tarvelon/logs/logreader.h"
 #include "testing/endtoend/odometer.h"
 #include "testing/qtkit/dialogs.h"
+#include "testing/qtkit/qtkit.h"
 #include "widgets/switchbutton.h"
 
 #include <QDir>
@@ -46,4 +47,18 @@ void recordInto(const QString& pipe, ChannelWidget& channel, testkit::Dialogs& d
     // Besides the reading end, the recorder's.
     if (!testkit::waitFor([&] { return timesOpened(pipe) >= 2; }))
         throw std::runtime_error("the recording did not start");
+}
+
+QStringList splitAscLogs(const QString& drive, const QString& name)
+{
+    static const QByteArray trailer = "\nEnd Triggerblock\n";
+    const QByteArray logs = testkit::readFile(drive);
+    const QFileInfo named(name);
+    QStringList paths;
+    for (qsizetype start = 0, end = 0; (end = logs.indexOf(trailer, start)) >= 0; start = end + trailer.size()) {
+        const QString path =
+            QString("%1-%2.%3").arg(named.completeBaseName()).arg(paths.size() + 1).arg(named.suffix());
+        paths << testkit::writeFile(path, logs.mid(start, end + trailer.size() - start));
+    }
+    return paths;
 }

@@ -3,15 +3,12 @@
 
 #include "bench/analyser/stopgap.h"
 
-#include "bench/analyser/openedchannel.h"
 #include "bench/analyser/recordings.h"
+#include "bench/analyser/slowrecording.h"
 #include "bench/kit/benchkit.h"
 #include "tarvelon/channel/channelwidget.h"
-#include "tarvelon/shell/tarvelon.h"
 #include "testing/endtoend/odometer.h"
 #include "testing/logkit/logkit.h"
-#include "testing/logkit/slowdrive.h"
-#include "testing/qtkit/dialogs.h"
 #include "testing/simulator/simulator.h"
 #include "widgets/switchbutton.h"
 
@@ -32,15 +29,8 @@ constexpr auto kLongestCompletion = 120s;
 
 void measureStopGap(sim::Adapter& adapter)
 {
-    testkit::writeFile("Config.ini", "[Language]\nValue=1\n[OpenDevice]\nDeviceType=3\n");
-    testkit::Dialogs dialogs;
-    Tarvelon window;
-    ChannelWidget& channel = openedChannel(window, dialogs);
-    const QString pipe = testkit::path("stop.asc");
-    const QString file = testkit::path("stop-drive.asc");
-    std::optional<testkit::SlowDrive> drive(std::in_place, pipe, file, kDriveBytesPerSecond);
-    SwitchButton& recording = testkit::child<SwitchButton>(channel, "realTimeSaveSwitch");
-    recordInto(pipe, channel, dialogs);
+    SlowRecording slow("stop", kDriveBytesPerSecond);
+    auto& [configured, dialogs, window, channel, recording, pipe, file, drive] = slow;
 
     sim::Stream traffic = adapter.stream(0, {.perSecond = kRate}, testkit::odometerFrame);
     bench::runEventLoop(kTraffic);
@@ -70,9 +60,6 @@ void measureStopGap(sim::Adapter& adapter)
 
     bench::report("analyser.stop.sent", double(sent), "frames");
     bench::report("analyser.stop.completion", completionSeconds, "s");
-    bench::report("analyser.stop.gap", gap, "ms");
-    bench::report("analyser.stop.lost", double(sent) - double(tally.frames), "frames");
-    for (const QString& name : {pipe, file})
-        QFile::remove(name);
-    window.close();
+    bench::report("analyser.stop.gap", gap, "ms", bench::atMost(100));
+    bench::report("analyser.stop.lost", double(sent) - double(tally.frames), "frames", bench::atMost(0));
 }

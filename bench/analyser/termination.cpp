@@ -1,5 +1,5 @@
 // The real analyser, recording in all three formats at 300,000 frames/s, gets a terminate signal 10 ms after the
-// traffic has stopped, as at a shut-down. Every frame that it received must be in a complete file.
+// traffic has stopped, as at a shut-down. Every frame sent must be in a complete file.
 
 #include "bench/analyser/termination.h"
 
@@ -12,7 +12,6 @@
 #include <QFile>
 
 #include <csignal>
-#include <iostream>
 
 namespace {
 
@@ -67,9 +66,7 @@ double lostFrames()
 } // namespace
 
 void measureTermination()
-try {
-    bench::report("analyser.term.lost", lostFrames(), "frames");
-} catch (const std::exception& error) {
-    std::cerr << "analyser.term: " << error.what() << '\n';
-    std::exit(EXIT_FAILURE);
+{
+    bench::measure("analyser.term.lost",
+                   [] { bench::report("analyser.term.lost", lostFrames(), "frames", bench::atMost(0)); });
 }

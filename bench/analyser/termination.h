@@ -1,4 +1,5 @@
 #pragma once
 
-/// Reports analyser.term.lost from an analyser in a process of its own, and ends the run when a file is not complete.
+/// Reports analyser.term.lost from an analyser in a process of its own: the frames sent that the recordings lack. The
+/// measurement fails when a file is not complete.
 void measureTermination();

@@ -4,24 +4,21 @@
 
 #include "bench/analyser/waitgrowth.h"
 
-#include "bench/analyser/openedchannel.h"
 #include "bench/analyser/recordings.h"
+#include "bench/analyser/slowrecording.h"
 #include "bench/kit/benchkit.h"
 #include "tarvelon/channel/channelwidget.h"
-#include "tarvelon/shell/tarvelon.h"
 #include "testing/endtoend/odometer.h"
 #include "testing/logkit/logkit.h"
-#include "testing/logkit/slowdrive.h"
-#include "testing/qtkit/dialogs.h"
 #include "testing/simulator/simulator.h"
 #include "widgets/switchbutton.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <malloc.h>
 
-#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -33,45 +30,6 @@ constexpr auto kFirstRecording = 3s;
 constexpr double kDriveBytesPerSecond = 4e6;
 constexpr double kFullSpeed = 1e12;
 constexpr auto kLongestCompletion = 120s;
-constexpr auto kSampleEvery = 100ms;
-constexpr auto kTrailer = "\nEnd Triggerblock\n";
-
-/// The largest growth of this process's memory since the watch began, sampled while the event loop runs.
-class MemoryWatch
-{
-public:
-    /// Runs the event loop until the condition holds, for at most `limit`.
-    bool until(const std::function<bool()>& condition, std::chrono::milliseconds limit)
-    {
-        for (const bench::Stopwatch watch; !condition();) {
-            if (watch.seconds() > std::chrono::duration<double>(limit).count())
-                return false;
-            bench::runEventLoop(kSampleEvery);
-            m_largest = std::max(m_largest, bench::residentMegabytes());
-        }
-        return true;
-    }
-
-    double growth() const { return m_largest - m_before; }
-
-private:
-    double m_before = bench::residentMegabytes();
-    double m_largest = m_before;
-};
-
-/// The drive holds one log after the other, as its writers came. Gives the paths of the two.
-std::pair<QString, QString> splitLogs(const QString& drive)
-{
-    const QByteArray both = testkit::readFile(drive);
-    const qsizetype firstEnd = both.indexOf(kTrailer);
-    if (firstEnd < 0)
-        throw std::runtime_error("the first recording's file has no trailer");
-    const qsizetype secondStart = firstEnd + qsizetype(qstrlen(kTrailer));
-    if (secondStart == both.size())
-        throw std::runtime_error("the second recording wrote nothing");
-    return {testkit::writeFile("wait-first.asc", both.left(secondStart)),
-            testkit::writeFile("wait-second.asc", both.mid(secondStart))};
-}
 
 /// How many frames gave way, as the window said.
 std::uint64_t gaveWay(const QStringList& messages)
@@ -89,15 +47,8 @@ std::uint64_t gaveWay(const QStringList& messages)
 
 void measureWaitGrowth(sim::Adapter& adapter)
 {
-    testkit::writeFile("Config.ini", "[Language]\nValue=1\n[OpenDevice]\nDeviceType=3\n");
-    testkit::Dialogs dialogs;
-    Tarvelon window;
-    ChannelWidget& channel = openedChannel(window, dialogs);
-    const QString pipe = testkit::path("wait.asc");
-    const QString file = testkit::path("wait-drive.asc");
-    std::optional<testkit::SlowDrive> drive(std::in_place, pipe, file, kDriveBytesPerSecond);
-    SwitchButton& recording = testkit::child<SwitchButton>(channel, "realTimeSaveSwitch");
-    recordInto(pipe, channel, dialogs);
+    SlowRecording slow("wait", kDriveBytesPerSecond);
+    auto& [configured, dialogs, window, channel, recording, pipe, file, drive] = slow;
 
     sim::Stream traffic = adapter.stream(0, {.perSecond = kRate}, testkit::odometerFrame);
     bench::runEventLoop(kFirstRecording);
@@ -115,7 +66,7 @@ void measureWaitGrowth(sim::Adapter& adapter)
 
     // What earlier runs freed goes back to the system, so that growing into it shows.
     malloc_trim(0);
-    MemoryWatch memory;
+    bench::MemoryWatch memory;
     // The window shows "Completing file..." until the first recording's writer is done with it. The drive gives no
     // sign of its own: the new writer opens the pipe as soon as the old one has closed it.
     if (!memory.until([&] { return !channel.isCompletingFile(); }, kLongestCompletion))
@@ -132,7 +83,11 @@ void measureWaitGrowth(sim::Adapter& adapter)
 
     // The first file holds every frame up to the switch's going off, the second all that came after its start but
     // those that the window said gave way, up to the last.
-    const auto [firstLog, secondLog] = splitLogs(file);
+    const QStringList logs = splitAscLogs(file, "wait.asc");
+    if (logs.size() != 2 || testkit::readFile(file).size() != QFileInfo(logs[0]).size() + QFileInfo(logs[1]).size())
+        throw std::runtime_error(QString("the drive holds %1 whole logs, not two").arg(logs.size()).toStdString());
+    const QString& firstLog = logs[0];
+    const QString& secondLog = logs[1];
     for (const QString& log : {firstLog, secondLog}) {
         if (const QString fault = testkit::incompleteness(log); !fault.isEmpty())
             throw std::runtime_error("a recording's file is not complete: " + fault.toStdString());
@@ -154,8 +109,7 @@ void measureWaitGrowth(sim::Adapter& adapter)
                                      .arg(gone)
                                      .toStdString());
 
-    bench::report("analyser.wait.growth", memory.growth(), "MB");
-    for (const QString& name : {pipe, file, firstLog, secondLog})
-        QFile::remove(name);
-    window.close();
+    bench::report("analyser.wait.growth", memory.growth(), "MB", bench::atMost(150));
+    for (const QString& log : logs)
+        QFile::remove(log);
 }

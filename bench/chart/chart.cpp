@@ -12,6 +12,7 @@
 #include <QProcess>
 
 #include <optional>
+#include <stdexcept>
 
 using namespace std::chrono_literals;
 
@@ -35,10 +36,10 @@ void measureTraffic(const Grelmar& window, QProcess& analyser)
     analyser.write("\n");
     bench::runEventLoop(std::chrono::seconds(kFrameCount / kFramesPerSecond) + 3s);
     if (!shownSentAt)
-        qFatal("No value reached the number tile.");
-    bench::report("chart.lost", double(numbers.lost(kFrameCount)), "frames");
-    bench::report("chart.disorder", double(numbers.disorder()), "frames");
-    bench::report("chart.lag", worstMicroseconds / 1000.0, "ms");
+        throw std::runtime_error("no value reached the number tile");
+    bench::report("chart.lost", double(numbers.lost(kFrameCount)), "frames", bench::atMost(0));
+    bench::report("chart.disorder", double(numbers.disorder()), "frames", bench::atMost(0));
+    bench::report("chart.lag", worstMicroseconds / 1000.0, "ms", bench::atMost(200));
 }
 
 } // namespace
@@ -51,8 +52,9 @@ int main(int argc, char** argv)
     analyser.start(ANALYSER_PROGRAM, QStringList());
 
     const auto window = chartkit::openDashboard(QString::number(feed::kDefaultPort));
-    bench::report("chart.idle", bench::percentOfOneCore(5s), "%");
-    measureTraffic(*window, analyser);
+    bench::report("chart.idle", bench::percentOfOneCore(5s), "%", bench::atMost(3));
+    bench::measure("chart.lost", [&] { measureTraffic(*window, analyser); });
     analyser.closeWriteChannel();
     analyser.waitForFinished();
+    return bench::exitStatus();
 }

@@ -10,6 +10,7 @@
 #include <QTreeView>
 
 #include <cstring>
+#include <stdexcept>
 
 using namespace std::chrono_literals;
 
@@ -35,7 +36,7 @@ QString writeDatabase()
     }
     const QString path = QDir::current().filePath("bench.dbc");
     if (!files::save(path, text.toUtf8()))
-        qFatal("The database cannot be written.");
+        throw std::runtime_error("the database cannot be written");
     return path;
 }
 
@@ -83,16 +84,16 @@ std::optional<double> delayAt(int rate, MessageTreeModel::DisplayType type, cons
     return allShown ? std::optional(probe.percentile(0.99)) : std::nullopt;
 }
 
-void measure(const std::string& name, MessageTreeModel::DisplayType type, const QString& database)
+void measure(const std::string& name, MessageTreeModel::DisplayType type, const QString& database, bench::Target least)
 {
     for (const int rate : kRates) {
         if (const auto delay = delayAt(rate, type, database); delay && *delay < kLongestDelayMs) {
-            bench::report(name.c_str(), rate, "frames/s");
+            bench::report(name.c_str(), rate, "frames/s", least);
             bench::report((name + ".delay").c_str(), *delay, "ms");
             return;
         }
     }
-    bench::report(name.c_str(), 0, "frames/s");
+    bench::report(name.c_str(), 0, "frames/s", least);
 }
 
 } // namespace
@@ -100,7 +101,10 @@ void measure(const std::string& name, MessageTreeModel::DisplayType type, const 
 int main(int argc, char** argv)
 {
     const testkit::Application application(argc, argv);
-    const QString database = writeDatabase();
-    measure("dbcview.classified", MessageTreeModel::ClassifiedDisplay, database);
-    measure("dbcview.scroll", MessageTreeModel::ScrollDisplay, database);
+    bench::measure("dbcview", [] {
+        const QString database = writeDatabase();
+        measure("dbcview.classified", MessageTreeModel::ClassifiedDisplay, database, bench::atLeast(10'000));
+        measure("dbcview.scroll", MessageTreeModel::ScrollDisplay, database, bench::atLeast(2'000));
+    });
+    return bench::exitStatus();
 }

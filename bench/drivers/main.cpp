@@ -58,7 +58,7 @@ private:
 };
 
 /// Reports the rate and returns the number of frames that did not arrive in their order.
-std::uint64_t measure(const char* name, sim::Adapter& adapter, OpenChannel& channel)
+std::uint64_t measure(const char* name, sim::Adapter& adapter, OpenChannel& channel, bench::Target least)
 {
     const sim::Frame pattern = sim::Frame::classic(0, {1, 2, 3, 4, 5, 6, 7, 8}).asExtended();
     const bench::Stopwatch stopwatch;
@@ -82,7 +82,7 @@ std::uint64_t measure(const char* name, sim::Adapter& adapter, OpenChannel& chan
         else
             lastArrival = sim::Clock::now();
     }
-    bench::report(name, arrived / stopwatch.seconds(), "frames/s");
+    bench::report(name, arrived / stopwatch.seconds(), "frames/s", least);
     return kFrameCount - std::min(arrived, kFrameCount);
 }
 
@@ -93,14 +93,14 @@ std::uint64_t measureNetwork(sim::Bus& bus)
     adapter.address().copy(addresses.destinationIp, sizeof addresses.destinationIp);
     OpenChannel channel("dorvex.dll", 3, &addresses);
     adapter.waitUntilConnected();
-    return measure("drivers.net.receive", adapter, channel);
+    return measure("drivers.net.receive", adapter, channel, bench::atLeast(2e6));
 }
 
 std::uint64_t measureUsb(sim::Bus& bus)
 {
     sim::UsbAdapter adapter(bus);
     OpenChannel channel("fellick.dll", 1);
-    return measure("drivers.usb.receive", adapter, channel);
+    return measure("drivers.usb.receive", adapter, channel, bench::atLeast(1e6));
 }
 
 } // namespace
@@ -110,7 +110,10 @@ int main(int, char** argv)
     const testkit::Sandbox sandbox(argv);
     os::setProgramDirectory(QString::fromStdString(testkit::privateDirectory()));
     sim::Bus bus;
-    std::uint64_t lost = measureNetwork(bus);
-    lost += measureUsb(bus);
-    bench::report("drivers.lost", lost, "frames");
+    bench::measure("drivers", [&] {
+        std::uint64_t lost = measureNetwork(bus);
+        lost += measureUsb(bus);
+        bench::report("drivers.lost", double(lost), "frames", bench::atMost(0));
+    });
+    return bench::exitStatus();
 }

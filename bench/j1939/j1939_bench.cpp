@@ -20,6 +20,7 @@ constexpr auto kDuration = 20s;
 /// The table must show the last frame this long after it was sent.
 constexpr auto kCatchUpTime = 200ms;
 constexpr double kLongestDelayMs = 100;
+constexpr bench::Target kLeastRate = bench::atLeast(10'000);
 /// The first is far beyond any bus, so nothing faster is tried.
 constexpr double kRates[] = {100'000, 50'000, 20'000, 10'000, 5'000, 1'000};
 
@@ -78,12 +79,15 @@ std::optional<double> delayAt(double rate)
 int main(int argc, char** argv)
 {
     const testkit::Application application(argc, argv);
-    for (const double rate : kRates) {
-        if (const auto delay = delayAt(rate); delay && *delay < kLongestDelayMs) {
-            bench::report("j1939.analysis", rate, "frames/s");
-            bench::report("j1939.analysis.delay", *delay, "ms");
-            return 0;
+    bench::measure("j1939.analysis", [] {
+        for (const double rate : kRates) {
+            if (const auto delay = delayAt(rate); delay && *delay < kLongestDelayMs) {
+                bench::report("j1939.analysis", rate, "frames/s", kLeastRate);
+                bench::report("j1939.analysis.delay", *delay, "ms");
+                return;
+            }
         }
-    }
-    bench::report("j1939.analysis", 0, "frames/s");
+        bench::report("j1939.analysis", 0, "frames/s", kLeastRate);
+    });
+    return bench::exitStatus();
 }

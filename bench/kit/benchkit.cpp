@@ -7,16 +7,66 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
 #include <fstream>
+#include <string>
 
 #include <unistd.h>
 
 namespace bench {
+namespace {
 
-void report(const char* name, double value, const char* unit)
+bool aMeasurementFailed = false;
+
+std::string text(double value)
 {
-    std::printf(std::abs(value) >= 1000 ? "%s %.0f %s\n" : "%s %.4g %s\n", name, value, unit);
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, std::abs(value) >= 1000 ? "%.0f" : "%.4g", value);
+    return buffer;
+}
+
+} // namespace
+
+void report(const char* name, double value, const char* unit, std::optional<Target> target)
+{
+    std::string row = std::string(name) + ' ' + text(value) + ' ' + unit;
+    if (target)
+        row += std::string(target->side == Target::AtMost ? " ≤ " : " ≥ ") + text(target->bound);
+    std::printf("%s\n", row.c_str());
     std::fflush(stdout);
+}
+
+void measure(const char* name, const std::function<void()>& measurement)
+{
+    try {
+        measurement();
+    } catch (const std::exception& error) {
+        aMeasurementFailed = true;
+        std::printf("%s failed: %s\n", name, error.what());
+        std::fflush(stdout);
+    }
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return NAN;
+    std::ranges::sort(values);
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+double medianOf(int times, const std::function<double()>& measurement)
+{
+    std::vector<double> results(std::size_t(std::max(times, 1)));
+    std::ranges::generate(results, measurement);
+    return median(std::move(results));
+}
+
+int exitStatus()
+{
+    return aMeasurementFailed ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 void runEventLoop(std::chrono::milliseconds duration)
@@ -42,6 +92,24 @@ double processorSeconds(qint64 processId)
     if (clock_getcpuclockid(pid_t(processId), &clock) != 0 || clock_gettime(clock, &time) != 0)
         return NAN;
     return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
+}
+
+bool MemoryWatch::until(const std::function<bool()>& condition, std::chrono::milliseconds limit)
+{
+    constexpr auto kSampleEvery = std::chrono::milliseconds(100);
+    for (const Stopwatch watch; !condition();) {
+        if (watch.seconds() > std::chrono::duration<double>(limit).count())
+            return false;
+        runEventLoop(kSampleEvery);
+        m_largest = std::max(m_largest, residentMegabytes());
+    }
+    return true;
+}
+
+void MemoryWatch::run(std::chrono::milliseconds duration)
+{
+    const Stopwatch watch;
+    (void)until([&] { return watch.seconds() >= std::chrono::duration<double>(duration).count(); }, duration * 2);
 }
 
 double percentOfOneCore(std::chrono::milliseconds duration)

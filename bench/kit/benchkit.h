@@ -6,13 +6,46 @@
 #include <QObject>
 
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <thread>
 #include <vector>
 
 namespace bench {
 
-/// Prints one "name value unit" row.
-void report(const char* name, double value, const char* unit);
+/// The bound that a figure must keep, in the figure's unit.
+struct Target {
+    enum Side { AtMost, AtLeast };
+    Side side;
+    double bound;
+};
+
+constexpr Target atMost(double bound)
+{
+    return {Target::AtMost, bound};
+}
+
+constexpr Target atLeast(double bound)
+{
+    return {Target::AtLeast, bound};
+}
+
+/// Prints one "name value unit" row, followed by the target where the figure has one ("≤ 300", "≥ 1000000"):
+/// scripts/bench compares the two.
+void report(const char* name, double value, const char* unit, std::optional<Target> target = {});
+
+/// Runs one measurement. When it throws, a "name failed: why" row takes the place of its figures and the process goes
+/// on with the next measurement, but ends with the status that exitStatus() then gives.
+void measure(const char* name, const std::function<void()>& measurement);
+
+/// The middle value, or the mean of the two middle ones; NaN of none.
+double median(std::vector<double> values);
+
+/// The median of so many results of the measurement, which one stall of the machine cannot sway.
+double medianOf(int times, const std::function<double()>& measurement);
+
+/// What main() returns: 1 once a measurement has failed.
+int exitStatus();
 
 class Stopwatch
 {
@@ -29,6 +62,23 @@ void runEventLoop(std::chrono::milliseconds duration);
 /// The resident memory and the processor time so far of a process; 0 is this one.
 double residentMegabytes(qint64 processId = 0);
 double processorSeconds(qint64 processId = 0);
+
+/// The largest resident memory of this process from the watch's start, sampled every 100 ms while it runs the event
+/// loop.
+class MemoryWatch
+{
+public:
+    /// Runs the event loop until the condition holds, for at most `limit`; false when it did not come to hold.
+    bool until(const std::function<bool()>& condition, std::chrono::milliseconds limit);
+    void run(std::chrono::milliseconds duration);
+
+    double largest() const { return m_largest; }
+    double growth() const { return m_largest - m_before; }
+
+private:
+    double m_before = residentMegabytes();
+    double m_largest = m_before;
+};
 
 /// Runs the event loop, first to let the program settle, and gives the share of one core that it then takes.
 double percentOfOneCore(std::chrono::milliseconds duration);

@@ -8,12 +8,17 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <optional>
 #include <stdexcept>
+#include <tuple>
+#include <vector>
 #include <zlib.h>
 
 namespace {
 
 constexpr std::size_t kFrameCount = 200'000;
+/// Each side of a ratio is timed so often, and its median taken, so that one stall on either side cannot sway it.
+constexpr int kTimings = 3;
 
 void require(bool condition, const char* what)
 {
@@ -21,9 +26,9 @@ void require(bool condition, const char* what)
         throw std::runtime_error(what);
 }
 
-void report(const QString& name, double value, const char* unit)
+void report(const QString& name, double value, const char* unit, std::optional<bench::Target> target = {})
 {
-    bench::report(qPrintable("logs." + name), value, unit);
+    bench::report(qPrintable("logs." + name), value, unit, target);
 }
 
 double writeRate(const QString& path, FrameSpan frames)
@@ -74,10 +79,23 @@ double zlibRate(const QString& path)
     return kFrameCount / seconds;
 }
 
-void compare(const QString& name, double ours, double theirs, const char* figure = "ratio")
+void compare(const QString& name, double ours, double theirs, bench::Target target, const char* figure = "ratio")
 {
     report(name, ours, "frames/s");
-    report(name + '.' + figure, ours / theirs, "x");
+    report(name + '.' + figure, ours / theirs, "x", target);
+}
+
+/// python-can's rates of writing the log of that format from the BLF file, and of reading it back.
+std::pair<double, double> theirRates(const QString& blf, const QString& format)
+{
+    std::vector<double> writes, reads;
+    for (int timing = 0; timing < kTimings; ++timing) {
+        const QByteArrayList rates = testkit::runPythonCan({"time", blf, "theirs." + format}).trimmed().split(' ');
+        require(rates.size() == 2, "python-can gave no rates");
+        writes.push_back(rates[0].toDouble());
+        reads.push_back(rates[1].toDouble());
+    }
+    return {bench::median(writes), bench::median(reads)};
 }
 
 } // namespace
@@ -93,13 +111,27 @@ int main(int argc, char** argv)
     }
 
     const QString blf = "ours.blf";
-    const double blfRate = writeRate(blf, frames);
-    compare("blf.write", blfRate, zlibRate(blf), "limit");
-    compare("blf.read", readRate(blf), testkit::runPythonCan({"read", blf}).trimmed().toDouble());
+    bench::measure("logs.blf", [&] {
+        const double blfRate = bench::medianOf(kTimings, [&] { return writeRate(blf, frames); });
+        compare("blf.write", blfRate, bench::medianOf(kTimings, [&] { return zlibRate(blf); }), bench::atLeast(0.6),
+                "limit");
+        compare("blf.read", bench::medianOf(kTimings, [&] { return readRate(blf); }),
+                bench::medianOf(kTimings,
+                                [&] {
+                                    return testkit::runPythonCan({"read", blf}).trimmed().toDouble();
+                                }),
+                bench::atLeast(4));
+    });
 
-    for (const QString format : {"asc", "csv"}) {
-        const QByteArrayList theirs = testkit::runPythonCan({"time", blf, "theirs." + format}).trimmed().split(' ');
-        compare(format + ".write", writeRate("ours." + format, frames), theirs.at(0).toDouble());
-        compare(format + ".read", readRate("ours." + format), theirs.at(1).toDouble());
+    for (const auto& [format, writeTarget, readTarget] : {std::tuple{QString("asc"), 5.0, 5.0}, {"csv", 2.0, 2.0}}) {
+        bench::measure(qPrintable("logs." + format), [&] {
+            const QString ours = "ours." + format;
+            const auto [theirWrite, theirRead] = theirRates(blf, format);
+            compare(format + ".write", bench::medianOf(kTimings, [&] { return writeRate(ours, frames); }), theirWrite,
+                    bench::atLeast(writeTarget));
+            compare(format + ".read", bench::medianOf(kTimings, [&] { return readRate(ours); }), theirRead,
+                    bench::atLeast(readTarget));
+        });
     }
+    return bench::exitStatus();
 }

@@ -71,7 +71,7 @@ public:
         const bench::Stopwatch stopwatch;
         Q_EMIT testkit::child<BaseSendWidget>(m_window).stopBaseSend();
         waitForEnd();
-        bench::report("send.stop", stopwatch.seconds() * 1000, "ms");
+        bench::report("send.stop", stopwatch.seconds() * 1000, "ms", bench::atMost(50));
     }
 
     void measureRate()
@@ -82,7 +82,8 @@ public:
         const bench::Stopwatch stopwatch;
         baseSend(1'000'000, 0, 20);
         waitForEnd();
-        bench::report("send.rate", double(m_adapter.transmittedCount() - before) / stopwatch.seconds(), "frames/s");
+        bench::report("send.rate", double(m_adapter.transmittedCount() - before) / stopwatch.seconds(), "frames/s",
+                      bench::atLeast(100'000));
     }
 
 private:
@@ -109,7 +110,7 @@ private:
             throw std::runtime_error("frames are missing");
         const std::chrono::duration<double, std::milli> span = sent.back().time - sent.front().time;
         const std::chrono::duration<double, std::milli> expected = period * (frames - 1);
-        bench::report(name, 100 * std::abs(span / expected - 1), "%");
+        bench::report(name, 100 * std::abs(span / expected - 1), "%", bench::atMost(1));
     }
 
     sim::Adapter& m_adapter;
@@ -125,17 +126,18 @@ int main(int argc, char** argv)
     sim::UsbAdapter adapter(bus, {.channels = 1});
     constexpr int kOneChannelUsbType = 1;
     const auto driver = OvixCANFDInterface::getInstance();
-    if (!driver->loadLibrary(kOneChannelUsbType) || !driver->openDevice(kOneChannelUsbType, 0) ||
-        !driver->initChannel(0, {}) || !driver->startChannel(0))
-        throw std::runtime_error("cannot open the simulated adapter");
-    {
+    bench::measure("send", [&] {
+        if (!driver->loadLibrary(kOneChannelUsbType) || !driver->openDevice(kOneChannelUsbType, 0) ||
+            !driver->initChannel(0, {}) || !driver->startChannel(0))
+            throw std::runtime_error("cannot open the simulated adapter");
         SendBench measurements(adapter);
-        measurements.measurePeriod();
-        measurements.measureFile();
-        measurements.measureBlfFile();
-        measurements.measureStop();
-        measurements.measureRate();
-    }
+        bench::measure("send.period.error", [&] { measurements.measurePeriod(); });
+        bench::measure("send.file.error", [&] { measurements.measureFile(); });
+        bench::measure("send.file.blf.error", [&] { measurements.measureBlfFile(); });
+        bench::measure("send.stop", [&] { measurements.measureStop(); });
+        bench::measure("send.rate", [&] { measurements.measureRate(); });
+    });
     driver->closeDevice();
     driver->unloadLibrary();
+    return bench::exitStatus();
 }

@@ -12,6 +12,7 @@
 #include <QAction>
 
 #include <cmath>
+#include <stdexcept>
 
 using namespace std::chrono_literals;
 
@@ -34,7 +35,7 @@ SignalWindow& openSignalWindow(Tarvelon& analyser, Command kind)
     testkit::child<MainMenus>(analyser).action(kind)->trigger();
     if (auto* window = testkit::freeWindow<SignalWindow>())
         return *window;
-    qFatal("The signal window did not open.");
+    throw std::runtime_error("the signal window did not open");
 }
 
 double guiDelay(Command kind, int signalCount)
@@ -67,6 +68,10 @@ double guiDelay(Command kind, int signalCount)
 int main(int argc, char** argv)
 {
     const testkit::Application application(argc, argv);
-    bench::report("signals.dials.p99", guiDelay(Command::DashBoard, 16), "ms");
-    bench::report("signals.graph.p99", guiDelay(Command::Graph, 4), "ms");
+    bench::measure("signals.dials.p99", [] {
+        bench::report("signals.dials.p99", guiDelay(Command::DashBoard, 16), "ms", bench::atMost(100));
+    });
+    bench::measure("signals.graph.p99",
+                   [] { bench::report("signals.graph.p99", guiDelay(Command::Graph, 4), "ms", bench::atMost(100)); });
+    return bench::exitStatus();
 }

@@ -7,7 +7,6 @@
 #include "testing/simulator/simulator.h"
 
 #include <algorithm>
-#include <iostream>
 
 namespace {
 
@@ -68,7 +67,7 @@ void reportLoss()
         lost += double(kFramesPerChannel) - double(log.frames);
         outOfSequence += double(log.odometerFrames - log.inSequence);
     }
-    bench::report("soak.lost", lost, "frames");
+    bench::report("soak.lost", lost, "frames", bench::atMost(0));
     bench::report("soak.outofsequence", outOfSequence, "frames");
 }
 
@@ -101,12 +100,13 @@ void soak()
     bench::report("soak.duration", seconds, "s");
     bench::report("soak.sent", kChannelCount * kFramesPerChannel, "frames");
     bench::report("soak.memory", memory.back().analyser, "MB");
-    bench::report("soak.growth", memory.back().analyser - memory[1].analyser, "MB");
+    bench::report("soak.growth", memory.back().analyser - memory[1].analyser, "MB", bench::atMost(10));
     bench::report("soak.cpu", 100 * bench::processorSeconds(tarvel.processId()) / seconds, "%");
     bench::report("soak.chart.memory", memory.back().chart, "MB");
     // Here 10,000 points a second reach the plot tiles, whose curves keep only their newest points.
-    bench::report("soak.chart.growth", memory.back().chart - memory[1].chart, "MB");
-    bench::report("soak.chart.peak", std::ranges::max(memory, {}, &Memory::chartPeak).chartPeak, "MB");
+    bench::report("soak.chart.growth", memory.back().chart - memory[1].chart, "MB", bench::atMost(10));
+    bench::report("soak.chart.peak", std::ranges::max(memory, {}, &Memory::chartPeak).chartPeak, "MB",
+                  bench::atMost(400));
     bench::report("soak.chart.cpu", 100 * bench::processorSeconds(grelda.processId()) / seconds, "%");
     tarvel.exit();
     grelda.exit();
@@ -116,10 +116,8 @@ void soak()
 } // namespace
 
 int main(int argc, char** argv)
-try {
+{
     const testkit::Application application(argc, argv);
-    soak();
-} catch (const std::exception& error) {
-    std::cerr << "soak: " << error.what() << '\n';
-    return EXIT_FAILURE;
+    bench::measure("soak", soak);
+    return bench::exitStatus();
 }

@@ -103,7 +103,7 @@ void measurePlot(const Roughdata& settings)
     page.show();
 
     const Result result = feed(*tile, 1000);
-    bench::report("tiles.plot.p99", result.delay, "ms");
+    bench::report("tiles.plot.p99", result.delay, "ms", bench::atMost(100));
     bench::report("tiles.plot.lost", result.frames * kSignalCount - tile->findChild<PlotArea*>()->pointCount(),
                   "values");
 }
@@ -123,7 +123,7 @@ void measureChart(const Roughdata& settings)
     QObject::connect(tile->findChild<CurveDecoder*>(), &CurveDecoder::valuesDecoded,
                      [&](const std::vector<CurveValue>& values) { drawn += std::ssize(values); });
     const Result result = feed(*tile, 100);
-    bench::report("tiles.chart.p99", result.delay, "ms");
+    bench::report("tiles.chart.p99", result.delay, "ms", bench::atMost(100));
     bench::report("tiles.chart.lost", result.frames * DataGraph::kMaxCurves - drawn, "values");
 }
 
@@ -134,9 +134,10 @@ int main(int argc, char** argv)
     const testkit::Application application(argc, argv);
     if (argc == 4) {
         const auto measure = argv[1] == std::string("plot") ? measurePlot : measureChart;
-        measure(element(std::atoi(argv[2]), std::atoi(argv[3])));
-        return 0;
+        bench::measure(argv[1], [&] { measure(element(std::atoi(argv[2]), std::atoi(argv[3]))); });
+        return bench::exitStatus();
     }
-    measurePlot(element(0, 0));
-    measureChart(element(0, 1));
+    bench::measure("tiles.plot.p99", [] { measurePlot(element(0, 0)); });
+    bench::measure("tiles.chart.p99", [] { measureChart(element(0, 1)); });
+    return bench::exitStatus();
 }

@@ -43,7 +43,7 @@ void measureWorstSearch()
     loop.exec();
     QCoreApplication::processEvents();
 
-    bench::report("kessin.worst", stopwatch.seconds(), "s");
+    bench::report("kessin.worst", stopwatch.seconds(), "s", bench::atMost(2));
     bench::report("kessin.worst.rows", child<QTableView>(window, "m_pTableWidgetArbitration").model()->rowCount(),
                   "rows");
     bench::report("kessin.worst.gui.max", delays.percentile(1), "ms");
@@ -67,7 +67,7 @@ void measureLoad()
 
     if (child<QTableWidget>(window).rowCount() != kRows)
         throw std::runtime_error("the list was not loaded");
-    bench::report("tembor.load", seconds, "s");
+    bench::report("tembor.load", seconds, "s", bench::atMost(1));
 }
 
 } // namespace
@@ -75,6 +75,7 @@ void measureLoad()
 int main(int argc, char** argv)
 {
     const testkit::Application application(argc, argv);
-    measureWorstSearch();
-    measureLoad();
+    bench::measure("kessin.worst", measureWorstSearch);
+    bench::measure("tembor.load", measureLoad);
+    return bench::exitStatus();
 }

@@ -36,7 +36,7 @@ int main(int argc, char** argv)
     dial.setTitle("km/h");
     const double withArc = paintMilliseconds(dial);
     dial.setBandColors({Qt::green, Qt::yellow, Qt::red});
-    bench::report("widgets.dial.paint", std::max(withArc, paintMilliseconds(dial)), "ms");
+    bench::report("widgets.dial.paint", std::max(withArc, paintMilliseconds(dial)), "ms", bench::atMost(2));
 
     Cthermometer thermometer(nullptr, kTileThermometer);
     thermometer.resize(100, 270);
