@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 #include <deque>
+#include <map>
 #include <thread>
 
 namespace {
@@ -150,9 +151,32 @@ private:
     mutable std::optional<QString> m_place;
 };
 
+} // namespace
+
+/// The names in folders, each folder read once for all the comparisons of one choice: it can hold very many.
+class FolderNames
+{
+public:
+    QStringList starting(const QString& folder, const QString& prefix)
+    {
+        const auto [entry, added] = m_names.try_emplace(folder);
+        if (added)
+            entry->second = os::entryNames(folder, {});
+        QStringList names;
+        std::ranges::copy_if(entry->second, std::back_inserter(names),
+                             [&prefix](const QString& name) { return name.startsWith(prefix); });
+        return names;
+    }
+
+private:
+    std::map<QString, QStringList> m_names;
+};
+
+namespace {
+
 /// Whether a recording into `first` can come to write the file that `path` leads to: the first file itself or, in CSV,
 /// a later one of its series, which lie beside the first file's name.
-bool isOfSeries(const QString& path, const QString& first)
+bool isOfSeries(const QString& path, const QString& first, FolderNames& folders)
 {
     const FileTarget target(path);
     if (target == FileTarget(first))
@@ -167,17 +191,17 @@ bool isOfSeries(const QString& path, const QString& first)
             return isLaterName(name, firstName) && FileTarget(folder + name) == target;
         }))
         return true;
-    // A later file by another of its hard links: only then is the folder read, which can hold very many files.
-    return target.identity() && target.identity()->names > 1 &&
-           std::ranges::any_of(os::entryNames(folder, stem + '-'), [&](const QString& name) {
-               return isLaterName(name, firstName) && os::fileIdentity(folder + name) == target.identity();
-           });
+    // Or a later file that is there already and leads to it as a hard link or a symbolic link, the latter also to
+    // where a file is yet to be created.
+    return std::ranges::any_of(folders.starting(folder, stem + '-'), [&](const QString& name) {
+        return isLaterName(name, firstName) && FileTarget(folder + name) == target;
+    });
 }
 
 /// Two recordings into these that could write one file.
-bool shareFiles(const QString& first, const QString& other)
+bool shareFiles(const QString& first, const QString& other, FolderNames& folders)
 {
-    return isOfSeries(first, other) || isOfSeries(other, first);
+    return isOfSeries(first, other, folders) || isOfSeries(other, first, folders);
 }
 
 /// The path as given, relative to the working folder if it is relative, with every "." and ".." kept: the system
@@ -466,11 +490,12 @@ void CompletingFiles::add(std::shared_ptr<RecordingFile> file)
 CompletingFiles::Claim CompletingFiles::claim(RecordingFile& file)
 {
     std::scoped_lock lock(m_mutex);
+    FolderNames folders;
     std::vector<RecordingFile*> earlier;
     for (RecordingFile* writer : m_writers) {
-        if (!shareFiles(writer->path, file.path))
+        if (!shareFiles(writer->path, file.path, folders))
             continue;
-        if (isRefusedBy(*writer, file.path))
+        if (isRefusedBy(*writer, file.path, folders))
             return Claim::Refused;
         earlier.push_back(writer);
     }
@@ -490,25 +515,27 @@ CompletingFiles::Claim CompletingFiles::claim(RecordingFile& file)
     return file.waiting ? Claim::Behind : Claim::Free;
 }
 
-bool CompletingFiles::isRefusedBy(const RecordingFile& writer, const QString& path)
+bool CompletingFiles::isRefusedBy(const RecordingFile& writer, const QString& path, FolderNames& folders)
 {
     // Nobody agreed to replace a file that a stopped recording is yet to create.
-    return !writer.stopped || (!os::fileIdentity(path) && isOfSeries(path, writer.path));
+    return !writer.stopped || (!os::fileIdentity(path) && isOfSeries(path, writer.path, folders));
 }
 
 bool CompletingFiles::isRecorded(const QString& path) const
 {
     std::scoped_lock lock(m_mutex);
-    return std::ranges::any_of(m_writers, [&path](const RecordingFile* writer) {
-        return shareFiles(writer->path, path) && isRefusedBy(*writer, path);
+    FolderNames folders;
+    return std::ranges::any_of(m_writers, [&](const RecordingFile* writer) {
+        return shareFiles(writer->path, path, folders) && isRefusedBy(*writer, path, folders);
     });
 }
 
 bool CompletingFiles::isInUse(const QString& path) const
 {
     std::scoped_lock lock(m_mutex);
+    FolderNames folders;
     return std::ranges::any_of(m_writers,
-                               [&path](const RecordingFile* writer) { return shareFiles(writer->path, path); });
+                               [&](const RecordingFile* writer) { return shareFiles(writer->path, path, folders); });
 }
 
 void CompletingFiles::waitForTurn(RecordingFile& file)

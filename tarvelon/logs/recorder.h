@@ -13,6 +13,7 @@
 #include <vector>
 
 struct RecordingFile;
+class FolderNames;
 
 /// Writes the frames of a feed to a log while they arrive, on a thread of its own: no producer waits for the disk.
 /// The feed is open for as long as the recording takes frames. A stopped recording's writer completes the file on its
@@ -123,7 +124,7 @@ private:
     /// From the recorder, before the writer starts: it writes its file after the writers that claimed it before.
     Claim claim(RecordingFile& file);
     /// Whether this writer, which shares a file with a recording into `path`, refuses it. Under the lock.
-    static bool isRefusedBy(const RecordingFile& writer, const QString& path);
+    static bool isRefusedBy(const RecordingFile& writer, const QString& path, FolderNames& folders);
     bool isRecorded(const QString& path) const;
     bool isInUse(const QString& path) const;
     /// From the writer's thread, until the earlier writers that shared a file of its series at its claim have done.

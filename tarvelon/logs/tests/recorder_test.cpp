@@ -506,13 +506,18 @@ TEST_F(RecorderTest, OneRecordingForEachFileWhateverItsName)
     // A CSV recording's later files: one left by an earlier recording, which it would replace, and those to come.
     testkit::writeFile("real/k-1.csv", "earlier");
     std::filesystem::create_hard_link("real/k-1.csv", "hardk.csv");
+    // Later files that are links: one of "k.csv" to a file yet to be created, one of "y.csv" to "k.csv".
+    std::filesystem::create_symlink("../mine.asc", "real/k-4.csv");
+    std::filesystem::create_symlink("real/k.csv", "y-1.csv");
     FrameFeed csvFeed;
     Recorder csv(csvFeed);
     ASSERT_TRUE(csv.start("real/k.csv", {}));
     const std::pair<const char*, bool> choices[] = {
-        {"link/alt.blf", true}, {"file.blf", true},          {"hard.blf", true},     {"lsub/../alt.blf", true},
-        {"alt.blf", false},     {"real/sub/alt.blf", false}, {"link/k-2.csv", true}, {"lsub/../k-3.csv", true},
-        {"hardk.csv", true},    {"link/k.csv", true},        {"k-1.csv", false},     {"lsub/../k.asc", false},
+        {"link/alt.blf", true},    {"file.blf", true},        {"hard.blf", true},
+        {"lsub/../alt.blf", true}, {"alt.blf", false},        {"real/sub/alt.blf", false},
+        {"link/k-2.csv", true},    {"lsub/../k-3.csv", true}, {"hardk.csv", true},
+        {"link/k.csv", true},      {"k-1.csv", false},        {"lsub/../k.asc", false},
+        {"mine.asc", true},        {"y.csv", true},
     };
     for (const auto& [path, recorded] : choices) {
         EXPECT_EQ(Recorder::isRecorded(path), recorded) << path;
