@@ -516,6 +516,10 @@
         <source>This file is being recorded by another window. Please choose another file.</source>
         <translation>该文件正由另一个窗口录制，请选择其他文件。</translation>
     </message>
+    <message>
+        <source>This file is being recorded. Please choose another file.</source>
+        <translation>该文件正在录制，请选择其他文件。</translation>
+    </message>
 </context>
 <context>
     <name>NameSettingDialog</name>

@@ -37,6 +37,9 @@ void LogActions::onSavetoFile()
     const QString path = askForFile(classified);
     if (!self || path.isEmpty())
         return;
+    // The save would take the file's place, and the recording would go on into a file that no name leads to.
+    if (Recorder::isInUse(path))
+        return inform(tr("This file is being recorded. Please choose another file."));
 
     WaitDialog dialog(path, source());
     if (classified)

@@ -5,6 +5,7 @@
 #include "testing/logkit/logkit.h"
 #include "testing/logkit/slowdrive.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -361,6 +362,63 @@ TEST_F(SavingTest, TheWindowMayGoWhileItAsksForAFile)
         recording ? testkit::click(recordSwitch()) : choose("Save");
         ASSERT_TRUE(testkit::waitFor([this] { return !window; }));
     }
+    EXPECT_EQ(dialogs.messages(), QStringList());
+}
+
+const QString kRecordedRefusal = "This file is being recorded. Please choose another file.";
+
+// A save would put the shown frames in place of the recording's file, and the recording would go on into a file that
+// no name leads to. Both displays of both kinds of window refuse every file that a recording writes, completes or can
+// come to write, and write nothing.
+TEST_F(SavingTest, NoSaveReplacesAFileThatARecordingWritesOrCompletes)
+{
+    ChannelWidget merged(kMergeWindowKind);
+    merged.show();
+    const auto saveIn = [this](ChannelWidget& in, const QString& name) {
+        dialogs.chooseFile(testkit::path(name));
+        testkit::child<QAction>(in, "Save").trigger();
+        EXPECT_TRUE(testkit::waitFor([this] { return !dialogs.messages().isEmpty(); }));
+        EXPECT_EQ(dialogs.titles(), QStringList{"Hit"});
+        return dialogs.takeMessages().join('|');
+    };
+    // Stopped, and still being completed behind a drive that takes nothing.
+    std::optional<testkit::SlowDrive> drive(std::in_place, testkit::path("slow.csv"), testkit::path("slow-drive.csv"),
+                                            0);
+    startRecording("slow.csv");
+    receive(std::vector(20'000, three[0]));
+    testkit::click(recordSwitch());
+    ASSERT_TRUE(testkit::waitFor([this] { return !window->isRealTimeSaving() && window->isCompletingFile(); }));
+    startRecording("own.csv");
+    receive(three);
+    const ChannelPipeline& mergedPipeline = testkit::child<ChannelPipeline>(merged);
+    ASSERT_TRUE(testkit::waitFor([&] {
+        const auto shown = mergedPipeline.display.scrollFrames();
+        return !shown.empty() && shown.back().data[0] == 0x33;
+    }));
+    // Once the merge window has taken a frame of no merged channel, it has shown all before it, and receives no more.
+    hub.mergeFeed.offer(std::vector<Ovix_CANFD_Data>{{.channel = 200}});
+    ASSERT_TRUE(testkit::waitFor([&] { return hub.mergeFeed.frames.size() == 0 && !mergedPipeline.state.receiving; }));
+
+    // The recording's file, a later file of its series, and the file being completed.
+    const QStringList names{"own.csv", "own-1.csv", "slow.csv", "slow-1.csv"};
+    for (const QString& name : names) {
+        EXPECT_EQ(save(name), kRecordedRefusal) << name.toStdString();
+        EXPECT_EQ(saveIn(merged, name), kRecordedRefusal) << name.toStdString();
+    }
+    choose("Classi display");
+    receive(three);
+    for (const QString& name : names)
+        EXPECT_EQ(save(name), kRecordedRefusal) << name.toStdString();
+    EXPECT_EQ(save("other.csv"), "Successfully saved");
+
+    testkit::click(recordSwitch());
+    drive->setRate(1e9);
+    ASSERT_TRUE(testkit::waitFor([this] { return !window->isRealTimeSaving() && !window->isCompletingFile(); }));
+    ASSERT_TRUE(testkit::waitFor([&] { return drive->isDone(); }));
+    EXPECT_EQ(identifiers("own.csv"), (std::vector<std::uint32_t>{0x123, 0x18FF0001, 0x123, 0x123, 0x18FF0001, 0x123}));
+    EXPECT_EQ(identifiers("slow-drive.csv").size(), 20'000u);
+    EXPECT_EQ(QDir().entryList({"own*", "slow*"}, QDir::Files | QDir::System),
+              (QStringList{"own.csv", "slow-drive.csv", "slow.csv"}));
     EXPECT_EQ(dialogs.messages(), QStringList());
 }
 
