@@ -7,6 +7,7 @@
 #include "widgets/filedialogs.h"
 #include "widgets/popups.h"
 
+#include <QMessageBox>
 #include <QPointer>
 
 // While a dialog is open the adapter can be unplugged and the window deleted; hence the QPointers.
@@ -124,11 +125,15 @@ void LogActions::onTimeDisplay(int timeMode)
     m_recorder.setDeviceStamps(m_deviceStamps);
 }
 
-void LogActions::onWriteFailed()
+void LogActions::onWriteFailed(const QString& file)
 {
     // A failure while closing can arrive after the next recording has begun.
     m_toolBar.setRealTimeSaveSwitch(m_recorder.isRecording());
-    inform(tr("Unable to write to file!"));
+    // A box that goes with its window unanswered has told nobody: the program's end names the file then.
+    const QMessageBox* box =
+        showInformation(m_toolBar.parentWidget(), tr("Hit"), tr("Unable to write to file!"), Qt::WindowModal);
+    connect(box, &QDialog::finished, &CompletingFiles::instance(),
+            [file] { CompletingFiles::instance().answered(file); });
 }
 
 void LogActions::onFramesGaveWay(quint64 count)

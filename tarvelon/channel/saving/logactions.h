@@ -27,7 +27,7 @@ private:
     LogSource source() const;
     QString askForFile(bool csvOnly);
     void onTimeDisplay(int timeMode);
-    void onWriteFailed();
+    void onWriteFailed(const QString& file);
     void onFramesGaveWay(quint64 count);
     void inform(const QString& text);
 

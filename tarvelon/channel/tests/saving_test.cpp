@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <csignal>
+
 namespace {
 
 using sim::Frame;
@@ -420,6 +422,47 @@ TEST_F(SavingTest, NoSaveReplacesAFileThatARecordingWritesOrCompletes)
     EXPECT_EQ(QDir().entryList({"own*", "slow*"}, QDir::Files | QDir::System),
               (QStringList{"own.csv", "slow-drive.csv", "slow.csv"}));
     EXPECT_EQ(dialogs.messages(), QStringList());
+}
+
+// The drive takes nothing until the recording has stopped, and then breaks down.
+TEST_F(SavingTest, AStoppedRecordingWhoseFileFailsIsNoLongerCompleting)
+{
+    const auto previous = std::signal(SIGPIPE, SIG_IGN);
+    const auto label = [this] { return testkit::child<QLabel>(*window, "realTimeSaveLabel").text(); };
+    std::optional<testkit::SlowDrive> drive(std::in_place, testkit::path("slow.asc"), testkit::path("slow-drive.asc"),
+                                            0);
+    startRecording("slow.asc");
+    receive(std::vector(20'000, three[0]));
+    testkit::click(recordSwitch());
+    ASSERT_TRUE(testkit::waitFor([this] { return !window->isRealTimeSaving(); }));
+    EXPECT_EQ(label(), " Completing file... ");
+    drive->breakDown();
+    ASSERT_TRUE(dialogs.waitForMessage("Unable to write to file!"));
+    ASSERT_TRUE(testkit::waitFor([this] { return !window->isCompletingFile(); }));
+    EXPECT_EQ(label(), " Real time save ");
+    EXPECT_FALSE(recordSwitch().isChecked());
+    std::signal(SIGPIPE, previous);
+}
+
+// The program's end names a failed file until its box has been answered: a box that goes with its window, unanswered,
+// leaves it named.
+TEST_F(SavingTest, AFailedFileIsNamedAtTheEndUntilItsBoxIsAnswered)
+{
+    for (const bool answered : {true, false}) {
+        openWindow();
+        const QString name = answered ? "told.asc" : "lost.asc";
+        const testkit::FileSizeLimit fullDisk(20'000);
+        startRecording(name);
+        adapter.inject(kChannel, std::vector(1000, three[0]));
+        if (answered)
+            ASSERT_TRUE(dialogs.waitForMessage("Unable to write to file!"));
+        else
+            ASSERT_TRUE(testkit::eventually([this] { return !window->isRealTimeSaving(); }));
+        window.reset();
+        CompletingFiles::instance().wait();
+        EXPECT_EQ(CompletingFiles::instance().takeFailedFiles(),
+                  answered ? QStringList() : QStringList{testkit::path(name)});
+    }
 }
 
 } // namespace

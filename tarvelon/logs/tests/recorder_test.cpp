@@ -271,16 +271,23 @@ TEST_F(RecorderTest, TellsWhichFileOfAStoppedRecordingCouldNotBeCompleted)
     drive->setRate(1e9);
     CompletingFiles::instance().wait();
     EXPECT_EQ(failures, 1);
+    // Its failure ends its completion too.
+    EXPECT_FALSE(recorder.isCompleting());
     EXPECT_EQ(CompletingFiles::instance().takeFailedFiles(),
               QStringList{QDir::toNativeSeparators(QDir::current().absoluteFilePath("long-1.csv"))});
     EXPECT_TRUE(CompletingFiles::instance().takeFailedFiles().isEmpty());
 
-    // One that failed while it recorded was told to its window, and is not among them.
-    ASSERT_TRUE(recorder.start("missing/a.csv", {}));
-    ASSERT_TRUE(testkit::eventually([this] { return failures == 2; }));
-    recorder.stop();
+    // Those that failed while they recorded are among them too, unless their failure was answered.
+    for (const char* name : {"missing/a.csv", "missing/b.csv"}) {
+        ASSERT_TRUE(recorder.start(name, {}));
+        ASSERT_TRUE(testkit::eventually([this] { return failures == 2; }));
+        failures = 1;
+        recorder.stop();
+    }
     CompletingFiles::instance().wait();
-    EXPECT_TRUE(CompletingFiles::instance().takeFailedFiles().isEmpty());
+    CompletingFiles::instance().answered(QDir::toNativeSeparators(QDir::current().absoluteFilePath("missing/a.csv")));
+    EXPECT_EQ(CompletingFiles::instance().takeFailedFiles(),
+              QStringList{QDir::toNativeSeparators(QDir::current().absoluteFilePath("missing/b.csv"))});
 }
 
 // The drive takes nothing until the end, so the writer is behind by nearly every frame when the recording stops.
