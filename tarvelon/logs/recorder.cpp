@@ -196,8 +196,9 @@ bool Recorder::start(const QString& path, const LogSource& source)
     }
     m_file = std::move(file);
     m_file->deviceStamps = source.deviceStamps;
-    m_file->thread = std::jthread([file = m_file.get(), format, source, gaveWay](const std::stop_token& stop) {
-        onWriterEnd(*file, realTimeSaveThread(stop, *file, *format, source, gaveWay));
+    m_file->thread = std::jthread([file = m_file.get(), format, source, gaveWay,
+                                   waits = claim == CompletingFiles::Claim::Behind](const std::stop_token& stop) {
+        onWriterEnd(*file, realTimeSaveThread(stop, *file, *format, source, gaveWay, waits));
     });
     return true;
 }
@@ -245,7 +246,7 @@ bool Recorder::isInUse(const QString& path)
 }
 
 bool Recorder::realTimeSaveThread(const std::stop_token& stop, RecordingFile& file, LogFormat format,
-                                  const LogSource& source, std::uint64_t gaveWay)
+                                  const LogSource& source, std::uint64_t gaveWay, bool waits)
 {
     const auto tell = [&file](auto signal) {
         auto& link = *std::static_pointer_cast<Link>(file.link);
@@ -274,7 +275,7 @@ bool Recorder::realTimeSaveThread(const std::stop_token& stop, RecordingFile& fi
         return fail();
     // Only a recording that has begun is short of its first frames; one without a file is told of that alone.
     if (gaveWay > 0)
-        tell([gaveWay](Recorder& recorder) { Q_EMIT recorder.framesGaveWay(gaveWay); });
+        tell([gaveWay, waits](Recorder& recorder) { Q_EMIT recorder.framesGaveWay(gaveWay, waits); });
 
     // Taken from the feed and not yet written, oldest first.
     std::deque<Ovix_CANFD_Data> taken;

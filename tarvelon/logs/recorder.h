@@ -55,9 +55,10 @@ Q_SIGNALS:
     /// The file could not be opened or written, and the recording has ended. `file` is named at the program's end
     /// until CompletingFiles::answered() tells that the user has been told. Emitted by the writing thread.
     void writeFailed(const QString& file);
-    /// The recording has begun without that many of the first frames, which gave way while the file was chosen.
-    /// Emitted by the writing thread once the file is open.
-    void framesGaveWay(quint64 count);
+    /// The recording has begun without that many of the first frames, which gave way while the file was chosen and,
+    /// if `waited`, while the recording waited for an earlier one to complete the file. Emitted by the writing thread
+    /// once the file is open.
+    void framesGaveWay(quint64 count, bool waited);
     /// A file that this recorder had stopped is complete, or has failed after writeFailed(). Emitted by the writing
     /// thread.
     void completed();
@@ -72,7 +73,7 @@ private:
     };
 
     static bool realTimeSaveThread(const std::stop_token& stop, RecordingFile& file, LogFormat format,
-                                   const LogSource& source, std::uint64_t gaveWay);
+                                   const LogSource& source, std::uint64_t gaveWay, bool waits);
     static void onWriterEnd(RecordingFile& file, bool written);
 
     FrameFeed& m_feed;

@@ -136,8 +136,16 @@ void LogActions::onWriteFailed(const QString& file)
             [file] { CompletingFiles::instance().answered(file); });
 }
 
-void LogActions::onFramesGaveWay(quint64 count)
+void LogActions::onFramesGaveWay(quint64 count, bool waited)
 {
+    if (waited) {
+        return inform(count == 1
+                          ? tr("The first frame received while you chose the file and while the recording waited for "
+                               "an earlier recording to complete it was not recorded")
+                          : tr("The first %1 frames received while you chose the file and while the recording waited "
+                               "for an earlier recording to complete it were not recorded")
+                                .arg(count));
+    }
     inform(count == 1 ? tr("The first frame received while you chose the file was not recorded")
                       : tr("The first %1 frames received while you chose the file were not recorded").arg(count));
 }

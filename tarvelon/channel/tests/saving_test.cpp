@@ -424,6 +424,33 @@ TEST_F(SavingTest, NoSaveReplacesAFileThatARecordingWritesOrCompletes)
     EXPECT_EQ(dialogs.messages(), QStringList());
 }
 
+// The next recording into the file waits while the drive takes nothing, and holds only the newest frames meanwhile.
+TEST_F(SavingTest, ARecordingThatWaitedForItsFileSaysSoOfTheFramesThatGaveWay)
+{
+    constexpr std::uint32_t kGaveWay = 5;
+    std::optional<testkit::SlowDrive> drive(std::in_place, testkit::path("slow.csv"), testkit::path("slow-drive.csv"),
+                                            0);
+    startRecording("slow.csv");
+    receive(std::vector(20'000, three[0]));
+    testkit::click(recordSwitch());
+    ASSERT_TRUE(testkit::waitFor([this] { return !window->isRealTimeSaving() && window->isCompletingFile(); }));
+    startRecording("slow.csv");
+    std::vector<Frame> waiting;
+    for (std::uint32_t n = 0; n < Recorder::kWaitingLimit + kGaveWay; ++n)
+        waiting.push_back(Frame::classic(n));
+    receive(waiting);
+    drive->setRate(1e9);
+    EXPECT_TRUE(dialogs.waitForMessage("The first 5 frames received while you chose the file and while the recording "
+                                       "waited for an earlier recording to complete it were not recorded"));
+    stopRecording();
+    ASSERT_TRUE(testkit::waitFor([&] { return drive->isDone(); }));
+    const std::vector<std::uint32_t> ids = identifiers("slow-drive.csv");
+    ASSERT_EQ(ids.size(), 20'000 + Recorder::kWaitingLimit);
+    EXPECT_EQ(ids[20'000], kGaveWay);
+    EXPECT_EQ(ids.back(), Recorder::kWaitingLimit + kGaveWay - 1);
+    EXPECT_EQ(dialogs.takeMessages().size(), 1);
+}
+
 // The drive takes nothing until the recording has stopped, and then breaks down.
 TEST_F(SavingTest, AStoppedRecordingWhoseFileFailsIsNoLongerCompleting)
 {

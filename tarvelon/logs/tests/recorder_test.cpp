@@ -111,9 +111,10 @@ TEST(RecorderWaiting, KeepsTheNewestFramesUntilTheFileIsChosenAndSaysHowManyGave
     Recorder recorder(feed, kLimit);
     std::vector<quint64> notices;
     int failures = 0;
+    // Nothing waited for an earlier recording's file.
     QObject::connect(
-        &recorder, &Recorder::framesGaveWay, &recorder, [&](quint64 count) { notices.push_back(count); },
-        Qt::DirectConnection);
+        &recorder, &Recorder::framesGaveWay, &recorder,
+        [&](quint64 count, bool waited) { notices.push_back(waited ? 0 : count); }, Qt::DirectConnection);
     QObject::connect(
         &recorder, &Recorder::writeFailed, &recorder, [&] { ++failures; }, Qt::DirectConnection);
     struct Case {
@@ -519,10 +520,12 @@ TEST(RecorderWaiting, BehindAFileStillBeingCompletedItHoldsOnlyTheNewestFrames)
         Recorder recorder(feed, kLimit);
         std::atomic<int> notices = 0;
         std::atomic<quint64> gaveWay = 0;
+        std::atomic<bool> toldTheWait = false;
         QObject::connect(
             &recorder, &Recorder::framesGaveWay, &recorder,
-            [&](quint64 count) {
+            [&](quint64 count, bool waited) {
                 gaveWay = count;
+                toldTheWait = waited;
                 ++notices;
             },
             Qt::DirectConnection);
@@ -549,6 +552,7 @@ TEST(RecorderWaiting, BehindAFileStillBeingCompletedItHoldsOnlyTheNewestFrames)
 
         EXPECT_EQ(notices, 1) << name.toStdString();
         EXPECT_EQ(gaveWay, 300 + 5000 - kLimit) << name.toStdString();
+        EXPECT_TRUE(toldTheWait) << name.toStdString();
         const QByteArrayList files = ascFilesOf(driveFile);
         ASSERT_EQ(files.size(), 2) << name.toStdString();
         EXPECT_EQ(completeAscIdentifiers("first-" + name, files[0]), numbers(0, 20'000));
