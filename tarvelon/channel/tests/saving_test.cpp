@@ -40,6 +40,15 @@ protected:
         ASSERT_TRUE(testkit::waitFor([&] { return QFile::exists(name); }));
     }
 
+    /// Records into a drive that takes nothing, and stops: its file is still being completed.
+    void stopBehindTheDrive(const QString& name)
+    {
+        startRecording(name);
+        receive(std::vector(20'000, three[0]));
+        testkit::click(recordSwitch());
+        ASSERT_TRUE(testkit::waitFor([this] { return !window->isRealTimeSaving() && window->isCompletingFile(); }));
+    }
+
     void stopRecording()
     {
         testkit::click(recordSwitch());
@@ -386,10 +395,7 @@ TEST_F(SavingTest, NoSaveReplacesAFileThatARecordingWritesOrCompletes)
     // Stopped, and still being completed behind a drive that takes nothing.
     std::optional<testkit::SlowDrive> drive(std::in_place, testkit::path("slow.csv"), testkit::path("slow-drive.csv"),
                                             0);
-    startRecording("slow.csv");
-    receive(std::vector(20'000, three[0]));
-    testkit::click(recordSwitch());
-    ASSERT_TRUE(testkit::waitFor([this] { return !window->isRealTimeSaving() && window->isCompletingFile(); }));
+    stopBehindTheDrive("slow.csv");
     startRecording("own.csv");
     receive(three);
     const ChannelPipeline& mergedPipeline = testkit::child<ChannelPipeline>(merged);
@@ -430,10 +436,7 @@ TEST_F(SavingTest, ARecordingThatWaitedForItsFileSaysSoOfTheFramesThatGaveWay)
     constexpr std::uint32_t kGaveWay = 5;
     std::optional<testkit::SlowDrive> drive(std::in_place, testkit::path("slow.csv"), testkit::path("slow-drive.csv"),
                                             0);
-    startRecording("slow.csv");
-    receive(std::vector(20'000, three[0]));
-    testkit::click(recordSwitch());
-    ASSERT_TRUE(testkit::waitFor([this] { return !window->isRealTimeSaving() && window->isCompletingFile(); }));
+    stopBehindTheDrive("slow.csv");
     startRecording("slow.csv");
     std::vector<Frame> waiting;
     for (std::uint32_t n = 0; n < Recorder::kWaitingLimit + kGaveWay; ++n)
@@ -458,10 +461,7 @@ TEST_F(SavingTest, AStoppedRecordingWhoseFileFailsIsNoLongerCompleting)
     const auto label = [this] { return testkit::child<QLabel>(*window, "realTimeSaveLabel").text(); };
     std::optional<testkit::SlowDrive> drive(std::in_place, testkit::path("slow.asc"), testkit::path("slow-drive.asc"),
                                             0);
-    startRecording("slow.asc");
-    receive(std::vector(20'000, three[0]));
-    testkit::click(recordSwitch());
-    ASSERT_TRUE(testkit::waitFor([this] { return !window->isRealTimeSaving(); }));
+    stopBehindTheDrive("slow.asc");
     EXPECT_EQ(label(), " Completing file... ");
     drive->breakDown();
     ASSERT_TRUE(dialogs.waitForMessage("Unable to write to file!"));
