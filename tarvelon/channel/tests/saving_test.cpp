@@ -454,6 +454,17 @@ TEST_F(SavingTest, ARecordingThatWaitedForItsFileSaysSoOfTheFramesThatGaveWay)
     EXPECT_EQ(dialogs.takeMessages().size(), 1);
 }
 
+// Through a link to its folder the recording's file is the same file.
+TEST_F(SavingTest, NoSaveReplacesARecordedFileByAnotherName)
+{
+    ASSERT_TRUE(QFile::link(".", "here"));
+    startRecording("own.asc");
+    receive(three);
+    EXPECT_EQ(save("here/own.asc"), kRecordedRefusal);
+    stopRecording();
+    EXPECT_EQ(identifiers("own.asc"), threeIds);
+}
+
 // The drive takes nothing until the recording has stopped, and then breaks down.
 TEST_F(SavingTest, AStoppedRecordingWhoseFileFailsIsNoLongerCompleting)
 {
