@@ -292,8 +292,9 @@ bool Recorder::start(const QString& path, const LogSource& source)
     }
     m_file = std::move(file);
     m_file->deviceStamps = source.deviceStamps;
-    m_file->thread = std::jthread([file = m_file.get(), format, source, gaveWay](const std::stop_token& stop) {
-        onWriterEnd(*file, realTimeSaveThread(stop, *file, *format, source, gaveWay));
+    m_file->thread = std::jthread([file = m_file.get(), format, source, gaveWay,
+                                   waits = claim == CompletingFiles::Claim::Behind](const std::stop_token& stop) {
+        onWriterEnd(*file, realTimeSaveThread(stop, *file, *format, source, gaveWay, waits));
     });
     return true;
 }
@@ -341,7 +342,7 @@ bool Recorder::isInUse(const QString& path)
 }
 
 bool Recorder::realTimeSaveThread(const std::stop_token& stop, RecordingFile& file, LogFormat format,
-                                  const LogSource& source, std::uint64_t gaveWay)
+                                  const LogSource& source, std::uint64_t gaveWay, bool waits)
 {
     const auto tell = [&file](auto signal) {
         auto& link = *std::static_pointer_cast<Link>(file.link);
@@ -370,7 +371,7 @@ bool Recorder::realTimeSaveThread(const std::stop_token& stop, RecordingFile& fi
         return fail();
     // Only a recording that has begun is short of its first frames; one without a file is told of that alone.
     if (gaveWay > 0)
-        tell([gaveWay](Recorder& recorder) { Q_EMIT recorder.framesGaveWay(gaveWay); });
+        tell([gaveWay, waits](Recorder& recorder) { Q_EMIT recorder.framesGaveWay(gaveWay, waits); });
 
     // Taken from the feed and not yet written, oldest first.
     std::deque<Ovix_CANFD_Data> taken;
@@ -408,20 +409,23 @@ bool Recorder::realTimeSaveThread(const std::stop_token& stop, RecordingFile& fi
 
 void Recorder::onWriterEnd(RecordingFile& file, bool written)
 {
+    const QString failed = written ? QString() : QDir::toNativeSeparators(file.failed);
     if (!written) {
-        std::scoped_lock lock(file.handOver);
-        if (file.feed)
-            (void)file.feed->close();
+        {
+            std::scoped_lock lock(file.handOver);
+            if (file.feed)
+                (void)file.feed->close();
+        }
+        // Named at the program's end until its box is answered, which can be at once.
+        CompletingFiles::instance().onWriteFailed(failed);
     }
     bool untold = false;
-    bool stopped = false;
     {
         auto& link = *std::static_pointer_cast<Link>(file.link);
         std::scoped_lock lock(link.mutex);
         file.ended = true;
-        stopped = file.counted;
         if (link.recorder && !written)
-            Q_EMIT link.recorder->writeFailed();
+            Q_EMIT link.recorder->writeFailed(failed);
         untold = !link.recorder && !written;
         if (link.recorder && file.counted) {
             --link.recorder->m_completing;
@@ -430,8 +434,8 @@ void Recorder::onWriterEnd(RecordingFile& file, bool written)
     }
     // Before the file counts as done, so that the program's end has told it.
     if (untold)
-        Q_EMIT CompletingFiles::instance().writeFailed();
-    CompletingFiles::instance().onWriterEnd(file, !written && stopped);
+        Q_EMIT CompletingFiles::instance().writeFailed(failed);
+    CompletingFiles::instance().onWriterEnd(file);
 }
 
 bool CompletingFiles::allDone() const
@@ -557,12 +561,22 @@ QStringList CompletingFiles::takeFailedFiles()
     return std::exchange(m_failed, {});
 }
 
-void CompletingFiles::onWriterEnd(RecordingFile& file, bool failed)
+void CompletingFiles::answered(const QString& file)
+{
+    std::scoped_lock lock(m_mutex);
+    m_failed.removeOne(file);
+}
+
+void CompletingFiles::onWriteFailed(const QString& file)
+{
+    std::scoped_lock lock(m_mutex);
+    m_failed.append(file);
+}
+
+void CompletingFiles::onWriterEnd(RecordingFile& file)
 {
     // All under the lock: once the last file is done, the instance may go at the program's end.
     std::scoped_lock lock(m_mutex);
-    if (failed)
-        m_failed.append(QDir::toNativeSeparators(file.failed));
     file.done = true;
     std::erase(m_writers, &file);
     m_writerEnded.notify_all();

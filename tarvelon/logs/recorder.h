@@ -55,11 +55,13 @@ public:
     void setDeviceStamps(bool on);
 
 Q_SIGNALS:
-    /// The file could not be opened or written, and the recording has ended. Emitted by the writing thread.
-    void writeFailed();
-    /// The recording has begun without that many of the first frames, which gave way while the file was chosen.
-    /// Emitted by the writing thread once the file is open.
-    void framesGaveWay(quint64 count);
+    /// The file could not be opened or written, and the recording has ended. `file` is named at the program's end
+    /// until CompletingFiles::answered() tells that the user has been told. Emitted by the writing thread.
+    void writeFailed(const QString& file);
+    /// The recording has begun without that many of the first frames, which gave way while the file was chosen and,
+    /// if `waited`, while the recording waited for an earlier one to complete the file. Emitted by the writing thread
+    /// once the file is open.
+    void framesGaveWay(quint64 count, bool waited);
     /// A file that this recorder had stopped is complete, or has failed after writeFailed(). Emitted by the writing
     /// thread.
     void completed();
@@ -74,7 +76,7 @@ private:
     };
 
     static bool realTimeSaveThread(const std::stop_token& stop, RecordingFile& file, LogFormat format,
-                                   const LogSource& source, std::uint64_t gaveWay);
+                                   const LogSource& source, std::uint64_t gaveWay, bool waits);
     static void onWriterEnd(RecordingFile& file, bool written);
 
     FrameFeed& m_feed;
@@ -101,14 +103,17 @@ public:
     void wait();
     /// The same, with this thread's event loop running meanwhile, so that the windows answer.
     void waitAnswering();
-    /// The files of stopped recordings that could not be completed since the last call, in the order they failed.
+    /// The files that could not be written since the last call and whose failure nobody has answered, in the order
+    /// they failed.
     QStringList takeFailedFiles();
+    /// The user has answered the box that told of this failed file, as writeFailed() named it.
+    void answered(const QString& file);
 
 Q_SIGNALS:
     /// The last file that was being completed is complete. On the instance's thread.
     void completed();
     /// A file whose recorder had gone, as with its window, could not be written. Emitted by the writing thread.
-    void writeFailed();
+    void writeFailed(const QString& file);
 
 private:
     friend class Recorder;
@@ -130,9 +135,10 @@ private:
     /// From the writer's thread, until the earlier writers that shared a file of its series at its claim have done.
     /// Only a writer's end ends this wait.
     void waitForTurn(RecordingFile& file);
-    /// From the writer's thread, once it has done; `failed` when its recording had stopped and a file of its series
-    /// is incomplete.
-    void onWriterEnd(RecordingFile& file, bool failed);
+    /// From the writer's thread, before anyone is told: a file of its series is incomplete.
+    void onWriteFailed(const QString& file);
+    /// From the writer's thread, once it has done.
+    void onWriterEnd(RecordingFile& file);
     /// Joins the writers that have done.
     void release();
     bool allDone() const; ///< Under the lock.

@@ -11,7 +11,7 @@
 
 namespace {
 
-/// The files that could not be completed while no window told the user, on the error output; false if there were any.
+/// The files that failed and whose box nobody answered, on the error output; false if there were any.
 bool tellIncompleteFiles()
 {
     const QStringList files = CompletingFiles::instance().takeFailedFiles();
@@ -36,9 +36,8 @@ int main(int argc, char* argv[])
     auto window = std::make_unique<Tarvelon>();
     window->show();
     int result = terminateSignals.received() ? EXIT_SUCCESS : QApplication::exec();
-    // Until now the windows told the user of a file that failed, and the window's own end waited for the answer. From
-    // here on only the error output and the exit status can tell.
-    (void)CompletingFiles::instance().takeFailedFiles();
+    // A box that still stands, or one that has not yet opened, goes with its window below: only the error output and
+    // the exit status can tell of its file then. A closed window's own end waited for every answer.
     if (window->isVisible())
         window->endWithoutClose();
     // The windows stop their recordings as they go, also one begun while the end waited, so that the wait below holds

@@ -23,6 +23,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QUrl>
 
@@ -60,7 +61,11 @@ Tarvelon::Tarvelon(QWidget* parent)
     // A recording whose window has gone, with the device's close or at the end, has no switch to tell it.
     connect(
         &CompletingFiles::instance(), &CompletingFiles::writeFailed, this,
-        [this] { showInformation(this, tr("Hit"), tr("Unable to write to file!")); }, Qt::QueuedConnection);
+        [this](const QString& file) {
+            connect(showInformation(this, tr("Hit"), tr("Unable to write to file!")), &QDialog::finished,
+                    &CompletingFiles::instance(), [file] { CompletingFiles::instance().answered(file); });
+        },
+        Qt::QueuedConnection);
 
     m_pMenus->action(OperateMode::storedAsSubWindows() ? Command::Independent : Command::Tiled)->setChecked(true);
     applyLanguage(ConfigFile().language());

@@ -7,6 +7,7 @@
 #include "widgets/filedialogs.h"
 #include "widgets/popups.h"
 
+#include <QMessageBox>
 #include <QPointer>
 
 // While a dialog is open the adapter can be unplugged and the window deleted; hence the QPointers.
@@ -37,6 +38,9 @@ void LogActions::onSavetoFile()
     const QString path = askForFile(classified);
     if (!self || path.isEmpty())
         return;
+    // The save would take the file's place, and the recording would go on into a file that no name leads to.
+    if (Recorder::isInUse(path))
+        return inform(tr("This file is being recorded. Please choose another file."));
 
     WaitDialog dialog(path, source());
     if (classified)
@@ -121,15 +125,27 @@ void LogActions::onTimeDisplay(int timeMode)
     m_recorder.setDeviceStamps(m_deviceStamps);
 }
 
-void LogActions::onWriteFailed()
+void LogActions::onWriteFailed(const QString& file)
 {
     // A failure while closing can arrive after the next recording has begun.
     m_toolBar.setRealTimeSaveSwitch(m_recorder.isRecording());
-    inform(tr("Unable to write to file!"));
+    // A box that goes with its window unanswered has told nobody: the program's end names the file then.
+    const QMessageBox* box =
+        showInformation(m_toolBar.parentWidget(), tr("Hit"), tr("Unable to write to file!"), Qt::WindowModal);
+    connect(box, &QDialog::finished, &CompletingFiles::instance(),
+            [file] { CompletingFiles::instance().answered(file); });
 }
 
-void LogActions::onFramesGaveWay(quint64 count)
+void LogActions::onFramesGaveWay(quint64 count, bool waited)
 {
+    if (waited) {
+        return inform(count == 1
+                          ? tr("The first frame received while you chose the file and while the recording waited for "
+                               "an earlier recording to complete it was not recorded")
+                          : tr("The first %1 frames received while you chose the file and while the recording waited "
+                               "for an earlier recording to complete it were not recorded")
+                                .arg(count));
+    }
     inform(count == 1 ? tr("The first frame received while you chose the file was not recorded")
                       : tr("The first %1 frames received while you chose the file were not recorded").arg(count));
 }

@@ -27,8 +27,8 @@ private:
     LogSource source() const;
     QString askForFile(bool csvOnly);
     void onTimeDisplay(int timeMode);
-    void onWriteFailed();
-    void onFramesGaveWay(quint64 count);
+    void onWriteFailed(const QString& file);
+    void onFramesGaveWay(quint64 count, bool waited);
     void inform(const QString& text);
 
     ChannelPipeline& m_pipeline;

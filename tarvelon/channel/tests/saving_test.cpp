@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <csignal>
+
 namespace {
 
 using sim::Frame;
@@ -37,6 +39,15 @@ protected:
         dialogs.chooseFile(testkit::path(name));
         testkit::click(in ? testkit::child<SwitchButton>(*in, "realTimeSaveSwitch") : recordSwitch());
         ASSERT_TRUE(testkit::waitFor([&] { return QFile::exists(name); }));
+    }
+
+    /// Records into a drive that takes nothing, and stops: its file is still being completed.
+    void stopBehindTheDrive(const QString& name)
+    {
+        startRecording(name);
+        receive(std::vector(20'000, three[0]));
+        testkit::click(recordSwitch());
+        ASSERT_TRUE(testkit::waitFor([this] { return !window->isRealTimeSaving() && window->isCompletingFile(); }));
     }
 
     void stopRecording()
@@ -386,6 +397,133 @@ TEST_F(SavingTest, TheWindowMayGoWhileItAsksForAFile)
         ASSERT_TRUE(testkit::waitFor([this] { return !window; }));
     }
     EXPECT_EQ(dialogs.messages(), QStringList());
+}
+
+const QString kRecordedRefusal = "This file is being recorded. Please choose another file.";
+
+// A save would put the shown frames in place of the recording's file, and the recording would go on into a file that
+// no name leads to. Both displays of both kinds of window refuse every file that a recording writes, completes or can
+// come to write, and write nothing.
+TEST_F(SavingTest, NoSaveReplacesAFileThatARecordingWritesOrCompletes)
+{
+    ChannelWidget merged(kMergeWindowKind);
+    merged.show();
+    const auto saveIn = [this](ChannelWidget& in, const QString& name) {
+        dialogs.chooseFile(testkit::path(name));
+        testkit::child<QAction>(in, "Save").trigger();
+        EXPECT_TRUE(testkit::waitFor([this] { return !dialogs.messages().isEmpty(); }));
+        EXPECT_EQ(dialogs.titles(), QStringList{"Hit"});
+        return dialogs.takeMessages().join('|');
+    };
+    // Stopped, and still being completed behind a drive that takes nothing.
+    std::optional<testkit::SlowDrive> drive(std::in_place, testkit::path("slow.csv"), testkit::path("slow-drive.csv"),
+                                            0);
+    stopBehindTheDrive("slow.csv");
+    startRecording("own.csv");
+    receive(three);
+    const ChannelPipeline& mergedPipeline = testkit::child<ChannelPipeline>(merged);
+    ASSERT_TRUE(testkit::waitFor([&] {
+        const auto shown = mergedPipeline.display.scrollFrames();
+        return !shown.empty() && shown.back().data[0] == 0x33;
+    }));
+    // Once the merge window has taken a frame of no merged channel, it has shown all before it, and receives no more.
+    hub.mergeFeed.offer(std::vector<Ovix_CANFD_Data>{{.channel = 200}});
+    ASSERT_TRUE(testkit::waitFor([&] { return hub.mergeFeed.frames.size() == 0 && !mergedPipeline.state.receiving; }));
+
+    // The recording's file, a later file of its series, and the file being completed.
+    const QStringList names{"own.csv", "own-1.csv", "slow.csv", "slow-1.csv"};
+    for (const QString& name : names) {
+        EXPECT_EQ(save(name), kRecordedRefusal) << name.toStdString();
+        EXPECT_EQ(saveIn(merged, name), kRecordedRefusal) << name.toStdString();
+    }
+    choose("Classi display");
+    receive(three);
+    for (const QString& name : names)
+        EXPECT_EQ(save(name), kRecordedRefusal) << name.toStdString();
+    EXPECT_EQ(save("other.csv"), "Successfully saved");
+
+    testkit::click(recordSwitch());
+    drive->setRate(1e9);
+    ASSERT_TRUE(testkit::waitFor([this] { return !window->isRealTimeSaving() && !window->isCompletingFile(); }));
+    ASSERT_TRUE(testkit::waitFor([&] { return drive->isDone(); }));
+    EXPECT_EQ(identifiers("own.csv"), (std::vector<std::uint32_t>{0x123, 0x18FF0001, 0x123, 0x123, 0x18FF0001, 0x123}));
+    EXPECT_EQ(identifiers("slow-drive.csv").size(), 20'000u);
+    EXPECT_EQ(QDir().entryList({"own*", "slow*"}, QDir::Files | QDir::System),
+              (QStringList{"own.csv", "slow-drive.csv", "slow.csv"}));
+    EXPECT_EQ(dialogs.messages(), QStringList());
+}
+
+// The next recording into the file waits while the drive takes nothing, and holds only the newest frames meanwhile.
+TEST_F(SavingTest, ARecordingThatWaitedForItsFileSaysSoOfTheFramesThatGaveWay)
+{
+    constexpr std::uint32_t kGaveWay = 5;
+    std::optional<testkit::SlowDrive> drive(std::in_place, testkit::path("slow.csv"), testkit::path("slow-drive.csv"),
+                                            0);
+    stopBehindTheDrive("slow.csv");
+    startRecording("slow.csv");
+    std::vector<Frame> waiting;
+    for (std::uint32_t n = 0; n < Recorder::kWaitingLimit + kGaveWay; ++n)
+        waiting.push_back(Frame::classic(n));
+    receive(waiting);
+    drive->setRate(1e9);
+    EXPECT_TRUE(dialogs.waitForMessage("The first 5 frames received while you chose the file and while the recording "
+                                       "waited for an earlier recording to complete it were not recorded"));
+    stopRecording();
+    ASSERT_TRUE(testkit::waitFor([&] { return drive->isDone(); }));
+    const std::vector<std::uint32_t> ids = identifiers("slow-drive.csv");
+    ASSERT_EQ(ids.size(), 20'000 + Recorder::kWaitingLimit);
+    EXPECT_EQ(ids[20'000], kGaveWay);
+    EXPECT_EQ(ids.back(), Recorder::kWaitingLimit + kGaveWay - 1);
+    EXPECT_EQ(dialogs.takeMessages().size(), 1);
+}
+
+// Through a link to its folder the recording's file is the same file.
+TEST_F(SavingTest, NoSaveReplacesARecordedFileByAnotherName)
+{
+    ASSERT_TRUE(QFile::link(".", "here"));
+    startRecording("own.asc");
+    receive(three);
+    EXPECT_EQ(save("here/own.asc"), kRecordedRefusal);
+    stopRecording();
+    EXPECT_EQ(identifiers("own.asc"), threeIds);
+}
+
+// The drive takes nothing until the recording has stopped, and then breaks down.
+TEST_F(SavingTest, AStoppedRecordingWhoseFileFailsIsNoLongerCompleting)
+{
+    const auto previous = std::signal(SIGPIPE, SIG_IGN);
+    const auto label = [this] { return testkit::child<QLabel>(*window, "realTimeSaveLabel").text(); };
+    std::optional<testkit::SlowDrive> drive(std::in_place, testkit::path("slow.asc"), testkit::path("slow-drive.asc"),
+                                            0);
+    stopBehindTheDrive("slow.asc");
+    EXPECT_EQ(label(), " Completing file... ");
+    drive->breakDown();
+    ASSERT_TRUE(dialogs.waitForMessage("Unable to write to file!"));
+    ASSERT_TRUE(testkit::waitFor([this] { return !window->isCompletingFile(); }));
+    EXPECT_EQ(label(), " Real time save ");
+    EXPECT_FALSE(recordSwitch().isChecked());
+    std::signal(SIGPIPE, previous);
+}
+
+// The program's end names a failed file until its box has been answered: a box that goes with its window, unanswered,
+// leaves it named.
+TEST_F(SavingTest, AFailedFileIsNamedAtTheEndUntilItsBoxIsAnswered)
+{
+    for (const bool answered : {true, false}) {
+        openWindow();
+        const QString name = answered ? "told.asc" : "lost.asc";
+        const testkit::FileSizeLimit fullDisk(20'000);
+        startRecording(name);
+        adapter.inject(kChannel, std::vector(1000, three[0]));
+        if (answered)
+            ASSERT_TRUE(dialogs.waitForMessage("Unable to write to file!"));
+        else
+            ASSERT_TRUE(testkit::eventually([this] { return !window->isRealTimeSaving(); }));
+        window.reset();
+        CompletingFiles::instance().wait();
+        EXPECT_EQ(CompletingFiles::instance().takeFailedFiles(),
+                  answered ? QStringList() : QStringList{testkit::path(name)});
+    }
 }
 
 } // namespace

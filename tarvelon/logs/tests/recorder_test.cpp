@@ -120,9 +120,10 @@ TEST(RecorderWaiting, KeepsTheNewestFramesUntilTheFileIsChosenAndSaysHowManyGave
     Recorder recorder(feed, kLimit);
     std::vector<quint64> notices;
     int failures = 0;
+    // Nothing waited for an earlier recording's file.
     QObject::connect(
-        &recorder, &Recorder::framesGaveWay, &recorder, [&](quint64 count) { notices.push_back(count); },
-        Qt::DirectConnection);
+        &recorder, &Recorder::framesGaveWay, &recorder,
+        [&](quint64 count, bool waited) { notices.push_back(waited ? 0 : count); }, Qt::DirectConnection);
     QObject::connect(
         &recorder, &Recorder::writeFailed, &recorder, [&] { ++failures; }, Qt::DirectConnection);
     struct Case {
@@ -280,16 +281,23 @@ TEST_F(RecorderTest, TellsWhichFileOfAStoppedRecordingCouldNotBeCompleted)
     drive->setRate(1e9);
     CompletingFiles::instance().wait();
     EXPECT_EQ(failures, 1);
+    // Its failure ends its completion too.
+    EXPECT_FALSE(recorder.isCompleting());
     EXPECT_EQ(CompletingFiles::instance().takeFailedFiles(),
               QStringList{QDir::toNativeSeparators(QDir::current().absoluteFilePath("long-1.csv"))});
     EXPECT_TRUE(CompletingFiles::instance().takeFailedFiles().isEmpty());
 
-    // One that failed while it recorded was told to its window, and is not among them.
-    ASSERT_TRUE(recorder.start("missing/a.csv", {}));
-    ASSERT_TRUE(testkit::eventually([this] { return failures == 2; }));
-    recorder.stop();
+    // Those that failed while they recorded are among them too, unless their failure was answered.
+    for (const char* name : {"missing/a.csv", "missing/b.csv"}) {
+        ASSERT_TRUE(recorder.start(name, {}));
+        ASSERT_TRUE(testkit::eventually([this] { return failures == 2; }));
+        failures = 1;
+        recorder.stop();
+    }
     CompletingFiles::instance().wait();
-    EXPECT_TRUE(CompletingFiles::instance().takeFailedFiles().isEmpty());
+    CompletingFiles::instance().answered(QDir::toNativeSeparators(QDir::current().absoluteFilePath("missing/a.csv")));
+    EXPECT_EQ(CompletingFiles::instance().takeFailedFiles(),
+              QStringList{QDir::toNativeSeparators(QDir::current().absoluteFilePath("missing/b.csv"))});
 }
 
 // The drive takes nothing until the end, so the writer is behind by nearly every frame when the recording stops.
@@ -598,10 +606,12 @@ TEST(RecorderWaiting, BehindAFileStillBeingCompletedItHoldsOnlyTheNewestFrames)
         Recorder recorder(feed, kLimit);
         std::atomic<int> notices = 0;
         std::atomic<quint64> gaveWay = 0;
+        std::atomic<bool> toldTheWait = false;
         QObject::connect(
             &recorder, &Recorder::framesGaveWay, &recorder,
-            [&](quint64 count) {
+            [&](quint64 count, bool waited) {
                 gaveWay = count;
+                toldTheWait = waited;
                 ++notices;
             },
             Qt::DirectConnection);
@@ -628,6 +638,7 @@ TEST(RecorderWaiting, BehindAFileStillBeingCompletedItHoldsOnlyTheNewestFrames)
 
         EXPECT_EQ(notices, 1) << name.toStdString();
         EXPECT_EQ(gaveWay, 300 + 5000 - kLimit) << name.toStdString();
+        EXPECT_TRUE(toldTheWait) << name.toStdString();
         const QByteArrayList files = ascFilesOf(driveFile);
         ASSERT_EQ(files.size(), 2) << name.toStdString();
         EXPECT_EQ(completeAscIdentifiers("first-" + name, files[0]), numbers(0, 20'000));

@@ -8,10 +8,13 @@
 
 #include <gmock/gmock.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 
 #include <csignal>
+#include <cstring>
+#include <sys/wait.h>
 
 using namespace testkit;
 using namespace std::chrono_literals;
@@ -52,6 +55,60 @@ protected:
         adapter.stream(channel, {.perSecond = 10'000, .count = kFramesPerChannel}, odometerFrame).wait();
         tarvel->waitForFrame(channel, kFramesPerChannel - 1);
     }
+
+    /// Records into a named pipe that breaks down at the first frames, and returns once the file has failed: the
+    /// analyser has let go of it. Its box stays unanswered, as long as the test does not look.
+    void recordIntoABrokenPipe(int channel, const QString& pipe)
+    {
+        SlowDrive drive(path(pipe), path(pipe + ".drive"), 1e9);
+        recordIntoPipe(*tarvel, channel, path(pipe));
+        // The header has come through.
+        ASSERT_TRUE(eventually([&] { return drive.bytesRead() > 0; }));
+        drive.breakDown();
+        adapter.stream(channel, {.perSecond = 10'000, .count = 100}, odometerFrame).wait();
+        ASSERT_TRUE(eventually([&] { return !holdsOpen(path(pipe)); }));
+    }
+
+    /// Seen from outside, which answers no box.
+    bool holdsOpen(const QString& file) const
+    {
+        const QDir descriptors(QString("/proc/%1/fd").arg(tarvel->processId()));
+        const QStringList entries = descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        return std::ranges::any_of(
+            entries, [&](const QString& entry) { return QFile::symLinkTarget(descriptors.filePath(entry)) == file; });
+    }
+
+    /// How the analyser ended, "" for success. Its end is awaited from outside first: a look would answer its boxes.
+    std::string endOfAnalyser()
+    {
+        const auto id = static_cast<pid_t>(tarvel->processId());
+        EXPECT_TRUE(eventually(
+            [id] {
+                siginfo_t info{};
+                return waitid(P_PID, static_cast<id_t>(id), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+                       info.si_pid == id;
+            },
+            2 * kPatience));
+        try {
+            tarvel->waitForCleanExit();
+            return "";
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+    }
+
+    /// The files that the analyser's error output names as incomplete.
+    static QStringList incompleteFiles()
+    {
+        QStringList files;
+        for (const QByteArray& line : readFile(kAnalyserErrors).split('\n')) {
+            if (line.startsWith(kIncomplete))
+                files << QFile::decodeName(line.mid(int(std::strlen(kIncomplete))));
+        }
+        return files;
+    }
+
+    static constexpr const char* kIncomplete = "Tarvel: could not complete the recording ";
 
     /// Until the end waits for the recordings' files.
     void terminateAndWaitForTheFiles()
@@ -172,16 +229,44 @@ TEST_F(Terminating, TellsAFileThatTheEndCouldNotCompleteAndFails)
     recordBehind(0, kSlowLog);
     terminateAndWaitForTheFiles();
     drive.breakDown();
-    try {
-        tarvel->waitForCleanExit();
-        ADD_FAILURE() << "The analyser ended with success.";
-    } catch (const std::runtime_error& error) {
-        EXPECT_THAT(error.what(), testing::HasSubstr("ended with code 1"));
+    EXPECT_THAT(endOfAnalyser(), testing::HasSubstr("ended with code 1"));
+    EXPECT_EQ(incompleteFiles(), QStringList{path(kSlowLog)});
+    EXPECT_FALSE(readFile(kAnalyserErrors).contains("Sanitizer"));
+}
+
+// A box that still stands when the signal comes has told nobody; one that the user has answered is not told again.
+TEST_F(Terminating, TellsEveryFailedFileWhoseBoxNobodyAnswered)
+{
+    // A stopped recording's file that fails, told and answered.
+    {
+        SlowDrive drive(path("answered.csv"), path("answered-drive.csv"), 0);
+        recordBehind(0, "answered.csv");
+        tarvel->click(Tarvel::channel(0) + "/realTimeSaveSwitch");
+        tarvel->waitForText(Tarvel::channel(0) + "/realTimeSaveLabel", "Completing file");
+        drive.breakDown();
+        tarvel->waitForMessage("Unable to write to file!");
+        tarvel->waitForText(Tarvel::channel(0) + "/realTimeSaveLabel", "Real time save");
     }
-    const QByteArray errors = readFile(kAnalyserErrors);
-    EXPECT_TRUE(errors.contains("Tarvel: could not complete the recording " + QFile::encodeName(path(kSlowLog)) + '\n'))
-        << errors.toStdString();
-    EXPECT_FALSE(errors.contains("Sanitizer"));
+    // A running one that fails while the window stands, which is not looked at again.
+    recordIntoABrokenPipe(1, "unanswered.csv");
+    terminate();
+    EXPECT_THAT(endOfAnalyser(), testing::HasSubstr("ended with code 1"));
+    EXPECT_EQ(incompleteFiles(), QStringList{path("unanswered.csv")});
+}
+
+// Back at work while the end waits, the user records onto a file that cannot be written; its box stands until the end.
+TEST_F(Terminating, TellsARecordingBegunWhileItWaitedThatFailed)
+{
+    const QString late = "/proc/late.csv";
+    SlowDrive first(path(kSlowLog), path(kSlowDriveFile), 0);
+    recordBehind(0, kSlowLog);
+    terminateAndWaitForTheFiles();
+    tarvel->click(Tarvel::channel(1) + "/realTimeSaveSwitch");
+    tarvel->chooseFile(late);
+    first.setRate(1e9);
+    EXPECT_THAT(endOfAnalyser(), testing::HasSubstr("ended with code 1"));
+    EXPECT_EQ(incompleteFiles(), QStringList{late});
+    EXPECT_EQ(incompleteness(path(kSlowDriveFile)), "");
 }
 
 // Back at work while the end waits, the user closes and opens the device and records again. That recording ends with
