@@ -74,10 +74,13 @@ void LogActions::onRealTimeSave(bool on)
         return;
     if (path.isEmpty() || !m_recorder.isRecording())
         return stopRealTimeSave();
-    // Its own recording has stopped: the file is another window's.
+    // Its own recording has stopped: the file is another window's, or one that its own stopped recording is yet to
+    // create.
     if (Recorder::isRecorded(path)) {
+        const bool ownMayHaveIt = m_recorder.isCompleting();
         stopRealTimeSave();
-        return inform(tr("This file is being recorded by another window. Please choose another file."));
+        return inform(ownMayHaveIt ? tr("This file is being recorded. Please choose another file.")
+                                   : tr("This file is being recorded by another window. Please choose another file."));
     }
     if (!m_recorder.start(path, source())) {
         stopRealTimeSave();

@@ -342,6 +342,27 @@ TEST_F(SavingTest, AFileThatAnotherWindowRecordsIsRefusedByAnyOfItsNames)
     CompletingFiles::instance().wait();
 }
 
+// A stopped recording is yet to create the later files of its CSV series: nobody agreed to replace them. When that
+// recording is the window's own, the refusal speaks of no other window.
+TEST_F(SavingTest, AFileThatItsOwnStoppedRecordingIsYetToCreateIsRefusedAtTheChoice)
+{
+    std::optional<testkit::SlowDrive> drive(std::in_place, testkit::path("slow.csv"), testkit::path("slow-drive.csv"),
+                                            0);
+    stopBehindTheDrive("slow.csv");
+    dialogs.chooseFile(testkit::path("slow-1.csv"));
+    testkit::click(recordSwitch());
+    ASSERT_TRUE(dialogs.waitForMessage("This file is being recorded. Please choose another file."));
+    EXPECT_EQ(dialogs.titles(), QStringList{"Hit"});
+    EXPECT_EQ(dialogs.takeMessages().size(), 1);
+    EXPECT_FALSE(window->isRealTimeSaving());
+    EXPECT_FALSE(QFile::exists("slow-1.csv"));
+
+    drive->setRate(1e9);
+    ASSERT_TRUE(testkit::waitFor([this] { return !window->isCompletingFile(); }));
+    ASSERT_TRUE(testkit::waitFor([&] { return drive->isDone(); }));
+    EXPECT_EQ(identifiers("slow-drive.csv").size(), 20'000u);
+}
+
 TEST_F(SavingTest, TheMergeWindowRecordsEachFramesChannel)
 {
     ChannelWidget merged(kMergeWindowKind);
