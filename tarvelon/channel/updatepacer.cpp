@@ -11,11 +11,9 @@ void UpdatePacer::request()
 {
     if (m_requested.exchange(true))
         return;
-    const auto serveUnlessResting = [this] {
-        if (!m_rest.isActive())
-            flush();
-    };
-    QMetaObject::invokeMethod(this, serveUnlessResting, Qt::QueuedConnection);
+    // By name, not as a functor: a functor would be built here and taken over by the pacer's thread under Qt's lock,
+    // which the thread sanitizer cannot see; the call that Qt builds itself brings nothing of ours across.
+    QMetaObject::invokeMethod(this, "serveUnlessResting", Qt::QueuedConnection);
 }
 
 void UpdatePacer::flush()
@@ -24,4 +22,10 @@ void UpdatePacer::flush()
         return;
     m_rest.start();
     Q_EMIT due();
+}
+
+void UpdatePacer::serveUnlessResting()
+{
+    if (!m_rest.isActive())
+        flush();
 }

@@ -21,6 +21,8 @@ Q_SIGNALS:
     void due();
 
 private:
+    Q_INVOKABLE void serveUnlessResting();
+
     std::atomic<bool> m_requested = false;
     QTimer m_rest{this};
 };

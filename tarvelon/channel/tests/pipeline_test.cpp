@@ -211,18 +211,25 @@ TEST_F(Pipeline, AFrameCountedAsReceivedHasReachedTheRecording)
         for (std::uint32_t round = 0; round < 40; ++round) {
             pipeline.clear();
             pipeline.saveFeed.open = true;
+            std::atomic<std::size_t> taken = 0;
             std::jthread receiver([&] {
-                while (pipeline.saveFeed.open)
+                while (pipeline.saveFeed.open) {
                     pipeline.receive(batch);
+                    taken += batch.size();
+                }
             });
             // Stops inside a batch when the frames come one by one, after some batches when they come whole.
             const std::uint32_t target = 1 + round % 4 * (oneByOne ? 100 : 256);
             std::uint32_t counted = 0;
-            while ((counted = pipeline.state.receivedFrames) < target) {
-            }
+            // The frames of a batch are counted before the receiver takes the next: once it has taken the target,
+            // a count still short of it has stopped.
+            for (std::size_t before = 0; (counted = pipeline.state.receivedFrames) < target && before < target;)
+                before = taken;
             const std::size_t recorded = pipeline.saveFeed.close().size();
             receiver.join();
-            ASSERT_GE(recorded, counted) << "round " << round << (oneByOne ? ", one by one" : "");
+            const std::string where = "round " + std::to_string(round) + (oneByOne ? ", one by one" : "");
+            ASSERT_GE(counted, target) << where << ": the count stood still";
+            ASSERT_GE(recorded, counted) << where;
         }
     }
     pipeline.setTrigger(nullptr);

@@ -64,6 +64,53 @@ protected:
         return ids;
     }
 
+    /// Chooses a file after more frames came than a recording keeps while it waits for one, twice: the second time
+    /// right after a recording whose writer took every frame.
+    void recordLateTwice(ChannelWidget& recording)
+    {
+        struct Round {
+            std::uint32_t gaveWay;
+            QString notice;
+        };
+        const std::vector<Round> rounds{
+            {1234, "The first 1234 frames received while you chose the file were not recorded"},
+            {1, "The first frame received while you chose the file was not recorded"}};
+        std::vector<Frame> arriving;
+        for (std::uint32_t n = 0; n < Recorder::kWaitingLimit + rounds[0].gaveWay; ++n)
+            arriving.push_back(Frame::classic(n));
+        const FrameQueue& queue = testkit::child<ChannelPipeline>(recording).saveFeed.frames;
+        SwitchButton& recordingSwitch = testkit::child<SwitchButton>(recording, "realTimeSaveSwitch");
+        int round = 0;
+        for (const auto& [gaveWay, notice] : rounds) {
+            const std::vector waiting(arriving.begin(), arriving.begin() + Recorder::kWaitingLimit + gaveWay);
+            const std::string name = QString("late%1.csv").arg(++round).toStdString();
+            dialogs.onNext<QFileDialog>([&](QFileDialog& dialog) {
+                receive(waiting);
+                // The merge window takes its frames ten times a second.
+                EXPECT_TRUE(testkit::waitFor([&] {
+                    return hub.mergeFeed.frames.size() == 0 &&
+                           queue.size() == static_cast<int>(Recorder::kWaitingLimit);
+                })) << name;
+                testkit::child<QLineEdit>(dialog, "fileNameEdit").setText(testkit::path(name.c_str()));
+                static_cast<QDialog&>(dialog).accept();
+            });
+            testkit::click(recordingSwitch);
+            ASSERT_TRUE(dialogs.waitForMessage(notice)) << name;
+            receive(three);
+            testkit::click(recordingSwitch);
+            ASSERT_TRUE(
+                testkit::waitFor([&] { return !recording.isRealTimeSaving() && !recording.isCompletingFile(); }));
+
+            const std::vector<std::uint32_t> ids = identifiers(name.c_str());
+            ASSERT_EQ(ids.size(), Recorder::kWaitingLimit + three.size()) << name;
+            for (std::uint32_t n = 0; n < Recorder::kWaitingLimit; ++n)
+                ASSERT_EQ(ids[n], gaveWay + n) << name << " frame " << n;
+            EXPECT_TRUE(std::equal(threeIds.begin(), threeIds.end(), ids.end() - 3)) << name;
+            EXPECT_EQ(dialogs.titles(), QStringList{"Hit"});
+            EXPECT_EQ(dialogs.takeMessages().size(), 1);
+        }
+    }
+
     const std::vector<Frame> three{Frame::classic(0x123, {0x11, 0x22}).stampedAt(1'000'000),
                                    Frame::fdBrs(0x18FF0001, sim::Bytes(12, 0xAA)).stampedAt(1'002'000),
                                    Frame::classic(0x123, {0x33}).stampedAt(1'010'000)};
@@ -237,50 +284,14 @@ TEST_F(SavingTest, ACancelledRecordingLeavesNothingForTheNext)
 
 TEST_F(SavingTest, AFileChosenLateRecordsTheNewestFramesAndSaysHowManyGaveWay)
 {
+    recordLateTwice(*window);
+}
+
+TEST_F(SavingTest, AFileChosenLateInTheMergeWindowRecordsTheNewestFramesAndSaysHowManyGaveWay)
+{
     ChannelWidget merged(kMergeWindowKind);
     merged.show();
-    // Each window twice, the second time right after a recording whose writer took every frame.
-    struct Round {
-        ChannelWidget* window;
-        std::uint32_t gaveWay;
-        QString notice;
-    };
-    const std::vector<Round> rounds{
-        {window.get(), 1234, "The first 1234 frames received while you chose the file were not recorded"},
-        {window.get(), 1, "The first frame received while you chose the file was not recorded"},
-        {&merged, 1234, "The first 1234 frames received while you chose the file were not recorded"},
-        {&merged, 1, "The first frame received while you chose the file was not recorded"}};
-    int round = 0;
-    for (const auto& [recording, gaveWay, notice] : rounds) {
-        std::vector<Frame> waiting;
-        for (std::uint32_t n = 0; n < Recorder::kWaitingLimit + gaveWay; ++n)
-            waiting.push_back(Frame::classic(n));
-        const QString name = QString("late%1.csv").arg(++round);
-        const FrameQueue& queue = testkit::child<ChannelPipeline>(*recording).saveFeed.frames;
-        dialogs.onNext<QFileDialog>([&](QFileDialog& dialog) {
-            receive(waiting);
-            // The merge window takes its frames ten times a second.
-            EXPECT_TRUE(testkit::waitFor([&] {
-                return hub.mergeFeed.frames.size() == 0 && queue.size() == static_cast<int>(Recorder::kWaitingLimit);
-            })) << name.toStdString();
-            testkit::child<QLineEdit>(dialog, "fileNameEdit").setText(testkit::path(name));
-            static_cast<QDialog&>(dialog).accept();
-        });
-        SwitchButton& recordingSwitch = testkit::child<SwitchButton>(*recording, "realTimeSaveSwitch");
-        testkit::click(recordingSwitch);
-        ASSERT_TRUE(dialogs.waitForMessage(notice)) << name.toStdString();
-        receive(three);
-        testkit::click(recordingSwitch);
-        ASSERT_TRUE(testkit::waitFor([&] { return !recording->isRealTimeSaving() && !recording->isCompletingFile(); }));
-
-        const std::vector<std::uint32_t> ids = identifiers(name);
-        ASSERT_EQ(ids.size(), Recorder::kWaitingLimit + three.size()) << name.toStdString();
-        for (std::uint32_t n = 0; n < Recorder::kWaitingLimit; ++n)
-            ASSERT_EQ(ids[n], gaveWay + n) << name.toStdString() << " frame " << n;
-        EXPECT_TRUE(std::equal(threeIds.begin(), threeIds.end(), ids.end() - 3)) << name.toStdString();
-        EXPECT_EQ(dialogs.titles(), QStringList{"Hit"});
-        EXPECT_EQ(dialogs.takeMessages().size(), 1);
-    }
+    recordLateTwice(merged);
 }
 
 TEST_F(SavingTest, AFailedRecordingSwitchesOffWithAMessage)
