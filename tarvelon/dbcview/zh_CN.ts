@@ -524,5 +524,9 @@
         <source>Remote frame</source>
         <translation>远程帧</translation>
     </message>
+    <message>
+        <source>This file is being recorded. Please choose another file.</source>
+        <translation>该文件正在录制，请选择其他文件。</translation>
+    </message>
 </context>
 </TS>

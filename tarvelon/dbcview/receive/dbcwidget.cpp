@@ -7,6 +7,7 @@
 #include "tarvelon/dbcview/receive/dbcsendwidget.h"
 #include "tarvelon/dbcview/receive/treeexport.h"
 #include "tarvelon/logs/lognotices.h"
+#include "tarvelon/logs/recorder.h"
 #include "ui_dbcwidget.h"
 #include "widgets/filedialogs.h"
 #include "widgets/popups.h"
@@ -350,6 +351,11 @@ void DBCWidget::onToolButtonExport()
     const QString path = filedialogs::saveFile(this, tr("Save CSV file"), {}, tr("CSV File(*.csv)"));
     if (path.isEmpty())
         return;
+    // The export would take the file's place, and the recording would go on into a file that no name leads to.
+    if (Recorder::isInUse(path)) {
+        showInformation(this, tr("Tips"), tr("This file is being recorded. Please choose another file."));
+        return;
+    }
 
     // A full scroll display has more than a million cells.
     m_exportThread = std::jthread([this, path, rows = m_model.rows()] {

@@ -3,6 +3,7 @@
 #include "tarvelon/dbcview/receive/dbcsendwidget.h"
 #include "tarvelon/dbcview/receive/dbcwidget.h"
 #include "tarvelon/logs/logwriter.h"
+#include "tarvelon/logs/recorder.h"
 #include "testing/dbc/mixedkinds.h"
 #include "testing/dbcviewkit/fixtures.h"
 #include "testing/logkit/logkit.h"
@@ -243,6 +244,24 @@ TEST_F(ReceiveView, TheCheckListHidesMessagesOnlyWhenAccepted)
     keepOnlyDrive(true);
     ASSERT_EQ(model().rowCount(), 1);
     EXPECT_EQ(cell(0, MessageRow::Name), "Drive");
+}
+
+// The export would take the recording's file's place, and the recording would go on into a file that no name leads to.
+TEST_F(ReceiveView, ExportsNothingOntoAFileThatARecordingWrites)
+{
+    receive({frameOf(kDriveId, "0000FB0000000000", 7)});
+    FrameFeed feed;
+    Recorder recorder(feed);
+    recorder.arm();
+    ASSERT_TRUE(recorder.start(testkit::path("recorded.csv"), {}));
+    dialogs.chooseFile(testkit::path("recorded.csv"));
+    press(*view, "m_pToolButtonExport");
+    EXPECT_TRUE(waitFor([&] { return !dialogs.messages().isEmpty(); }));
+    EXPECT_EQ(dialogs.titles(), QStringList{"Tips"});
+    EXPECT_EQ(dialogs.takeMessages(), QStringList{"This file is being recorded. Please choose another file."});
+    recorder.stop();
+    CompletingFiles::instance().wait();
+    EXPECT_FALSE(testkit::readFile("recorded.csv").contains("Signal name"));
 }
 
 TEST_F(ReceiveView, ExportsTheTreeAsItIsShown)

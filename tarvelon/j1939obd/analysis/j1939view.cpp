@@ -9,6 +9,7 @@
 #include "tarvelon/j1939obd/analysis/j1939decoder.h"
 #include "tarvelon/j1939obd/analysis/j1939tablemodel.h"
 #include "tarvelon/j1939obd/columnwidths.h"
+#include "tarvelon/logs/recorder.h"
 #include "ui_j1939view.h"
 #include "widgets/datadetailswdiget.h"
 #include "widgets/filedialogs.h"
@@ -172,6 +173,11 @@ void J1939view::onSaveClicked()
     const QString path = filedialogs::saveFile(this, tr("Export Data"), {}, tr("CSV Files (*.csv);;All Files (*.*)"));
     if (path.isEmpty())
         return;
+    // The export would take the file's place, and the recording would go on into a file that no name leads to.
+    if (Recorder::isInUse(path)) {
+        QMessageBox::information(this, tr("Hit"), tr("This file is being recorded. Please choose another file."));
+        return;
+    }
     if (files::save(path, analysisCsv(*m_pModel)))
         QMessageBox::information(this, tr("Hit"), tr("Data exported successfully!"));
     else

@@ -6,6 +6,7 @@
 #include "tarvelon/j1939obd/analysis/j1939decoder.h"
 #include "tarvelon/j1939obd/analysis/j1939tablemodel.h"
 #include "tarvelon/j1939obd/analysis/j1939view.h"
+#include "tarvelon/logs/recorder.h"
 #include "testing/qtkit/dialogs.h"
 #include "widgets/datadetailswdiget.h"
 
@@ -285,6 +286,23 @@ TEST_F(Analysis, ShowsDetailsAndExports)
     dialogs.chooseFile("/proc/rows.csv");
     testkit::click(button("m_pPushButtonSave"));
     EXPECT_EQ(dialogs.takeMessages(), QStringList({"Data exported successfully!", "Failed to create file!"}));
+}
+
+// The export would take the recording's file's place, and the recording would go on into a file that no name leads to.
+TEST_F(Analysis, ExportsNothingOntoAFileThatARecordingWrites)
+{
+    receive({kAnnouncement, kFirstPacket, kLastPacket}, 1);
+    FrameFeed feed;
+    Recorder recorder(feed);
+    recorder.arm();
+    ASSERT_TRUE(recorder.start(testkit::path("recorded.csv"), {}));
+    dialogs.chooseFile(testkit::path("recorded.csv"));
+    testkit::click(button("m_pPushButtonSave"));
+    EXPECT_EQ(dialogs.titles(), QStringList{"Hit"});
+    EXPECT_EQ(dialogs.takeMessages(), QStringList{"This file is being recorded. Please choose another file."});
+    recorder.stop();
+    CompletingFiles::instance().wait();
+    EXPECT_FALSE(testkit::readFile("recorded.csv").contains("J1939 IDArea"));
 }
 
 } // namespace
