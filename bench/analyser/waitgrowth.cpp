@@ -34,7 +34,8 @@ constexpr auto kLongestCompletion = 120s;
 /// How many frames gave way, as the window said.
 std::uint64_t gaveWay(const QStringList& messages)
 {
-    static const QRegularExpression notice("^The first (\\d+ )?frames? received while you chose the file w");
+    static const QRegularExpression notice("^The first (\\d+ )?frames? received while you chose the file and while "
+                                           "the recording waited for an earlier recording to complete it w");
     if (messages.isEmpty())
         return 0;
     const QRegularExpressionMatch match = notice.match(messages.constFirst());
