@@ -133,7 +133,6 @@ public:
         return fileName() == other.fileName() && place() == other.place();
     }
 
-    const std::optional<os::FileIdentity>& identity() const { return m_identity; }
     /// The name of the file where its name leads: another only through a symbolic link.
     QString fileName() const { return fileNameOf(QFileInfo(m_path).isSymLink() ? place() : m_path); }
 
