@@ -496,11 +496,11 @@ CompletingFiles::Claim CompletingFiles::claim(RecordingFile& file)
     FolderNames folders;
     std::vector<RecordingFile*> earlier;
     for (RecordingFile* writer : m_writers) {
-        if (!shareFiles(writer->path, file.path, folders))
-            continue;
-        if (isRefusedBy(*writer, file.path, folders))
+        const Claim standing = standingBeside(*writer, file.path, folders);
+        if (standing == Claim::Refused)
             return Claim::Refused;
-        earlier.push_back(writer);
+        if (standing == Claim::Behind)
+            earlier.push_back(writer);
     }
     // The recordings that wait for this very file hold the waiting limit together, and each would be replaced by the
     // next: the earlier ones' frames give way to this one's.
@@ -518,10 +518,15 @@ CompletingFiles::Claim CompletingFiles::claim(RecordingFile& file)
     return file.waiting ? Claim::Behind : Claim::Free;
 }
 
-bool CompletingFiles::isRefusedBy(const RecordingFile& writer, const QString& path, FolderNames& folders)
+CompletingFiles::Claim CompletingFiles::standingBeside(const RecordingFile& writer, const QString& path,
+                                                       FolderNames& folders)
 {
+    // The writer can come to write the file that `path` leads to.
+    const bool writesIt = isOfSeries(path, writer.path, folders);
+    if (!writesIt && !isOfSeries(writer.path, path, folders))
+        return Claim::Free;
     // Nobody agreed to replace a file that a stopped recording is yet to create.
-    return !writer.stopped || (!os::fileIdentity(path) && isOfSeries(path, writer.path, folders));
+    return !writer.stopped || (writesIt && !os::fileIdentity(path)) ? Claim::Refused : Claim::Behind;
 }
 
 bool CompletingFiles::isRecorded(const QString& path) const
@@ -529,7 +534,7 @@ bool CompletingFiles::isRecorded(const QString& path) const
     std::scoped_lock lock(m_mutex);
     FolderNames folders;
     return std::ranges::any_of(m_writers, [&](const RecordingFile* writer) {
-        return shareFiles(writer->path, path, folders) && isRefusedBy(*writer, path, folders);
+        return standingBeside(*writer, path, folders) == Claim::Refused;
     });
 }
 

@@ -128,8 +128,9 @@ private:
     };
     /// From the recorder, before the writer starts: it writes its file after the writers that claimed it before.
     Claim claim(RecordingFile& file);
-    /// Whether this writer, which shares a file with a recording into `path`, refuses it. Under the lock.
-    static bool isRefusedBy(const RecordingFile& writer, const QString& path, FolderNames& folders);
+    /// How a recording into `path` stands beside this writer: apart from it (Free), after it on a file that they share
+    /// (Behind), or refused. Under the lock.
+    static Claim standingBeside(const RecordingFile& writer, const QString& path, FolderNames& folders);
     bool isRecorded(const QString& path) const;
     bool isInUse(const QString& path) const;
     /// From the writer's thread, until the earlier writers that shared a file of its series at its claim have done.
