@@ -1,6 +1,7 @@
 // The whole analyser under load: eight channels of a simulated USB adapter, with all eight tables on screen. The
 // adapter runs in this process too, so that its memory counts with the analyser's.
 
+#include "bench/analyser/choicegap.h"
 #include "bench/analyser/dialoggrowth.h"
 #include "bench/analyser/pipelost.h"
 #include "bench/analyser/stopgap.h"
@@ -225,5 +226,6 @@ int main(int argc, char** argv)
     bench::measure("analyser.stop.gap", [&] { measureStopGap(adapter); });
     bench::measure("analyser.wait.growth", [&] { measureWaitGrowth(adapter); });
     bench::measure("analyser.waits.growth", [&] { measureWaitsGrowth(adapter); });
+    bench::measure("analyser.choice.gap", [&] { measureChoiceGap(adapter); });
     return bench::exitStatus();
 }
