@@ -202,6 +202,9 @@ void Tarvelon::endWithoutClose()
     if (!CompletingFiles::instance().isEmpty())
         m_device->showFilesCompleting();
     CompletingFiles::instance().waitAnswering();
+    // A save that goes on shows its own notice.
+    if (!RunningSaves::instance().isEmpty())
+        m_device->showFilesComplete();
     RunningSaves::instance().waitAnswering();
 }
 

@@ -336,6 +336,7 @@ TEST_F(TerminatingDuringASave, StopsTheChannelsAtOnceAndWaitsForTheSaveAnswering
     // The other channel's recording is complete, and the window answers, with the save still waiting for its drive.
     EXPECT_TRUE(eventually([] { return incompleteness(path(kLogs[1])).isEmpty(); }));
     tarvel->waitForText("WaitDialog/m_pLabelTip", "Please wait");
+    tarvel->waitForText("statusText", "^Device connected$");
     EXPECT_FALSE(QFile::exists(saved));
 
     slowFolder.letGo();
