@@ -207,6 +207,12 @@ void DeviceSession::showFilesCompleting()
     m_status.setText(tr("Completing the recordings' files..."));
 }
 
+void DeviceSession::showFilesComplete()
+{
+    if (std::exchange(m_showsFilesCompleting, false))
+        retranslate();
+}
+
 // Until the files of the stopped recordings are complete, the closed state says so, as the program's end does.
 void DeviceSession::showClosedState()
 {

@@ -45,6 +45,8 @@ public:
     /// For the program's end, which waits for the recordings' files. After a close the closed state shows it by itself
     /// until they are complete.
     void showFilesCompleting();
+    /// Once they are complete, while the device is still open.
+    void showFilesComplete();
 
 Q_SIGNALS:
     void stateChanged(const DeviceState& state);

@@ -1,6 +1,7 @@
 #include "platform/os/application.h"
 #include "platform/os/terminatesignals.h"
 #include "tarvelon/logs/recorder.h"
+#include "tarvelon/logs/runningsaves.h"
 #include "tarvelon/shell/tarvelon.h"
 #include "widgets/dbcreportbox.h"
 
@@ -29,8 +30,8 @@ int main(int argc, char* argv[])
     os::ignoreBrokenPipes();
     QApplication application(argc, argv);
     // A terminate signal ends the program as a log-out does, also during start-up: what closing the windows stores is
-    // stored below, where the recordings stop at one moment and their files are completed; the main window's end then
-    // stores the send settings and closes the adapter.
+    // stored below, where the recordings stop at one moment and their files are completed, as a save under way is;
+    // the main window's end then stores the send settings and closes the adapter.
     const os::TerminateSignals terminateSignals;
     installDbcReportBox();
     auto window = std::make_unique<Tarvelon>();
@@ -41,9 +42,11 @@ int main(int argc, char* argv[])
     if (window->isVisible())
         window->endWithoutClose();
     // The windows stop their recordings as they go, also one begun while the end waited, so that the wait below holds
-    // every writer: none may outlive the application. A log-out closes the window without waiting for the files.
+    // every writer: none may outlive the application. A log-out closes the window without waiting for the files. A
+    // save that the end came upon goes on alone, its copy of the frames its own.
     window.reset();
     CompletingFiles::instance().waitAnswering();
+    RunningSaves::instance().waitAnswering();
     if (!tellIncompleteFiles())
         result = EXIT_FAILURE;
     return result;

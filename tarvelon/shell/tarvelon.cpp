@@ -7,6 +7,7 @@
 #include "tarvelon/device/deviceinfodialog.h"
 #include "tarvelon/device/filterdialog.h"
 #include "tarvelon/logs/recorder.h"
+#include "tarvelon/logs/runningsaves.h"
 #include "tarvelon/shell/aboutdialog.h"
 #include "tarvelon/shell/busstatus/channelsstatusdialog.h"
 #include "tarvelon/shell/devicesession.h"
@@ -58,6 +59,7 @@ Tarvelon::Tarvelon(QWidget* parent)
     });
     connect(m_device.get(), &DeviceSession::closed, this, &Tarvelon::endWhenDone);
     connect(&CompletingFiles::instance(), &CompletingFiles::completed, this, &Tarvelon::endWhenDone);
+    connect(&RunningSaves::instance(), &RunningSaves::completed, this, &Tarvelon::endWhenDone);
     // A recording whose window has gone, with the device's close or at the end, has no switch to tell it.
     connect(
         &CompletingFiles::instance(), &CompletingFiles::writeFailed, this,
@@ -178,7 +180,7 @@ void Tarvelon::closeEvent(QCloseEvent* event)
 
 bool Tarvelon::isDone() const
 {
-    return !m_device->isClosing() && CompletingFiles::instance().isEmpty();
+    return !m_device->isClosing() && CompletingFiles::instance().isEmpty() && RunningSaves::instance().isEmpty();
 }
 
 void Tarvelon::endWhenDone()
@@ -200,6 +202,10 @@ void Tarvelon::endWithoutClose()
     if (!CompletingFiles::instance().isEmpty())
         m_device->showFilesCompleting();
     CompletingFiles::instance().waitAnswering();
+    // A save that goes on shows its own notice.
+    if (!RunningSaves::instance().isEmpty())
+        m_device->showFilesComplete();
+    RunningSaves::instance().waitAnswering();
 }
 
 void Tarvelon::onLanguageSelect(int language)

@@ -21,7 +21,8 @@ public:
 
     /// For an end that did not come through closing the window, such as a terminate signal: stores and clears what
     /// closing it does, without asking, stops every channel at one moment and returns once every recording's file is
-    /// complete, answering meanwhile. The adapter is closed when the window goes.
+    /// complete and every save that the end came upon has ended, answering meanwhile. The adapter is closed when the
+    /// window goes.
     void endWithoutClose();
 
 protected:
@@ -35,7 +36,7 @@ private:
     void applyLanguage(int language);
     void saveLanguage() const;
     void retranslate();
-    /// Neither the adapter nor a recording's file is still being closed.
+    /// Neither the adapter nor a recording's file is still being closed, nor a save going on alone.
     bool isDone() const;
     void endWhenDone();
 

@@ -17,13 +17,17 @@ fs::path directory;
 
 // The sanitizers take the last value of a flag, so ours follow what the user or a CI run set: their other flags
 // hold, and the suppressions, without which the tests would fail on what Qt hands over unseen, are always in effect.
-void addSanitizerOptions(const char* variable, const std::string& ours)
+// Our defaults come before theirs, which may change them.
+void addSanitizerOptions(const char* variable, const std::string& ours, const std::string& defaults = {})
 {
     const char* const theirs = std::getenv(variable);
-    if (!theirs || !*theirs)
-        setenv(variable, ours.c_str(), 1);
-    else if (std::string_view(theirs).find(ours) == std::string_view::npos)
-        setenv(variable, (std::string(theirs) + ':' + ours).c_str(), 1);
+    std::string options = defaults;
+    if (theirs && *theirs) {
+        if (std::string_view(theirs).find(ours) != std::string_view::npos)
+            return;
+        options += (options.empty() ? "" : ":") + std::string(theirs);
+    }
+    setenv(variable, (options.empty() ? ours : options + ':' + ours).c_str(), 1);
 }
 
 void restartInPrivateNetwork(char** argv)
@@ -41,7 +45,10 @@ void restartInPrivateNetwork(char** argv)
                         "intercept_tls_get_addr=0:print_suppressions=0:suppressions='" + leaks.string() + "'");
     addSanitizerOptions("UBSAN_OPTIONS", "print_stacktrace=1");
     const fs::path races = sourceDirectory() / "testing/kit/races.supp";
-    addSanitizerOptions("TSAN_OPTIONS", "halt_on_error=1:print_suppressions=0:suppressions='" + races.string() + "'");
+    // A report matches a suppression only by both of its stacks, and the earlier one is restored from its thread's
+    // history: the largest keeps the access of a recording's writer behind 10,000 frames, the default behind 100.
+    addSanitizerOptions("TSAN_OPTIONS", "halt_on_error=1:print_suppressions=0:suppressions='" + races.string() + "'",
+                        "history_size=7");
 
     std::string script = sourceDirectory() / "scripts/private-network";
     std::string self = fs::read_symlink("/proc/self/exe");

@@ -30,11 +30,13 @@ void ChannelPipeline::receive(std::span<const Ovix_CANFD_Receive_Data> records)
         for (; !records.empty() && !state.batchStop; records = records.subspan(step))
             admit(records.first(step), filter);
     }
-    // Pausing is for looking: the recording goes on.
-    if (!records.empty() && saveFeed.open) {
+    // Pausing is for looking: the recordings go on, the channel's own and the merge window's, which shows them too.
+    FrameFeed& mergeFeed = DataHub::instance().mergeFeed;
+    if (!records.empty() && (saveFeed.open || mergeFeed.open)) {
         build(records, state.receivedFrames);
         dropFiltered(filter);
         saveFeed.offer(m_admitted);
+        mergeFeed.offer(m_admitted);
     }
 }
 

@@ -16,7 +16,7 @@ struct ChannelState {
     std::atomic<bool> sending = false;
     /// The adapter is not polled while a log is replayed.
     std::atomic<bool> playbackRunning = false;
-    /// Received frames go only to the recording, uncounted.
+    /// Received frames go only to the recordings, the channel's and the merge window's, uncounted.
     std::atomic<bool> displayPaused = false;
     /// A pause that a trigger asked for and that the table has still to catch up with; also set during any pause.
     std::atomic<bool> batchStop = false;

@@ -42,17 +42,20 @@ void LogActions::onSavetoFile()
     if (Recorder::isInUse(path))
         return inform(tr("This file is being recorded. Please choose another file."));
 
-    WaitDialog dialog(path, source());
+    auto dialog = std::make_unique<WaitDialog>(path, source());
     if (classified)
-        dialog.setClassifiedData(m_pipeline.display.classifiedEntries());
+        dialog->setClassifiedData(m_pipeline.display.classifiedEntries());
     else
-        dialog.setFrames(m_pipeline.display.scrollFrames());
-    dialog.startSave();
-    dialog.exec();
+        dialog->setFrames(m_pipeline.display.scrollFrames());
+    dialog->startSave();
+    // Only the program's end leaves the dialog before the save has ended: the save goes on alone, and the end waits
+    // for it with the channels stopped.
+    if (dialog->exec() != QDialog::Accepted)
+        return WaitDialog::finishAlone(std::move(dialog));
     if (!self)
         return;
 
-    switch (dialog.status()) {
+    switch (dialog->status()) {
     case SaveStatus::Saved:
         return inform(tr("Successfully saved"));
     case SaveStatus::UnknownFormat:

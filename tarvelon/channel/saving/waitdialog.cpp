@@ -1,5 +1,7 @@
 #include "tarvelon/channel/saving/waitdialog.h"
 
+#include "tarvelon/logs/runningsaves.h"
+
 #include "ui_waitdialog.h"
 
 WaitDialog::WaitDialog(const QString& fileName, const LogSource& source, QWidget* parent)
@@ -21,6 +23,23 @@ SaveStatus WaitDialog::status()
 {
     m_worker = {};
     return m_status;
+}
+
+// The save has not told its end yet, or exec() would have returned it: that is still to come.
+void WaitDialog::finishAlone(std::unique_ptr<WaitDialog> dialog, std::function<void(SaveStatus)> ended)
+{
+    dialog->m_alone = true;
+    dialog->m_endedAlone = std::move(ended);
+    RunningSaves::instance().hold(std::move(dialog));
+}
+
+void WaitDialog::onSaved()
+{
+    if (!m_alone)
+        return accept();
+    if (m_endedAlone)
+        m_endedAlone(status());
+    RunningSaves::instance().ended(this);
 }
 
 void WaitDialog::saveWorker()

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -22,6 +24,10 @@ public:
     void startSave();
     /// Waits for the worker.
     SaveStatus status();
+    /// For the program's end, which leaves exec() before the save has ended: the save goes on alone, and the dialog
+    /// stays until it has ended, answering. Then `ended` has its result, on this thread, and the dialog goes. The end
+    /// waits for that (RunningSaves).
+    static void finishAlone(std::unique_ptr<WaitDialog> dialog, std::function<void(SaveStatus)> ended = {});
 
     /// Escape and close requests do nothing.
     void reject() override {}
@@ -32,12 +38,14 @@ Q_SIGNALS:
 
 private:
     void saveWorker();
-    void onSaved() { accept(); }
+    void onSaved();
 
     QString m_fileName;
     LogSource m_source;
     std::vector<Ovix_CANFD_Data> m_frames;
     std::optional<std::vector<ClassifiedEntry>> m_entries;
     SaveStatus m_status = SaveStatus::WriteFailed;
+    bool m_alone = false;
+    std::function<void(SaveStatus)> m_endedAlone;
     std::jthread m_worker;
 };

@@ -150,6 +150,7 @@ TEST_F(Pipeline, ClassifiedModeFeedsSignalsAndTracesButNotTheChart)
     EXPECT_EQ(pipeline.errorFrames.size(), 1);
 }
 
+// Both recordings go on: the channel's own and the merge window's.
 TEST_F(Pipeline, APausedDisplayStillRecordsWhatPassesTheFilter)
 {
     openEveryFeedBehindAFilter();
@@ -162,6 +163,7 @@ TEST_F(Pipeline, APausedDisplayStillRecordsWhatPassesTheFilter)
 
     const std::vector<Ovix_CANFD_Data> recorded = pipeline.saveFeed.frames.takeAll();
     ASSERT_EQ(idsOf(recorded), (Ids{0x100, 0, 0x7E8}));
+    EXPECT_EQ(hub.mergeFeed.frames.takeAll(), recorded);
     for (const Ovix_CANFD_Data& frame : recorded) {
         EXPECT_EQ(frame.channel, 3);
         EXPECT_GT(frame.receiveTime.seconds, 0);
@@ -187,7 +189,7 @@ TEST_F(Pipeline, APausingTriggerCutsTheBatchBehindItsFrame)
         Ids seen;
     } trigger;
     pipeline.setTrigger(&trigger);
-    pipeline.saveFeed.open = true;
+    pipeline.saveFeed.open = hub.mergeFeed.open = true;
     pipeline.show(std::vector<Ovix_CANFD_Data>{{.idWord = 2, .flags = ovix::SentFlag}});
     pipeline.receive(Records{record(1), status(2), record(2), record(3)});
 
@@ -195,6 +197,7 @@ TEST_F(Pipeline, APausingTriggerCutsTheBatchBehindItsFrame)
     EXPECT_EQ(pipeline.state.receivedFrames, 3u);
     EXPECT_EQ(idsOf(pipeline.display.scrollFrames()), (Ids{2, 1, 0, 2}));
     EXPECT_EQ(idsOf(pipeline.saveFeed.frames.takeAll()), (Ids{1, 0, 2, 3})) << "the recording goes on";
+    EXPECT_EQ(idsOf(hub.mergeFeed.frames.takeAll()), (Ids{1, 0, 2, 3})) << "and the merge window's, each frame once";
 }
 
 // The user stops a recording once the window shows the frames as received; a stop from another thread the moment

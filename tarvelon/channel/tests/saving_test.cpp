@@ -387,6 +387,92 @@ TEST_F(SavingTest, TheMergeWindowRecordsEachFramesChannel)
         testkit::readFile("all.asc").endsWith("\t2\t123\tRx\td\t2\t11 22 00 00 00 00 00 00\nEnd Triggerblock\n"));
 }
 
+// Pausing is for looking, in any window and by any trigger: the merge window's recording takes every frame of its
+// channels, once and in order.
+TEST_F(SavingTest, TheMergeWindowRecordsEveryFrameWhateverIsPaused)
+{
+    constexpr std::uint64_t kFrames = 20'000;
+    constexpr std::uint64_t kToggleEvery = 1'500;
+    constexpr std::uint32_t kFirstId = 0x100;
+    constexpr std::uint32_t kLastId = 0x7FF;
+    // Pauses once, at the first frame from `from` on that its window shows.
+    struct OnePause : FrameTrigger {
+        static std::uint32_t number(const Ovix_CANFD_Data& frame) { return frame.data[0] | frame.data[1] << 8; }
+        explicit OnePause(std::uint32_t from) : from(from) {}
+        bool isArmed() const override { return true; }
+        bool react(const Ovix_CANFD_Data& frame) override
+        {
+            return frame.id() != kLastId && number(frame) >= from && !fired.exchange(true);
+        }
+        const std::uint32_t from;
+        std::atomic<bool> fired = false;
+    };
+    // The windows bring frames until their end, after this test's own objects.
+    static std::optional<OnePause> channelTrigger;
+    static std::optional<OnePause> mergeTrigger;
+    channelTrigger.emplace(10'000);
+    mergeTrigger.emplace(5'000);
+
+    ChannelWidget channel0(0);
+    ChannelWidget merged(kMergeWindowKind);
+    merged.show();
+    pipeline().setTrigger(&*channelTrigger);
+    testkit::child<ChannelPipeline>(merged).setTrigger(&*mergeTrigger);
+    SwitchButton& mergedPause = testkit::child<SwitchButton>(merged, "pauseSwitch");
+    startRecording("merged.blf", &merged);
+
+    std::vector<sim::Stream> traffic;
+    for (const int channel : {0, kChannel}) {
+        traffic.push_back(adapter.stream(channel, {.perSecond = 20'000, .count = kFrames}, [channel](std::uint64_t n) {
+            return Frame::classic(kFirstId + channel,
+                                  {static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8)});
+        }));
+    }
+    for (std::uint64_t mark = kToggleEvery; mark < kFrames; mark += kToggleEvery) {
+        ASSERT_TRUE(testkit::waitFor([&] { return traffic[1].sent() >= mark; }));
+        testkit::click(pauseSwitch());
+        if (mark % (2 * kToggleEvery) == 0)
+            testkit::click(mergedPause);
+    }
+    for (sim::Stream& stream : traffic)
+        stream.wait();
+    EXPECT_TRUE(channelTrigger->fired && mergeTrigger->fired);
+    // Once the triggers' pauses have reached the switches, both windows show again.
+    for (auto [state, pause] : {std::pair{&pipeline().state, &pauseSwitch()},
+                                {&testkit::child<ChannelPipeline>(merged).state, &mergedPause}}) {
+        ASSERT_TRUE(testkit::waitFor([&] { return state->displayPaused || !state->batchStop; }));
+        if (!pause->isChecked())
+            testkit::click(*pause);
+    }
+    EXPECT_LT(window->frameCounts().second, kFrames) << "channel 1 was paused";
+    // A frame shown in its channel's window has passed into the merge feed with all before it.
+    for (ChannelWidget* channel : {&channel0, window.get()}) {
+        const ChannelPipeline& source = testkit::child<ChannelPipeline>(*channel);
+        adapter.inject(source.channel(), Frame::classic(kLastId));
+        ASSERT_TRUE(testkit::waitFor([&] {
+            const auto shown = source.display.scrollFrames();
+            return !shown.empty() && shown.back().id() == kLastId;
+        }));
+    }
+    testkit::click(testkit::child<SwitchButton>(merged, "realTimeSaveSwitch"));
+    ASSERT_TRUE(testkit::waitFor([&] { return !merged.isRealTimeSaving() && !merged.isCompletingFile(); }));
+
+    const std::vector<LogEntry> entries = testkit::readLog("merged.blf");
+    EXPECT_EQ(entries.size(), 2 * kFrames + 2);
+    std::array<std::vector<std::uint32_t>, 2> numbers;
+    for (const LogEntry& entry : entries) {
+        const std::uint32_t id = entry.frame.id();
+        ASSERT_TRUE(id == kLastId || id - kFirstId < numbers.size()) << std::hex << id;
+        if (id != kLastId)
+            numbers[id - kFirstId].push_back(OnePause::number(entry.frame));
+    }
+    for (const std::vector<std::uint32_t>& channel : numbers) {
+        ASSERT_EQ(channel.size(), kFrames);
+        for (std::uint32_t n = 0; n < kFrames; ++n)
+            ASSERT_EQ(channel[n], n & 0xFFFF) << "frame " << n << " of channel " << (&channel - numbers.data());
+    }
+}
+
 TEST_F(SavingTest, AMergedRecordingHoldsTheFramesOfItsLastMoment)
 {
     for (const bool bySwitch : {true, false}) {

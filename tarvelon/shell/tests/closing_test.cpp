@@ -118,6 +118,8 @@ TEST_F(Closing, TheDeviceClosesWhileAFileIsCompletedAndLosesNothing)
         if (breaksDown) {
             drive->breakDown();
             EXPECT_TRUE(dialogs.waitForMessage("Unable to write to file!"));
+            // Answered, the box has told the user, and the program's end does not name the file again.
+            EXPECT_EQ(CompletingFiles::instance().takeFailedFiles(), QStringList{});
             EXPECT_TRUE(waitFor([] { return CompletingFiles::instance().isEmpty(); }));
             EXPECT_TRUE(waitFor([&] { return label("statusText") == "Device not connected"; }));
             continue;

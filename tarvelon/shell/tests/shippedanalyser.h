@@ -14,13 +14,15 @@ namespace testkit {
 /// The analyser's error output, in the private directory.
 inline const QString kAnalyserErrors = "Tarvel.errors";
 
-/// Has the next testkit::Tarvel start behind a launcher that puts its error output into kAnalyserErrors.
-inline void keepAnalyserErrors()
+/// Has the next testkit::Tarvel start behind a launcher that puts its error output into kAnalyserErrors. The
+/// `environment` lines of the launcher set what else the analyser needs.
+inline void keepAnalyserErrors(const QByteArray& environment = {})
 {
     // The program's directory, and with it its settings, is the one of the file that runs.
     installProgram("Tarvel");
     ASSERT_TRUE(QFile::rename(path("Tarvel"), path("Tarvel.bin")));
-    const QString launcher = writeFile("Tarvel", "#!/bin/sh\nexec \"$0.bin\" \"$@\" 2>\"$0.errors\"\n");
+    const QString launcher =
+        writeFile("Tarvel", "#!/bin/sh\n" + environment + "exec \"$0.bin\" \"$@\" 2>\"$0.errors\"\n");
     ASSERT_TRUE(QFile::setPermissions(launcher, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 

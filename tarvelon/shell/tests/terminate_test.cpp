@@ -5,6 +5,7 @@
 #include "testing/logkit/logkit.h"
 #include "testing/logkit/slowdrive.h"
 #include "testing/simulator/simulator.h"
+#include "testing/slowfolder/slowfolder.h"
 
 #include <gmock/gmock.h>
 
@@ -36,12 +37,14 @@ protected:
     void SetUp() override
     {
         writeFile("Config.ini", "[Language]\nValue=1\n[OpenDevice]\nDeviceType=2\n");
-        keepAnalyserErrors();
+        keepAnalyserErrors(analyserEnvironment());
         tarvel.emplace();
         tarvel->openDevice();
     }
 
     void TearDown() override { showAnalyserErrors(); }
+
+    virtual QByteArray analyserEnvironment() const { return {}; }
 
     void terminate() const { ASSERT_EQ(::kill(static_cast<pid_t>(tarvel->processId()), SIGTERM), 0); }
 
@@ -304,6 +307,46 @@ TEST_F(Terminating, WaitsForARecordingBegunOnAChannelThatTheEndHadStopped)
     tarvel->waitForCleanExit();
     EXPECT_EQ(incompleteness(path(kSlowDriveFile)), "");
     EXPECT_EQ(incompleteness(path("late.asc")), "");
+}
+
+/// The drive of the folder "slow" takes nothing until the test lets it go.
+class TerminatingDuringASave : public Terminating
+{
+protected:
+    QByteArray analyserEnvironment() const override { return slowFolder.environment(); }
+
+    SlowFolder slowFolder{"slow"};
+};
+
+// The signal comes while a channel's display is saved onto a drive that takes nothing: every channel stops at once,
+// the window answers while the save goes on, and the end waits for the save.
+TEST_F(TerminatingDuringASave, StopsTheChannelsAtOnceAndWaitsForTheSaveAnswering)
+{
+    constexpr std::uint64_t kShown = 1000;
+    const QString saved = path("slow/shown.asc");
+    adapter.stream(0, {.perSecond = 10'000, .count = kShown}, odometerFrame).wait();
+    tarvel->waitForFrame(0, kShown - 1);
+    tarvel->startRecording(1, path(kLogs[1]));
+    const sim::Stream traffic = adapter.stream(1, {.perSecond = 10'000}, odometerFrame);
+    tarvel->choose(Tarvel::channel(0) + "/Save");
+    tarvel->chooseFile(saved);
+    tarvel->waitUntilUsable("WaitDialog");
+    terminate();
+
+    // The other channel's recording is complete, and the window answers, with the save still waiting for its drive.
+    EXPECT_TRUE(eventually([] { return incompleteness(path(kLogs[1])).isEmpty(); }));
+    tarvel->waitForText("WaitDialog/m_pLabelTip", "Please wait");
+    tarvel->waitForText("statusText", "^Device connected$");
+    EXPECT_FALSE(QFile::exists(saved));
+
+    slowFolder.letGo();
+    tarvel->waitForCleanExit();
+    EXPECT_EQ(incompleteness(saved), "");
+    const LogTally tally = tallyRecording(saved);
+    EXPECT_EQ(tally.frames, kShown);
+    EXPECT_EQ(tally.inSequence, kShown);
+    EXPECT_EQ(incompleteness(path(kLogs[1])), "");
+    EXPECT_TRUE(sendSettingsAreStored());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <latch>
+#include <sstream>
 #include <thread>
 
 #include <dlfcn.h>
@@ -34,6 +35,18 @@ int runAnew(const std::string& variables, const std::string& filter)
     return std::system(command.c_str());
 }
 
+/// The value that a sanitizer takes for the flag: its last in the options.
+std::string lastValue(const std::string& options, const std::string& flag)
+{
+    std::string value;
+    std::istringstream stream(options);
+    for (std::string option; std::getline(stream, option, ':');) {
+        if (option.starts_with(flag + '='))
+            value = option.substr(flag.size() + 1);
+    }
+    return value;
+}
+
 } // namespace
 
 TEST(Sandbox, TwoTestProcessesHoldOnePortAtOnce)
@@ -47,20 +60,25 @@ TEST(Sandbox, TwoTestProcessesHoldOnePortAtOnce)
 }
 
 // A user's or a CI run's own options must not drop the suppressions, which the sanitizers read at the start of the
-// process that the sandbox restarts.
+// process that the sandbox restarts; they may change the thread sanitizer's history, which is otherwise the largest.
 TEST(Sandbox, SanitizerOptionsSetBeforeKeepTheSuppressions)
 {
     if (!std::getenv("SECOND_PROCESS")) {
-        EXPECT_EQ(runAnew("TSAN_OPTIONS=verbosity=0 LSAN_OPTIONS=verbosity=0:report_objects=1",
-                          "*.SanitizerOptionsSetBefore*"),
-                  0);
+        for (const auto& [threads, history] : {std::pair{"verbosity=0", "7"}, {"verbosity=0:history_size=3", "3"}}) {
+            EXPECT_EQ(runAnew(std::string("EXPECTED_HISTORY=") + history + " TSAN_OPTIONS=" + threads +
+                                  " LSAN_OPTIONS=verbosity=0:report_objects=1",
+                              "*.SanitizerOptionsSetBefore*"),
+                      0)
+                << threads;
+        }
         return;
     }
     const std::string races = "suppressions='" + (testkit::sourceDirectory() / "testing/kit/races.supp").string() + "'";
     const std::string leaks = "suppressions='" + (testkit::sourceDirectory() / "testing/kit/leaks.supp").string() + "'";
     const std::string threads = std::getenv("TSAN_OPTIONS");
     const std::string leakCheck = std::getenv("LSAN_OPTIONS");
-    EXPECT_THAT(threads, StartsWith("verbosity=0:"));
+    EXPECT_EQ(lastValue(threads, "verbosity"), "0");
+    EXPECT_EQ(lastValue(threads, "history_size"), std::getenv("EXPECTED_HISTORY"));
     EXPECT_THAT(threads, HasSubstr("halt_on_error=1"));
     EXPECT_THAT(threads, EndsWith(races));
     EXPECT_THAT(leakCheck, StartsWith("verbosity=0:report_objects=1:"));
