@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <numeric>
 
 using namespace std::chrono_literals;
@@ -778,6 +779,53 @@ TEST(RecorderWaiting, BehindAFileStillBeingCompletedItHoldsOnlyTheNewestFrames)
         }
         EXPECT_EQ(completeAscIdentifiers("second-" + name, files[1]), expected);
     }
+}
+
+// The first recording waits for a program to open its named pipe; the second, behind it, says that the frames gave
+// way meanwhile. A reader comes, takes the first one's file, and then the second one's.
+TEST(RecorderWaiting, SaysWhenTheTimeWentWaitingForAReaderOfTheNamedPipe)
+{
+    constexpr std::uint32_t kLimit = 1000;
+    ASSERT_EQ(mkfifo("pipe.asc", 0600), 0);
+    FrameFeed feed;
+    Recorder recorder(feed, kLimit);
+    std::atomic<int> notices = 0;
+    std::atomic<quint64> gaveWay = 0;
+    std::atomic<bool> waited = false, forReader = false;
+    QObject::connect(
+        &recorder, &Recorder::framesGaveWay, &recorder,
+        [&](quint64 count, bool wait, bool reader) {
+            gaveWay = count;
+            waited = wait;
+            forReader = reader;
+            ++notices;
+        },
+        Qt::DirectConnection);
+    ASSERT_TRUE(recorder.start("pipe.asc", {}));
+    feed.offer(numberedFrames(0, 10));
+    recorder.stop();
+    ASSERT_TRUE(recorder.start("pipe.asc", {}));
+    feed.offer(numberedFrames(100, kLimit + 500));
+    EXPECT_EQ(notices, 0);
+    QByteArrayList files;
+    std::jthread reader([&files] {
+        for (int file = 0; file < 2; ++file) {
+            QFile pipe("pipe.asc");
+            if (!pipe.open(QIODevice::ReadOnly))
+                return;
+            files.append(pipe.readAll());
+        }
+    });
+    ASSERT_TRUE(testkit::eventually([&] { return notices == 1; }));
+    recorder.stop();
+    CompletingFiles::instance().wait();
+    reader.join();
+    EXPECT_EQ(gaveWay, 500u);
+    EXPECT_TRUE(waited);
+    EXPECT_TRUE(forReader);
+    ASSERT_EQ(files.size(), 2);
+    EXPECT_EQ(completeAscIdentifiers("first.asc", files[0]), numbers(0, 10));
+    EXPECT_EQ(completeAscIdentifiers("second.asc", files[1]), numbers(600, kLimit));
 }
 
 // Recordings started and stopped in turn behind one stalled file each wait for it, and each would replace it. Together
