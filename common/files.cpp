@@ -9,7 +9,8 @@ namespace files {
 
 SaveResult save(const QString& path, const QByteArray& content, Access access)
 {
-    return save(path, content, [](const std::function<bool()>& commit) { return commit(); }, access);
+    return save(
+        path, content, [](const std::function<bool()>& commit) { return commit(); }, access);
 }
 
 SaveResult save(const QString& path, const QByteArray& content, const Replace& replace, Access access)
@@ -20,9 +21,9 @@ SaveResult save(const QString& path, const QByteArray& content, const Replace& r
                          (access == Access::Default || file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) &&
                          file.write(content) == content.size() && file.flush() && os::syncToDrive(file.handle());
     const bool ok = written && replace([&file, &committed] {
-        committed = true;
-        return file.commit();
-    });
+                        committed = true;
+                        return file.commit();
+                    });
     if (written && !committed)
         return {false, QStringLiteral("The file is in use")};
     return {ok, ok ? QString() : file.errorString()};

@@ -176,16 +176,16 @@ struct RecordingFile {
     std::optional<os::FilePlace> first;     ///< Where the first file lies or would be created, at the choice.
     bool csv = false;                       ///< Goes on in later files.
     std::vector<os::FileIdentity> opened;   ///< Every file of its series that it has opened, from the open file.
-    bool counted = false;             ///< Among the recorder's completing files; under the link's lock.
-    bool ended = false;               ///< Under the link's lock.
-    bool stopped = false;             ///< Handed over to CompletingFiles; under its lock.
-    bool done = false;                ///< Under the lock of CompletingFiles.
-    QString failed;                   ///< The file of the series that could not be written; the writer's.
+    bool counted = false;                   ///< Among the recorder's completing files; under the link's lock.
+    bool ended = false;                     ///< Under the link's lock.
+    bool stopped = false;                   ///< Handed over to CompletingFiles; under its lock.
+    bool done = false;                      ///< Under the lock of CompletingFiles.
+    QString failed;                         ///< The file of the series that could not be written; the writer's.
     std::atomic<bool> deviceStamps = false;
 
     /// The earlier writers of a file of its series, which it waits for; under the lock of CompletingFiles.
     std::vector<const RecordingFile*> behind;
-    bool waiting = false; ///< Until its turn comes; under the lock of CompletingFiles.
+    bool waiting = false;         ///< Until its turn comes; under the lock of CompletingFiles.
     bool awaitingReader = false;  ///< Opens a named pipe, and waits for its reader; under the lock of CompletingFiles.
     bool waitedForReader = false; ///< One that it waits for awaited a reader meanwhile; likewise.
 
@@ -315,11 +315,10 @@ bool Recorder::realTimeSaveThread(const std::stop_token& stop, RecordingFile& fi
         if (link.recorder)
             signal(*link.recorder);
     };
-    FileSeries files(file.path, format, source,
-                     [&file](const FileLook& look, bool opened) {
-                         return CompletingFiles::instance().take(file, look, opened);
-                     },
-                     [&file](bool awaiting) { CompletingFiles::instance().awaitReader(file, awaiting); });
+    FileSeries files(
+        file.path, format, source,
+        [&file](const FileLook& look, bool opened) { return CompletingFiles::instance().take(file, look, opened); },
+        [&file](bool awaiting) { CompletingFiles::instance().awaitReader(file, awaiting); });
     const auto fail = [&file, &files] {
         file.failed = files.name();
         return false;
@@ -599,9 +598,8 @@ bool CompletingFiles::replaceUnlessRecorded(const QString& path, const std::func
     // the drive before, and the rename is quick.
     std::scoped_lock lock(m_mutex);
     const auto identity = os::fileIdentity(path);
-    if (identity && std::ranges::any_of(m_writers, [&](const RecordingFile* writer) {
-            return holdsFile(*writer, *identity);
-        }))
+    if (identity &&
+        std::ranges::any_of(m_writers, [&](const RecordingFile* writer) { return holdsFile(*writer, *identity); }))
         return false;
     return rename();
 }

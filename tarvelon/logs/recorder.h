@@ -90,8 +90,9 @@ public:
     void setDeviceStamps(bool on);
 
 Q_SIGNALS:
-    /// The file could not be opened or written, or another recording or a save holds it, and the recording has ended. `file` is named at the program's end
-    /// until CompletingFiles::answered() tells that the user has been told. Emitted by the writing thread.
+    /// The file could not be opened or written, or another recording or a save holds it, and the recording has ended.
+    /// `file` is named at the program's end until CompletingFiles::answered() tells that the user has been told.
+    /// Emitted by the writing thread.
     void writeFailed(const QString& file);
     /// The recording has begun without that many of the first frames, which gave way while the file was chosen and,
     /// if `waited`, while the recording waited for an earlier one to complete the file; `forReader` if that one waited
@@ -172,7 +173,7 @@ private:
     static Claim standingBeside(const RecordingFile& writer, const FileLook& look);
     bool isHeldBySave(const FileLook& look) const; ///< Under the lock.
     bool isRecorded(const FileLook& look) const;
-    bool isInUse(const FileLook& look) const;  ///< Under the lock.
+    bool isInUse(const FileLook& look) const; ///< Under the lock.
     std::shared_ptr<SaveHold> hold(const QString& path, const FileLook& look);
     void letGo(const SaveHold& hold);
     bool replaceUnlessRecorded(const QString& path, const std::function<bool()>& rename);

@@ -93,9 +93,12 @@ TEST(Files, OneFileWhateverItsName)
     const auto real = os::fileIdentity("real");
     ASSERT_TRUE(real);
     const std::pair<const char*, os::FilePlace> places[] = {
-        {"real/a.csv", {*real, "a.csv"}},          {"link/a.csv", {*real, "a.csv"}},
-        {"lsub/../a.csv", {*real, "a.csv"}},       {"./link/sub/../a.csv", {*real, "a.csv"}},
-        {"dangling.csv", {*real, "later.csv"}},    {"chain.csv", {*real, "later.csv"}},
+        {"real/a.csv", {*real, "a.csv"}},
+        {"link/a.csv", {*real, "a.csv"}},
+        {"lsub/../a.csv", {*real, "a.csv"}},
+        {"./link/sub/../a.csv", {*real, "a.csv"}},
+        {"dangling.csv", {*real, "later.csv"}},
+        {"chain.csv", {*real, "later.csv"}},
         {"real/sub/a.csv", {*os::fileIdentity("real/sub"), "a.csv"}},
     };
     for (const auto& [path, place] : places)

@@ -8,8 +8,8 @@
 #include <QFile>
 
 #include <filesystem>
-#include <sys/stat.h>
 #include <numeric>
+#include <sys/stat.h>
 
 using namespace std::chrono_literals;
 using testkit::readLog;
@@ -527,14 +527,25 @@ TEST_F(RecorderTest, OneRecordingForEachFileWhateverItsName)
     Recorder csv(csvFeed);
     ASSERT_TRUE(csv.start("real/k.csv", {}));
     const std::pair<const char*, bool> choices[] = {
-        {"link/alt.blf", true},    {"file.blf", true},        {"hard.blf", true},
-        {"lsub/../alt.blf", true}, {"alt.blf", false},        {"real/sub/alt.blf", false},
-        {"link/k-2.csv", true},    {"lsub/../k-3.csv", true},
-        {"link/k.csv", true},      {"k-1.csv", false},        {"lsub/../k.asc", false},
-        {"dangling.csv", true},    {"chain.csv", true},       {"middle.csv", true},
+        {"link/alt.blf", true},
+        {"file.blf", true},
+        {"hard.blf", true},
+        {"lsub/../alt.blf", true},
+        {"alt.blf", false},
+        {"real/sub/alt.blf", false},
+        {"link/k-2.csv", true},
+        {"lsub/../k-3.csv", true},
+        {"link/k.csv", true},
+        {"k-1.csv", false},
+        {"lsub/../k.asc", false},
+        {"dangling.csv", true},
+        {"chain.csv", true},
+        {"middle.csv", true},
         // Caught when the writers come to open them (see TwoCsvSeriesWhoseLaterFilesMeetThroughALink), not by a look
         // through the folder: the later files that are there already by other names.
-        {"hardk.csv", false},      {"mine.asc", false},       {"y.csv", false},
+        {"hardk.csv", false},
+        {"mine.asc", false},
+        {"y.csv", false},
     };
     for (const auto& [path, recorded] : choices) {
         EXPECT_EQ(Recorder::isRecorded(path), recorded) << path;
@@ -807,19 +818,22 @@ TEST(RecorderWaiting, SaysWhenTheTimeWentWaitingForAReaderOfTheNamedPipe)
     ASSERT_TRUE(recorder.start("pipe.asc", {}));
     feed.offer(numberedFrames(100, kLimit + 500));
     EXPECT_EQ(notices, 0);
-    QByteArrayList files;
-    std::jthread reader([&files] {
-        for (int file = 0; file < 2; ++file) {
+    // The second may open the pipe before the reader has seen the first one's end, or after.
+    QByteArray read;
+    std::jthread reader([&read] {
+        while (read.count("End Triggerblock") < 2) {
             QFile pipe("pipe.asc");
             if (!pipe.open(QIODevice::ReadOnly))
                 return;
-            files.append(pipe.readAll());
+            read += pipe.readAll();
         }
     });
     ASSERT_TRUE(testkit::eventually([&] { return notices == 1; }));
     recorder.stop();
     CompletingFiles::instance().wait();
     reader.join();
+    testkit::writeFile("pipe-read.asc", read);
+    const QByteArrayList files = ascFilesOf("pipe-read.asc");
     EXPECT_EQ(gaveWay, 500u);
     EXPECT_TRUE(waited);
     EXPECT_TRUE(forReader);
