@@ -51,10 +51,10 @@ void LogActions::onSavetoFile()
     else
         dialog->setFrames(m_pipeline.display.scrollFrames());
     dialog->startSave();
-    // Only the program's end leaves the dialog before the save has ended: the save goes on alone, and the end waits
-    // for it with the channels stopped.
+    // Only the program's end leaves the dialog before the save has ended: the save goes on alone, holding its file,
+    // and the end waits for it with the channels stopped. A failure is named at the end.
     if (dialog->exec() != QDialog::Accepted)
-        return WaitDialog::finishAlone(std::move(dialog));
+        return WaitDialog::finishAlone(std::move(dialog), [hold](SaveStatus) {});
     if (!self)
         return;
 
