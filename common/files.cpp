@@ -1,5 +1,7 @@
 #include "common/files.h"
 
+#include "platform/os/files.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -7,10 +9,23 @@ namespace files {
 
 SaveResult save(const QString& path, const QByteArray& content, Access access)
 {
+    return save(
+        path, content, [](const std::function<bool()>& commit) { return commit(); }, access);
+}
+
+SaveResult save(const QString& path, const QByteArray& content, const Replace& replace, Access access)
+{
     QSaveFile file(path);
-    const bool ok = file.open(QIODevice::WriteOnly) &&
-                    (access == Access::Default || file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) &&
-                    file.write(content) == content.size() && file.flush() && file.commit();
+    bool committed = false;
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         (access == Access::Default || file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) &&
+                         file.write(content) == content.size() && file.flush() && os::syncToDrive(file.handle());
+    const bool ok = written && replace([&file, &committed] {
+                        committed = true;
+                        return file.commit();
+                    });
+    if (written && !committed)
+        return {false, QStringLiteral("The file is in use")};
     return {ok, ok ? QString() : file.errorString()};
 }
 

@@ -1,13 +1,10 @@
 #include "platform/os/files.h"
 
-#include <QDir>
 #include <QFile>
 
+#include <cerrno>
 #include <climits>
-#include <cstdlib>
-#include <dirent.h>
-#include <memory>
-#include <string_view>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,10 +14,11 @@ namespace {
 /// As the system allows in one path.
 constexpr int kLinkLimit = 40;
 
-std::optional<QString> realPath(const QByteArray& path)
+std::optional<FileIdentity> identityOf(const struct stat& status)
 {
-    const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(path.constData(), nullptr), &std::free);
-    return resolved ? std::optional(QFile::decodeName(resolved.get())) : std::nullopt;
+    return FileIdentity{.device = static_cast<std::uint64_t>(status.st_dev),
+                        .number = static_cast<std::uint64_t>(status.st_ino),
+                        .names = static_cast<std::uint64_t>(status.st_nlink)};
 }
 
 /// The folder part of a path, "." where it has none.
@@ -37,17 +35,23 @@ std::optional<FileIdentity> fileIdentity(const QString& path)
     struct stat status = {};
     if (stat(QFile::encodeName(path).constData(), &status) != 0)
         return std::nullopt;
-    return FileIdentity{.device = static_cast<std::uint64_t>(status.st_dev),
-                        .number = static_cast<std::uint64_t>(status.st_ino),
-                        .names = static_cast<std::uint64_t>(status.st_nlink)};
+    return identityOf(status);
 }
 
-QString canonicalPlace(const QString& path)
+bool isNamedPipe(const QString& path)
+{
+    struct stat status = {};
+    return stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+}
+
+std::optional<FilePlace> filePlace(const QString& path)
 {
     QByteArray name = QFile::encodeName(path);
+    // Only the last part of the name is followed here; the system resolves the folders when it is asked about them.
     for (int links = 0; links < kLinkLimit; ++links) {
-        if (const auto resolved = realPath(name))
-            return *resolved;
+        struct stat status = {};
+        if (lstat(name.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+            break;
         char target[PATH_MAX];
         const ssize_t size = readlink(name.constData(), target, sizeof target);
         if (size <= 0 || static_cast<std::size_t>(size) >= sizeof target)
@@ -56,27 +60,46 @@ QString canonicalPlace(const QString& path)
         name = leads.startsWith('/') ? leads : folderOf(name) + '/' + leads;
     }
     const qsizetype slash = name.lastIndexOf('/');
-    const QString file = QFile::decodeName(slash < 0 ? name : name.mid(slash + 1));
-    if (const auto folder = realPath(folderOf(name)); folder && !file.isEmpty())
-        return *folder == "/" ? "/" + file : *folder + '/' + file;
-    return QDir::cleanPath(QDir::current().absoluteFilePath(QFile::decodeName(name)));
+    const QByteArray file = slash < 0 ? name : name.mid(slash + 1);
+    struct stat folder = {};
+    if (file.isEmpty() || file == "." || file == ".." || stat(folderOf(name).constData(), &folder) != 0)
+        return std::nullopt;
+    return FilePlace{.folder = *identityOf(folder), .name = QFile::decodeName(file)};
 }
 
-QStringList entryNames(const QString& folder, const QString& prefix)
+WritableFile::WritableFile(const QString& path)
 {
-    // By the bytes of each name, without a look at the file: a folder can hold very many.
-    const auto close = [](DIR* folder) { closedir(folder); };
-    const std::unique_ptr<DIR, decltype(close)> entries(opendir(QFile::encodeName(folder).constData()), close);
-    const QByteArray start = QFile::encodeName(prefix);
-    QStringList names;
-    if (!entries)
-        return names;
-    while (const dirent* entry = readdir(entries.get())) {
-        const std::string_view name = entry->d_name;
-        if (name.starts_with(std::string_view(start.constData(), start.size())) && name != "." && name != "..")
-            names.append(QFile::decodeName(entry->d_name));
-    }
-    return names;
+    const QByteArray name = QFile::encodeName(path);
+    do
+        m_descriptor = open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    while (m_descriptor < 0 && errno == EINTR);
+}
+
+WritableFile::~WritableFile()
+{
+    if (m_descriptor >= 0)
+        close(m_descriptor);
+}
+
+std::optional<FileIdentity> WritableFile::identity() const
+{
+    struct stat status = {};
+    if (m_descriptor < 0 || fstat(m_descriptor, &status) != 0)
+        return std::nullopt;
+    return identityOf(status);
+}
+
+bool syncToDrive(int handle)
+{
+    return handle >= 0 && fsync(handle) == 0;
+}
+
+bool WritableFile::empty()
+{
+    struct stat status = {};
+    if (m_descriptor < 0 || fstat(m_descriptor, &status) != 0)
+        return false;
+    return !S_ISREG(status.st_mode) || ftruncate(m_descriptor, 0) == 0;
 }
 
 } // namespace os

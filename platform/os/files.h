@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace os {
 
@@ -20,12 +20,44 @@ struct FileIdentity {
 /// The file that `path` leads to, symbolic links followed; none where nothing is there yet.
 std::optional<FileIdentity> fileIdentity(const QString& path);
 
-/// Where `path` leads, as the system resolves it: the absolute path without symbolic links, "." or "..". A file that
-/// does not exist yet lies in its folder so resolved, where a symbolic link that leads nowhere yet would create it. A
-/// folder that does not exist is only made absolute and clean.
-QString canonicalPlace(const QString& path);
+/// `path` leads to a named pipe, whose opening for writing waits until a reader has opened it.
+bool isNamedPipe(const QString& path);
 
-/// The names in a folder that begin with `prefix`, without "." and "..": none where it cannot be read.
-QStringList entryNames(const QString& folder, const QString& prefix);
+/// Where a name leads: a folder, known by its identity, and the name in it. A file that is not there yet is created
+/// at its place, where a symbolic link that leads nowhere yet, or a chain of them, would create it.
+struct FilePlace {
+    FileIdentity folder;
+    QString name;
+
+    bool operator==(const FilePlace& other) const = default;
+};
+
+/// The place of `path`, "." and ".." as the system resolves them; none where its folder is not there.
+std::optional<FilePlace> filePlace(const QString& path);
+
+/// A file opened for writing, and not emptied: whoever opens it may decide to leave it as it was.
+class WritableFile
+{
+public:
+    /// Creates the file where it is missing. A named pipe waits here for its reader.
+    explicit WritableFile(const QString& path);
+    ~WritableFile();
+    WritableFile(const WritableFile&) = delete;
+    WritableFile& operator=(const WritableFile&) = delete;
+
+    bool isOpen() const { return m_descriptor >= 0; }
+    /// Of the open file itself, whatever its name leads to by now.
+    std::optional<FileIdentity> identity() const;
+    /// Empties a plain file; a named pipe or a device is left as it is.
+    bool empty();
+    /// Gives the file up to its new owner, who closes it.
+    int release() { return std::exchange(m_descriptor, -1); }
+
+private:
+    int m_descriptor = -1;
+};
+
+/// Waits until what was written into the open file `handle` has reached the drive.
+bool syncToDrive(int handle);
 
 } // namespace os

@@ -12,7 +12,7 @@
 #include <QFileInfo>
 
 #include <deque>
-#include <map>
+#include <limits>
 #include <thread>
 
 namespace {
@@ -24,24 +24,61 @@ constexpr int kEndingSize = 4;
 /// Between two of these the writer takes what has come: a tenth of a second of text on a slow drive.
 constexpr std::size_t kWriteStep = 4096;
 
-/// The files of one recording: "name.csv", "name-1.csv", "name-2.csv" and so on.
+/// The number N of a later file "name-N.csv" in a CSV series that begins with `firstName`. File names alone.
+std::optional<qint64> laterNumber(const QString& name, const QString& firstName)
+{
+    const qsizetype stem = firstName.size() - kEndingSize;
+    if (logFormatOf(firstName) != LogFormat::Csv || name.size() <= firstName.size() + 1 ||
+        !name.startsWith(firstName.left(stem)) || !name.endsWith(firstName.mid(stem)))
+        return std::nullopt;
+    const QString number = name.mid(stem, name.size() - firstName.size());
+    if (number[0] != '-' || number[1] == '0' ||
+        !std::all_of(number.begin() + 1, number.end(), [](QChar c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    // Beyond any file that a series can come to.
+    bool ok = false;
+    const qint64 n = number.mid(1).toLongLong(&ok);
+    return ok ? n : std::numeric_limits<qint64>::max();
+}
+
+/// The files of one recording: "name.csv", "name-1.csv", "name-2.csv" and so on. Each is opened as it is, and emptied
+/// only once `take` has let the recording have it.
 class FileSeries
 {
 public:
-    FileSeries(const QString& path, LogFormat format, const LogSource& source)
-        : m_path(path), m_format(format), m_source(source)
+    /// Whether the recording may have the file; it has it if `opened`.
+    using Take = std::function<bool(const FileLook&, bool opened)>;
+    using AwaitReader = std::function<void(bool)>;
+
+    FileSeries(const QString& path, LogFormat format, const LogSource& source, Take take, AwaitReader awaitReader)
+        : m_path(path), m_format(format), m_source(source), m_take(std::move(take)),
+          m_awaitReader(std::move(awaitReader))
     {
     }
 
     bool openNext()
     {
-        QString name = m_path;
+        m_name = m_path;
         if (m_count > 0)
-            name.insert(name.size() - kEndingSize, QStringLiteral("-%1").arg(m_count));
+            m_name.insert(m_name.size() - kEndingSize, QStringLiteral("-%1").arg(m_count));
         ++m_count;
 
-        m_file.setFileName(name);
-        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        // Asked first too, so that a file that it may not have is not even created.
+        if (!m_take(FileLook(m_name), false))
+            return false;
+        const bool pipe = os::isNamedPipe(m_name);
+        if (pipe)
+            m_awaitReader(true);
+        os::WritableFile opened(m_name);
+        if (pipe)
+            m_awaitReader(false);
+        if (!opened.isOpen())
+            return false;
+        // Where it was created, now that it is there: a link that led nowhere leads to it.
+        const auto identity = opened.identity();
+        if (!identity || !m_take(FileLook(identity, os::filePlace(m_name)), true) || !opened.empty())
+            return false;
+        if (!m_file.open(opened.release(), QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
             return false;
         m_writer = LogWriter::create(m_format, m_file, LogDialect::Recording, m_source);
         m_opened = QDateTime::currentDateTime();
@@ -72,7 +109,7 @@ public:
     }
 
     /// The file being written, or the one that could not be opened.
-    QString name() const { return m_file.fileName(); }
+    QString name() const { return m_name; }
 
     bool finish()
     {
@@ -93,115 +130,19 @@ private:
     QString m_path;
     LogFormat m_format;
     LogSource m_source;
+    Take m_take;
+    AwaitReader m_awaitReader;
     int m_count = 0;
+    QString m_name;
     QFile m_file;
     std::unique_ptr<LogWriter> m_writer;
     QDateTime m_opened;
     bool m_begun = false;
 };
 
-/// Whether `name` is the name of a later file in a CSV series that begins with `firstName`: "-1", "-2" and so on
-/// before the ending. File names alone.
-bool isLaterName(const QString& name, const QString& firstName)
-{
-    const qsizetype stem = firstName.size() - kEndingSize;
-    if (logFormatOf(firstName) != LogFormat::Csv || name.size() <= firstName.size() + 1 ||
-        !name.startsWith(firstName.left(stem)) || !name.endsWith(firstName.mid(stem)))
-        return false;
-    const QString number = name.mid(stem, name.size() - firstName.size());
-    return number[0] == '-' && number[1] != '0' &&
-           std::all_of(number.begin() + 1, number.end(), [](QChar c) { return c >= '0' && c <= '9'; });
-}
-
-QString fileNameOf(const QString& path)
-{
-    return path.mid(path.lastIndexOf('/') + 1);
-}
-
-/// A file as the system finds it now, whatever the name by which it is reached: the file that is there, or where its
-/// name leads while nothing is there yet.
-class FileTarget
-{
-public:
-    explicit FileTarget(const QString& path) : m_path(path), m_identity(os::fileIdentity(path)) {}
-
-    bool operator==(const FileTarget& other) const
-    {
-        if (m_identity || other.m_identity)
-            return m_identity == other.m_identity;
-        // The folders are resolved only for names that agree.
-        return fileName() == other.fileName() && place() == other.place();
-    }
-
-    /// The name of the file where its name leads: another only through a symbolic link.
-    QString fileName() const { return fileNameOf(QFileInfo(m_path).isSymLink() ? place() : m_path); }
-
-private:
-    /// Found only when needed: it asks the system about every folder on the way.
-    const QString& place() const
-    {
-        if (!m_place)
-            m_place = os::canonicalPlace(m_path);
-        return *m_place;
-    }
-
-    QString m_path;
-    std::optional<os::FileIdentity> m_identity;
-    mutable std::optional<QString> m_place;
-};
-
-} // namespace
-
-/// The names in folders, each folder read once for all the comparisons of one choice: it can hold very many.
-class FolderNames
-{
-public:
-    QStringList starting(const QString& folder, const QString& prefix)
-    {
-        const auto [entry, added] = m_names.try_emplace(folder);
-        if (added)
-            entry->second = os::entryNames(folder, {});
-        QStringList names;
-        std::ranges::copy_if(entry->second, std::back_inserter(names),
-                             [&prefix](const QString& name) { return name.startsWith(prefix); });
-        return names;
-    }
-
-private:
-    std::map<QString, QStringList> m_names;
-};
-
-namespace {
-
-/// Whether a recording into `first` can come to write the file that `path` leads to: the first file itself or, in CSV,
-/// a later one of its series, which lie beside the first file's name.
-bool isOfSeries(const QString& path, const QString& first, FolderNames& folders)
-{
-    const FileTarget target(path);
-    if (target == FileTarget(first))
-        return true;
-    if (logFormatOf(first) != LogFormat::Csv)
-        return false;
-    const QString folder = first.left(first.lastIndexOf('/') + 1);
-    const QString firstName = fileNameOf(first);
-    const QString stem = firstName.left(firstName.size() - kEndingSize);
-    // Named as a later file, or leading to where one is or would be created.
-    if (std::ranges::any_of(QStringList{fileNameOf(path), target.fileName()}, [&](const QString& name) {
-            return isLaterName(name, firstName) && FileTarget(folder + name) == target;
-        }))
-        return true;
-    // Or a later file that is there already and leads to it as a hard link or a symbolic link, the latter also to
-    // where a file is yet to be created.
-    return std::ranges::any_of(folders.starting(folder, stem + '-'), [&](const QString& name) {
-        return isLaterName(name, firstName) && FileTarget(folder + name) == target;
-    });
-}
-
-/// Two recordings into these that could write one file.
-bool shareFiles(const QString& first, const QString& other, FolderNames& folders)
-{
-    return isOfSeries(first, other, folders) || isOfSeries(other, first, folders);
-}
+/// The writer can still come to create this file: its first file until it has opened it, and in CSV its later files
+/// from the next one on. Under the lock of CompletingFiles.
+bool isStillToCreate(const RecordingFile& writer, const os::FilePlace& place);
 
 /// The path as given, relative to the working folder if it is relative, with every "." and ".." kept: the system
 /// resolves them after the links before them, as it opens the file.
@@ -228,17 +169,25 @@ struct RecordingFile {
     std::uint64_t gaveWay = 0; ///< Handed over with the rest: what the feed dropped while the writer waited its turn.
 
     const std::shared_ptr<void> link; ///< The recorder's Link.
-    const QString path;               ///< The first file's. Two writers never write one file of their series at once.
-    bool counted = false;             ///< Among the recorder's completing files; under the link's lock.
-    bool ended = false;               ///< Under the link's lock.
-    bool stopped = false;             ///< Handed over to CompletingFiles; under its lock.
-    bool done = false;                ///< Under the lock of CompletingFiles.
-    QString failed;                   ///< The file of the series that could not be written; the writer's.
+    const QString path;               ///< The first file's, as given.
+
+    // What the table of CompletingFiles knows of it, under its lock. Two writers never write one file at once.
+    std::optional<os::FileIdentity> chosen; ///< The first file as the choice found it, until it is opened.
+    std::optional<os::FilePlace> first;     ///< Where the first file lies or would be created, at the choice.
+    bool csv = false;                       ///< Goes on in later files.
+    std::vector<os::FileIdentity> opened;   ///< Every file of its series that it has opened, from the open file.
+    bool counted = false;                   ///< Among the recorder's completing files; under the link's lock.
+    bool ended = false;                     ///< Under the link's lock.
+    bool stopped = false;                   ///< Handed over to CompletingFiles; under its lock.
+    bool done = false;                      ///< Under the lock of CompletingFiles.
+    QString failed;                         ///< The file of the series that could not be written; the writer's.
     std::atomic<bool> deviceStamps = false;
 
     /// The earlier writers of a file of its series, which it waits for; under the lock of CompletingFiles.
     std::vector<const RecordingFile*> behind;
-    bool waiting = false; ///< Until its turn comes; under the lock of CompletingFiles.
+    bool waiting = false;         ///< Until its turn comes; under the lock of CompletingFiles.
+    bool awaitingReader = false;  ///< Opens a named pipe, and waits for its reader; under the lock of CompletingFiles.
+    bool waitedForReader = false; ///< One that it waits for awaited a reader meanwhile; likewise.
 
     std::jthread thread; // last, so that it ends before the rest goes
 };
@@ -267,20 +216,23 @@ void Recorder::arm()
     m_feed.open = true;
 }
 
-bool Recorder::start(const QString& path, const LogSource& source)
+Recorder::Start Recorder::start(const QString& path, const LogSource& source)
 {
     const auto format = logFormatOf(path);
     if (!format) {
         stop();
-        return false;
+        return {Refusal::Format};
     }
     if (!isRecording() || m_file)
         arm();
     auto file = std::make_shared<RecordingFile>(m_feed, m_link, path);
-    const CompletingFiles::Claim claim = CompletingFiles::instance().claim(*file);
+    // The system is asked before the lock, so that nobody waits for it there.
+    const FileLook look(file->path);
+    Refusal refusal = Refusal::None;
+    const CompletingFiles::Claim claim = CompletingFiles::instance().claim(*file, look, refusal);
     if (claim == CompletingFiles::Claim::Refused) {
         stop();
-        return false;
+        return {refusal};
     }
     // A writer that waits for its file holds only the newest frames meanwhile, as the choice of the file did.
     std::uint64_t gaveWay = 0;
@@ -295,7 +247,7 @@ bool Recorder::start(const QString& path, const LogSource& source)
                                    waits = claim == CompletingFiles::Claim::Behind](const std::stop_token& stop) {
         onWriterEnd(*file, realTimeSaveThread(stop, *file, *format, source, gaveWay, waits));
     });
-    return true;
+    return {};
 }
 
 void Recorder::stop()
@@ -332,12 +284,26 @@ void Recorder::setDeviceStamps(bool on)
 
 bool Recorder::isRecorded(const QString& path)
 {
-    return CompletingFiles::instance().isRecorded(absoluteAsGiven(path));
+    return CompletingFiles::instance().isRecorded(FileLook(absoluteAsGiven(path)));
 }
 
 bool Recorder::isInUse(const QString& path)
 {
-    return CompletingFiles::instance().isInUse(absoluteAsGiven(path));
+    const FileLook look(absoluteAsGiven(path));
+    CompletingFiles& files = CompletingFiles::instance();
+    std::scoped_lock lock(files.m_mutex);
+    return files.isInUse(look);
+}
+
+std::shared_ptr<SaveHold> Recorder::holdForSave(const QString& path)
+{
+    const QString absolute = absoluteAsGiven(path);
+    return CompletingFiles::instance().hold(absolute, FileLook(absolute));
+}
+
+bool Recorder::replaceUnlessRecorded(const QString& path, const std::function<bool()>& rename)
+{
+    return CompletingFiles::instance().replaceUnlessRecorded(absoluteAsGiven(path), rename);
 }
 
 bool Recorder::realTimeSaveThread(const std::stop_token& stop, RecordingFile& file, LogFormat format,
@@ -349,13 +315,16 @@ bool Recorder::realTimeSaveThread(const std::stop_token& stop, RecordingFile& fi
         if (link.recorder)
             signal(*link.recorder);
     };
-    FileSeries files(file.path, format, source);
+    FileSeries files(
+        file.path, format, source,
+        [&file](const FileLook& look, bool opened) { return CompletingFiles::instance().take(file, look, opened); },
+        [&file](bool awaiting) { CompletingFiles::instance().awaitReader(file, awaiting); });
     const auto fail = [&file, &files] {
         file.failed = files.name();
         return false;
     };
     // A file still being completed by an earlier recording is replaced once that one is done with it.
-    CompletingFiles::instance().waitForTurn(file);
+    const bool forReader = CompletingFiles::instance().waitForTurn(file);
     {
         // From now on the writer drains the feed. What gave way meanwhile was not recorded either.
         std::scoped_lock lock(file.handOver);
@@ -370,7 +339,9 @@ bool Recorder::realTimeSaveThread(const std::stop_token& stop, RecordingFile& fi
         return fail();
     // Only a recording that has begun is short of its first frames; one without a file is told of that alone.
     if (gaveWay > 0)
-        tell([gaveWay, waits](Recorder& recorder) { Q_EMIT recorder.framesGaveWay(gaveWay, waits); });
+        tell([gaveWay, waits, forReader](Recorder& recorder) {
+            Q_EMIT recorder.framesGaveWay(gaveWay, waits, waits && forReader);
+        });
 
     // Taken from the feed and not yet written, oldest first.
     std::deque<Ovix_CANFD_Data> taken;
@@ -490,63 +461,168 @@ void CompletingFiles::add(std::shared_ptr<RecordingFile> file)
     QMetaObject::invokeMethod(this, &CompletingFiles::release, Qt::QueuedConnection);
 }
 
-CompletingFiles::Claim CompletingFiles::claim(RecordingFile& file)
+FileLook::FileLook(const QString& path)
+    : identity(os::fileIdentity(path)), place(os::filePlace(path)), csv(logFormatOf(path) == LogFormat::Csv)
+{
+}
+
+namespace {
+
+bool isStillToCreate(const RecordingFile& writer, const os::FilePlace& place)
+{
+    if (!writer.first || writer.first->folder != place.folder)
+        return false;
+    if (writer.opened.empty() && place.name == writer.first->name)
+        return true;
+    // The first file is number 0.
+    const auto number = writer.csv ? laterNumber(place.name, writer.first->name) : std::nullopt;
+    return number && *number >= std::max<qint64>(1, static_cast<qint64>(writer.opened.size()));
+}
+
+/// The writer has opened the file, or chose it where it was there and has not yet opened it.
+bool holdsFile(const RecordingFile& writer, const os::FileIdentity& identity)
+{
+    return std::ranges::find(writer.opened, identity) != writer.opened.end() ||
+           (writer.opened.empty() && writer.chosen == identity);
+}
+
+/// The writer writes the looked-at file, or can come to write it in its series.
+bool writesFile(const RecordingFile& writer, const FileLook& look)
+{
+    return (look.identity && holdsFile(writer, *look.identity)) || (look.place && isStillToCreate(writer, *look.place));
+}
+
+/// A CSV recording into the looked-at file would come to the writer's first name as one of its later files.
+bool reachesFirstFile(const FileLook& look, const RecordingFile& writer)
+{
+    return look.csv && look.place && writer.first && look.place->folder == writer.first->folder &&
+           laterNumber(writer.first->name, look.place->name);
+}
+
+} // namespace
+
+CompletingFiles::Claim CompletingFiles::claim(RecordingFile& file, const FileLook& look, Recorder::Refusal& refusal)
 {
     std::scoped_lock lock(m_mutex);
-    FolderNames folders;
+    if (isHeldBySave(look)) {
+        refusal = Recorder::Refusal::Saved;
+        return Claim::Refused;
+    }
     std::vector<RecordingFile*> earlier;
     for (RecordingFile* writer : m_writers) {
-        const Claim standing = standingBeside(*writer, file.path, folders);
-        if (standing == Claim::Refused)
+        const Claim standing = standingBeside(*writer, look);
+        if (standing == Claim::Refused) {
+            refusal = Recorder::Refusal::Recorded;
             return Claim::Refused;
+        }
         if (standing == Claim::Behind)
             earlier.push_back(writer);
     }
     // The recordings that wait for this very file hold the waiting limit together, and each would be replaced by the
     // next: the earlier ones' frames give way to this one's.
-    const FileTarget target(file.path);
     for (RecordingFile* writer : earlier) {
-        if (!writer->waiting || FileTarget(writer->path) != target)
+        const bool sameFile =
+            (look.identity && writer->chosen == look.identity) || (look.place && writer->first == look.place);
+        if (!writer->waiting || !sameFile)
             continue;
         std::scoped_lock handOver(writer->handOver);
         writer->gaveWay += writer->rest.size();
         std::deque<Ovix_CANFD_Data>().swap(writer->rest);
     }
+    file.chosen = look.identity;
+    file.first = look.place;
+    file.csv = look.csv;
     file.behind.assign(earlier.begin(), earlier.end());
+    file.waitedForReader =
+        std::ranges::any_of(earlier, [](const RecordingFile* writer) { return writer->awaitingReader; });
     file.waiting = !earlier.empty();
     m_writers.push_back(&file);
     return file.waiting ? Claim::Behind : Claim::Free;
 }
 
-CompletingFiles::Claim CompletingFiles::standingBeside(const RecordingFile& writer, const QString& path,
-                                                       FolderNames& folders)
+CompletingFiles::Claim CompletingFiles::standingBeside(const RecordingFile& writer, const FileLook& look)
 {
-    // The writer can come to write the file that `path` leads to.
-    const bool writesIt = isOfSeries(path, writer.path, folders);
-    if (!writesIt && !isOfSeries(writer.path, path, folders))
+    // The writer can come to write the file that the path leads to.
+    const bool writesIt = writesFile(writer, look);
+    if (!writesIt && !reachesFirstFile(look, writer))
         return Claim::Free;
     // Nobody agreed to replace a file that a stopped recording is yet to create.
-    return !writer.stopped || (writesIt && !os::fileIdentity(path)) ? Claim::Refused : Claim::Behind;
+    return !writer.stopped || (writesIt && !look.identity) ? Claim::Refused : Claim::Behind;
 }
 
-bool CompletingFiles::isRecorded(const QString& path) const
+bool CompletingFiles::isHeldBySave(const FileLook& look) const
 {
-    std::scoped_lock lock(m_mutex);
-    FolderNames folders;
-    return std::ranges::any_of(m_writers, [&](const RecordingFile* writer) {
-        return standingBeside(*writer, path, folders) == Claim::Refused;
+    return std::ranges::any_of(m_holds, [&look](const SaveHold* hold) {
+        return (look.identity && hold->m_look.identity == look.identity) ||
+               (look.place && hold->m_look.place == look.place);
     });
 }
 
-bool CompletingFiles::isInUse(const QString& path) const
+bool CompletingFiles::isRecorded(const FileLook& look) const
 {
     std::scoped_lock lock(m_mutex);
-    FolderNames folders;
-    return std::ranges::any_of(m_writers,
-                               [&](const RecordingFile* writer) { return shareFiles(writer->path, path, folders); });
+    return std::ranges::any_of(
+        m_writers, [&](const RecordingFile* writer) { return standingBeside(*writer, look) == Claim::Refused; });
 }
 
-void CompletingFiles::waitForTurn(RecordingFile& file)
+bool CompletingFiles::isInUse(const FileLook& look) const
+{
+    return isHeldBySave(look) ||
+           std::ranges::any_of(m_writers, [&](const RecordingFile* writer) { return writesFile(*writer, look); });
+}
+
+std::shared_ptr<SaveHold> CompletingFiles::hold(const QString& path, const FileLook& look)
+{
+    std::scoped_lock lock(m_mutex);
+    if (isInUse(look))
+        return nullptr;
+    std::shared_ptr<SaveHold> hold(new SaveHold(path, look));
+    m_holds.push_back(hold.get());
+    return hold;
+}
+
+void CompletingFiles::letGo(const SaveHold& hold)
+{
+    std::scoped_lock lock(m_mutex);
+    std::erase(m_holds, &hold);
+}
+
+SaveHold::~SaveHold()
+{
+    CompletingFiles::instance().letGo(*this);
+}
+
+bool CompletingFiles::replaceUnlessRecorded(const QString& path, const std::function<bool()>& rename)
+{
+    // Under the lock, so that no writer takes the file between the look and the rename: the saved file has reached
+    // the drive before, and the rename is quick.
+    std::scoped_lock lock(m_mutex);
+    const auto identity = os::fileIdentity(path);
+    if (identity &&
+        std::ranges::any_of(m_writers, [&](const RecordingFile* writer) { return holdsFile(*writer, *identity); }))
+        return false;
+    return rename();
+}
+
+bool CompletingFiles::take(RecordingFile& file, const FileLook& look, bool opened)
+{
+    std::scoped_lock lock(m_mutex);
+    for (const RecordingFile* writer : m_writers) {
+        if (look.identity && std::ranges::find(writer->opened, *look.identity) != writer->opened.end())
+            return false;
+        // Those that wait behind it come to the file after it.
+        const bool waitsForIt = std::ranges::find(writer->behind, &file) != writer->behind.end();
+        if (writer != &file && !waitsForIt && look.place && isStillToCreate(*writer, *look.place))
+            return false;
+    }
+    if (isHeldBySave(look))
+        return false;
+    if (opened && look.identity)
+        file.opened.push_back(*look.identity);
+    return true;
+}
+
+bool CompletingFiles::waitForTurn(RecordingFile& file)
 {
     std::unique_lock lock(m_mutex);
     m_writerEnded.wait(lock, [this, &file] {
@@ -557,6 +633,15 @@ void CompletingFiles::waitForTurn(RecordingFile& file)
         });
     });
     file.waiting = false;
+    return file.waitedForReader;
+}
+
+void CompletingFiles::awaitReader(RecordingFile& file, bool awaiting)
+{
+    std::scoped_lock lock(m_mutex);
+    file.awaitingReader = awaiting;
+    for (RecordingFile* writer : m_writers)
+        writer->waitedForReader |= awaiting && std::ranges::find(writer->behind, &file) != writer->behind.end();
 }
 
 QStringList CompletingFiles::takeFailedFiles()
@@ -569,6 +654,13 @@ void CompletingFiles::answered(const QString& file)
 {
     std::scoped_lock lock(m_mutex);
     m_failed.removeOne(file);
+}
+
+QString CompletingFiles::onSaveFailed(const QString& path)
+{
+    const QString name = QDir::toNativeSeparators(absoluteAsGiven(path));
+    onWriteFailed(name);
+    return name;
 }
 
 void CompletingFiles::onWriteFailed(const QString& file)

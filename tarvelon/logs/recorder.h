@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/os/files.h"
 #include "tarvelon/core/feeds.h"
 #include "tarvelon/logs/logwriter.h"
 
@@ -8,12 +9,27 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
 
 struct RecordingFile;
-class FolderNames;
+class SaveHold;
+
+/// What the system says of a chosen name, asked once for all the comparisons of a choice: the file that it leads to,
+/// and where that file lies or would be created.
+struct FileLook {
+    explicit FileLook(const QString& path);
+    FileLook(std::optional<os::FileIdentity> identity, std::optional<os::FilePlace> place)
+        : identity(identity), place(std::move(place))
+    {
+    }
+
+    std::optional<os::FileIdentity> identity;
+    std::optional<os::FilePlace> place;
+    bool csv = false; ///< Goes on in later files "name-1.csv" and so on, if recorded.
+};
 
 /// Writes the frames of a feed to a log while they arrive, on a thread of its own: no producer waits for the disk.
 /// The feed is open for as long as the recording takes frames. A stopped recording's writer completes the file on its
@@ -34,34 +50,54 @@ public:
     /// Starts collecting frames, so that none is missed while the user chooses the file. Beyond the waiting limit the
     /// oldest give way, and the recording begins later.
     void arm();
-    /// Writes the frames collected so far, and all that follow. False, and stopped, when the path names no format or
-    /// a file that another recording writes (see isRecorded()).
-    [[nodiscard]] bool start(const QString& path, const LogSource& source);
+    /// Why a recording does not take a file.
+    enum class Refusal {
+        None,
+        Format,   ///< The name ends in none of the formats.
+        Recorded, ///< Another recording writes the file or can come to (see isRecorded()).
+        Saved,    ///< A save is writing it (see holdForSave()).
+    };
+    struct Start {
+        Refusal refusal = Refusal::None;
+        explicit operator bool() const { return refusal == Refusal::None; }
+    };
+    /// Writes the frames collected so far, and all that follow. Refused, and stopped, when the path names no format, a
+    /// file that another recording writes, or one that a save holds. The choice costs a look at the path and its
+    /// folder, whatever the folder holds.
+    [[nodiscard]] Start start(const QString& path, const LogSource& source);
     /// Takes no more frames, and returns at once: the file is completed on the writer's thread, with every frame
     /// collected so far. Without a file they are dropped.
     void stop();
 
     bool isRecording() const { return m_feed.open; }
     /// A recording that has not stopped writes this file or can come to write it, or a stopped one is yet to create
-    /// it: a CSV recording goes on in "name-1.csv", "name-2.csv" and so on. Two names are one file when they lead to
-    /// one file: the same file where it exists, the same folder and name, links followed, where it does not yet.
+    /// it: a CSV recording goes on in "name-1.csv", "name-2.csv" and so on. A file is known by what it is, whatever
+    /// its name is by now: the file that the name leads to where it exists, else the folder and the name where it
+    /// would be created, links followed. A later file that meets another recording's file through a link is caught
+    /// when its writer comes to open it.
     static bool isRecorded(const QString& path);
-    /// A recording writes this file, completes it or waits to write it, or can come to write it in its series: no
-    /// other save may replace it.
+    /// A recording writes this file, completes it or waits to write it, or can come to write it in its series, or a
+    /// save holds it: no other save may replace it.
     static bool isInUse(const QString& path);
+    /// For a save that writes beside its file and then puts it in place: from its choice until then no recording takes
+    /// the file. None while the file is in use (isInUse()).
+    static std::shared_ptr<SaveHold> holdForSave(const QString& path);
+    /// Runs `rename`, which puts a saved file in place of the one at `path`, unless a recording holds that file now.
+    static bool replaceUnlessRecorded(const QString& path, const std::function<bool()>& rename);
     /// A file that this recorder has stopped is still being completed.
     bool isCompleting() const { return m_completing > 0; }
     /// Follows the window's time display, also within a running recording.
     void setDeviceStamps(bool on);
 
 Q_SIGNALS:
-    /// The file could not be opened or written, and the recording has ended. `file` is named at the program's end
-    /// until CompletingFiles::answered() tells that the user has been told. Emitted by the writing thread.
+    /// The file could not be opened or written, or another recording or a save holds it, and the recording has ended.
+    /// `file` is named at the program's end until CompletingFiles::answered() tells that the user has been told.
+    /// Emitted by the writing thread.
     void writeFailed(const QString& file);
     /// The recording has begun without that many of the first frames, which gave way while the file was chosen and,
-    /// if `waited`, while the recording waited for an earlier one to complete the file. Emitted by the writing thread
-    /// once the file is open.
-    void framesGaveWay(quint64 count, bool waited);
+    /// if `waited`, while the recording waited for an earlier one to complete the file; `forReader` if that one waited
+    /// meanwhile for a program to open its named pipe. Emitted by the writing thread once the file is open.
+    void framesGaveWay(quint64 count, bool waited, bool forReader);
     /// A file that this recorder had stopped is complete, or has failed after writeFailed(). Emitted by the writing
     /// thread.
     void completed();
@@ -108,6 +144,9 @@ public:
     QStringList takeFailedFiles();
     /// The user has answered the box that told of this failed file, as writeFailed() named it.
     void answered(const QString& file);
+    /// A save into `path` has failed: it is named at the program's end like a recording, until answered() with the
+    /// name given here.
+    QString onSaveFailed(const QString& path);
 
 Q_SIGNALS:
     /// The last file that was being completed is complete. On the instance's thread.
@@ -117,6 +156,7 @@ Q_SIGNALS:
 
 private:
     friend class Recorder;
+    friend class SaveHold;
 
     CompletingFiles() = default;
     void add(std::shared_ptr<RecordingFile> file);
@@ -127,15 +167,25 @@ private:
         Behind, ///< Stopped recordings are still completing the file, or a file of the series, or can come to.
     };
     /// From the recorder, before the writer starts: it writes its file after the writers that claimed it before.
-    Claim claim(RecordingFile& file);
-    /// How a recording into `path` stands beside this writer: apart from it (Free), after it on a file that they share
-    /// (Behind), or refused. Under the lock.
-    static Claim standingBeside(const RecordingFile& writer, const QString& path, FolderNames& folders);
-    bool isRecorded(const QString& path) const;
-    bool isInUse(const QString& path) const;
+    Claim claim(RecordingFile& file, const FileLook& look, Recorder::Refusal& refusal);
+    /// How a recording into the looked-at file stands beside this writer: apart from it (Free), after it on a file
+    /// that they share (Behind), or refused. Under the lock.
+    static Claim standingBeside(const RecordingFile& writer, const FileLook& look);
+    bool isHeldBySave(const FileLook& look) const; ///< Under the lock.
+    bool isRecorded(const FileLook& look) const;
+    bool isInUse(const FileLook& look) const; ///< Under the lock.
+    std::shared_ptr<SaveHold> hold(const QString& path, const FileLook& look);
+    void letGo(const SaveHold& hold);
+    bool replaceUnlessRecorded(const QString& path, const std::function<bool()>& rename);
+    /// From the writer's thread, before it opens a file of its series and once it has opened it, not yet emptied:
+    /// whether it may write it. Not while another writer holds the file, a save holds it, or another can come to
+    /// create it at its place. Once `opened`, the file is its own.
+    bool take(RecordingFile& file, const FileLook& look, bool opened);
     /// From the writer's thread, until the earlier writers that shared a file of its series at its claim have done.
-    /// Only a writer's end ends this wait.
-    void waitForTurn(RecordingFile& file);
+    /// Only a writer's end ends this wait. True if one of them waited meanwhile for a reader of its named pipe.
+    bool waitForTurn(RecordingFile& file);
+    /// From the writer's thread, around the opening of a named pipe, which waits for the pipe's reader.
+    void awaitReader(RecordingFile& file, bool awaiting);
     /// From the writer's thread, before anyone is told: a file of its series is incomplete.
     void onWriteFailed(const QString& file);
     /// From the writer's thread, once it has done.
@@ -148,5 +198,25 @@ private:
     std::condition_variable m_writerEnded;
     std::vector<std::shared_ptr<RecordingFile>> m_files;
     std::vector<RecordingFile*> m_writers; ///< Every writer that has not done, in the order of their start.
+    std::vector<const SaveHold*> m_holds;
     QStringList m_failed;
+};
+
+/// A save's claim on its file, from the choice until the save has put the file in place or given up.
+class SaveHold
+{
+public:
+    ~SaveHold();
+    SaveHold(const SaveHold&) = delete;
+    SaveHold& operator=(const SaveHold&) = delete;
+
+    /// Runs `rename`, which puts the saved file in place, unless a recording holds the file there now.
+    bool replace(const std::function<bool()>& rename) const { return Recorder::replaceUnlessRecorded(m_path, rename); }
+
+private:
+    friend class CompletingFiles;
+    SaveHold(const QString& path, const FileLook& look) : m_path(path), m_look(look) {}
+
+    const QString m_path;
+    const FileLook m_look;
 };

@@ -1,5 +1,7 @@
 #include "tarvelon/logs/savebuffer.h"
 
+#include "platform/os/files.h"
+#include "tarvelon/logs/recorder.h"
 #include "tarvelon/logs/writing/csvwriter.h"
 #include "tarvelon/logs/writing/frametime.h"
 
@@ -15,11 +17,19 @@ std::optional<LogFormat> formatOfSuffix(const QString& path)
     return suffix.size() == 3 ? logFormatOf(suffix) : std::nullopt;
 }
 
+/// A failure is named at the program's end until the user has answered its box (CompletingFiles::answered()).
 template <class Fill>
 SaveStatus saveWhole(const QString& path, Fill fill)
 {
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && fill(file) && file.commit() ? SaveStatus::Saved : SaveStatus::WriteFailed;
+    // It takes the place of no file that a recording holds by then, whatever its name: the recording would go on
+    // into a file that no name leads to.
+    const bool saved = file.open(QIODevice::WriteOnly) && fill(file) && file.flush() &&
+                       os::syncToDrive(file.handle()) &&
+                       Recorder::replaceUnlessRecorded(path, [&file] { return file.commit(); });
+    if (!saved)
+        CompletingFiles::instance().onSaveFailed(path);
+    return saved ? SaveStatus::Saved : SaveStatus::WriteFailed;
 }
 
 /// An ASC log is dated by its first frame, a BLF log by the moment of saving.

@@ -12,12 +12,12 @@
 
 namespace {
 
-/// The files that failed and whose box nobody answered, on the error output; false if there were any.
+/// The recordings and saves that failed and whose box nobody answered, on the error output; false if there were any.
 bool tellIncompleteFiles()
 {
     const QStringList files = CompletingFiles::instance().takeFailedFiles();
     for (const QString& file : files)
-        std::fprintf(stderr, "Tarvel: could not complete the recording %s\n", QFile::encodeName(file).constData());
+        std::fprintf(stderr, "Tarvel: could not write the file %s\n", QFile::encodeName(file).constData());
     return files.isEmpty();
 }
 

@@ -89,14 +89,21 @@ TEST(Files, OneFileWhateverItsName)
     ASSERT_TRUE(QFile::link("real/sub", "lsub"));
     ASSERT_TRUE(QFile::link("real", "link"));
     ASSERT_TRUE(QFile::link("real/later.csv", "dangling.csv"));
-    const QString real = QDir::current().canonicalPath() + "/real";
-    const std::pair<const char*, QString> places[] = {
-        {"real/a.csv", real + "/a.csv"},       {"link/a.csv", real + "/a.csv"},
-        {"lsub/../a.csv", real + "/a.csv"},    {"./link/sub/../a.csv", real + "/a.csv"},
-        {"dangling.csv", real + "/later.csv"}, {"missing/a.csv", QDir::current().absoluteFilePath("missing/a.csv")},
+    ASSERT_TRUE(QFile::link("dangling.csv", "chain.csv"));
+    const auto real = os::fileIdentity("real");
+    ASSERT_TRUE(real);
+    const std::pair<const char*, os::FilePlace> places[] = {
+        {"real/a.csv", {*real, "a.csv"}},
+        {"link/a.csv", {*real, "a.csv"}},
+        {"lsub/../a.csv", {*real, "a.csv"}},
+        {"./link/sub/../a.csv", {*real, "a.csv"}},
+        {"dangling.csv", {*real, "later.csv"}},
+        {"chain.csv", {*real, "later.csv"}},
+        {"real/sub/a.csv", {*os::fileIdentity("real/sub"), "a.csv"}},
     };
     for (const auto& [path, place] : places)
-        EXPECT_EQ(os::canonicalPlace(path), place) << path;
+        EXPECT_EQ(os::filePlace(path), place) << path;
+    EXPECT_FALSE(os::filePlace("missing/a.csv"));
     EXPECT_FALSE(os::fileIdentity("real/a.csv"));
 
     testkit::writeFile("real/a.csv", "a");
@@ -104,11 +111,26 @@ TEST(Files, OneFileWhateverItsName)
     const auto identity = os::fileIdentity("real/a.csv");
     ASSERT_TRUE(identity);
     EXPECT_EQ(identity->names, 2u);
-    EXPECT_EQ(os::entryNames("link", "a"), QStringList{"a.csv"});
-    EXPECT_EQ(os::entryNames("real", "").size(), 2);
-    EXPECT_TRUE(os::entryNames("missing", "").isEmpty());
     for (const char* path : {"link/a.csv", "lsub/../a.csv", "hard.csv"})
         EXPECT_EQ(os::fileIdentity(path), identity) << path;
     EXPECT_NE(os::fileIdentity("real/sub"), identity);
-    EXPECT_EQ(os::canonicalPlace("lsub/../a.csv"), real + "/a.csv");
+}
+
+// The file is opened as it is, and emptied only when asked; what its name leads to later does not change it.
+TEST(Files, AWritableFileIsEmptiedOnlyWhenAsked)
+{
+    testkit::writeFile("kept.csv", "earlier");
+    {
+        os::WritableFile file("kept.csv");
+        ASSERT_TRUE(file.isOpen());
+        EXPECT_EQ(file.identity(), os::fileIdentity("kept.csv"));
+        const auto before = file.identity();
+        ASSERT_TRUE(QFile::rename("kept.csv", "moved.csv"));
+        EXPECT_EQ(file.identity(), before);
+    }
+    EXPECT_EQ(testkit::readFile("moved.csv"), "earlier");
+    os::WritableFile file("moved.csv");
+    ASSERT_TRUE(file.empty());
+    EXPECT_EQ(testkit::readFile("moved.csv"), "");
+    EXPECT_FALSE(os::WritableFile("missing/a.csv").isOpen());
 }

@@ -7,6 +7,7 @@
 #include "widgets/filedialogs.h"
 #include "widgets/popups.h"
 
+#include <QDir>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -38,8 +39,10 @@ void LogActions::onSavetoFile()
     const QString path = askForFile(classified);
     if (!self || path.isEmpty())
         return;
-    // The save would take the file's place, and the recording would go on into a file that no name leads to.
-    if (Recorder::isInUse(path))
+    // The save would take the file's place, and the recording would go on into a file that no name leads to. No
+    // recording takes the file from now on until the save has ended: the hold goes after the dialog.
+    const std::shared_ptr<SaveHold> hold = Recorder::holdForSave(path);
+    if (!hold)
         return inform(tr("This file is being recorded. Please choose another file."));
 
     auto dialog = std::make_unique<WaitDialog>(path, source());
@@ -48,10 +51,10 @@ void LogActions::onSavetoFile()
     else
         dialog->setFrames(m_pipeline.display.scrollFrames());
     dialog->startSave();
-    // Only the program's end leaves the dialog before the save has ended: the save goes on alone, and the end waits
-    // for it with the channels stopped.
+    // Only the program's end leaves the dialog before the save has ended: the save goes on alone, holding its file,
+    // and the end waits for it with the channels stopped. A failure is named at the end.
     if (dialog->exec() != QDialog::Accepted)
-        return WaitDialog::finishAlone(std::move(dialog));
+        return WaitDialog::finishAlone(std::move(dialog), [hold](SaveStatus) {});
     if (!self)
         return;
 
@@ -60,8 +63,15 @@ void LogActions::onSavetoFile()
         return inform(tr("Successfully saved"));
     case SaveStatus::UnknownFormat:
         return inform(tr("File format is incorrect"));
-    case SaveStatus::WriteFailed:
-        return inform(tr("Unable to write to file!"));
+    case SaveStatus::WriteFailed: {
+        // The save named the file to be told at the program's end, until this box is answered.
+        const QString failed = QDir::toNativeSeparators(path);
+        const QMessageBox* box =
+            showInformation(m_toolBar.parentWidget(), tr("Hit"), tr("Unable to write to file!"), Qt::WindowModal);
+        connect(box, &QDialog::finished, &CompletingFiles::instance(),
+                [failed] { CompletingFiles::instance().answered(failed); });
+        return;
+    }
     }
 }
 
@@ -77,17 +87,22 @@ void LogActions::onRealTimeSave(bool on)
         return;
     if (path.isEmpty() || !m_recorder.isRecording())
         return stopRealTimeSave();
-    // Its own recording has stopped: the file is another window's, or one that its own stopped recording is yet to
-    // create.
-    if (Recorder::isRecorded(path)) {
-        const bool ownMayHaveIt = m_recorder.isCompleting();
-        stopRealTimeSave();
+    // One look at the file decides. Its own recording has stopped: a recorded file is another window's, or one that
+    // its own stopped recording is yet to create.
+    const bool ownMayHaveIt = m_recorder.isCompleting();
+    const Recorder::Start started = m_recorder.start(path, source());
+    if (started)
+        return;
+    stopRealTimeSave();
+    switch (started.refusal) {
+    case Recorder::Refusal::Recorded:
         return inform(ownMayHaveIt ? tr("This file is being recorded. Please choose another file.")
                                    : tr("This file is being recorded by another window. Please choose another file."));
-    }
-    if (!m_recorder.start(path, source())) {
-        stopRealTimeSave();
-        inform(tr("File format is incorrect"));
+    case Recorder::Refusal::Saved:
+        return inform(tr("This file is being saved. Please choose another file."));
+    case Recorder::Refusal::Format:
+    case Recorder::Refusal::None:
+        return inform(tr("File format is incorrect"));
     }
 }
 
@@ -142,8 +157,17 @@ void LogActions::onWriteFailed(const QString& file)
             [file] { CompletingFiles::instance().answered(file); });
 }
 
-void LogActions::onFramesGaveWay(quint64 count, bool waited)
+void LogActions::onFramesGaveWay(quint64 count, bool waited, bool forReader)
 {
+    // The earlier recording's file is a named pipe that no program had opened yet: the time went waiting for one.
+    if (forReader) {
+        return inform(count == 1
+                          ? tr("The first frame received while you chose the file and while an earlier recording "
+                               "waited for a program to open the named pipe was not recorded")
+                          : tr("The first %1 frames received while you chose the file and while an earlier recording "
+                               "waited for a program to open the named pipe were not recorded")
+                                .arg(count));
+    }
     if (waited) {
         return inform(count == 1
                           ? tr("The first frame received while you chose the file and while the recording waited for "

@@ -28,7 +28,7 @@ private:
     QString askForFile(bool csvOnly);
     void onTimeDisplay(int timeMode);
     void onWriteFailed(const QString& file);
-    void onFramesGaveWay(quint64 count, bool waited);
+    void onFramesGaveWay(quint64 count, bool waited, bool forReader);
     void inform(const QString& text);
 
     ChannelPipeline& m_pipeline;

@@ -606,6 +606,57 @@ TEST_F(SavingTest, NoSaveReplacesARecordedFileByAnotherName)
     EXPECT_EQ(identifiers("own.asc"), threeIds);
 }
 
+// The recording knows its file by the file itself: renamed, it is refused under its new name to a save and to another
+// window's recording, and its old name is free.
+TEST_F(SavingTest, ARenamedRecordedFileStaysRefusedUnderItsNewName)
+{
+    ChannelWidget merged(kMergeWindowKind);
+    merged.show();
+    startRecording("before.asc");
+    receive({three[0]});
+    ASSERT_TRUE(QFile::rename("before.asc", "after.asc"));
+    dialogs.chooseFile(testkit::path("after.asc"));
+    testkit::click(testkit::child<SwitchButton>(merged, "realTimeSaveSwitch"));
+    ASSERT_TRUE(dialogs.waitForMessage("This file is being recorded by another window. Please choose another file."));
+    EXPECT_FALSE(merged.isRealTimeSaving());
+    EXPECT_EQ(dialogs.takeMessages().size(), 1);
+    EXPECT_EQ(save("after.asc"), kRecordedRefusal);
+    EXPECT_EQ(save("before.asc"), "Successfully saved");
+
+    receive({three[1], three[2]});
+    stopRecording();
+    EXPECT_EQ(identifiers("after.asc"), (std::vector<std::uint32_t>{0x123, 0x18FF0001, 0x123}));
+    merged.stopAllThreads();
+    CompletingFiles::instance().wait();
+}
+
+// While a save holds a file, from its choice until it is in place, a recording chosen on it is refused, and told why.
+TEST_F(SavingTest, AFileBeingSavedIsRefusedToARecording)
+{
+    const auto hold = Recorder::holdForSave(testkit::path("saving.csv"));
+    ASSERT_TRUE(hold);
+    dialogs.chooseFile(testkit::path("saving.csv"));
+    testkit::click(recordSwitch());
+    ASSERT_TRUE(dialogs.waitForMessage("This file is being saved. Please choose another file."));
+    EXPECT_EQ(dialogs.titles(), QStringList{"Hit"});
+    EXPECT_EQ(dialogs.takeMessages().size(), 1);
+    EXPECT_FALSE(recordSwitch().isChecked());
+    EXPECT_FALSE(window->isRealTimeSaving());
+    EXPECT_FALSE(QFile::exists("saving.csv"));
+}
+
+// A save that fails tells so; once its box is answered, the program's end does not name it.
+TEST_F(SavingTest, AFailedSaveIsToldAndNamedUntilItsBoxIsAnswered)
+{
+    (void)CompletingFiles::instance().takeFailedFiles();
+    receive(std::vector(2000, three[0]));
+    {
+        const testkit::FileSizeLimit fullDisk(20'000);
+        EXPECT_EQ(save("full.asc"), "Unable to write to file!");
+    }
+    EXPECT_TRUE(CompletingFiles::instance().takeFailedFiles().isEmpty());
+}
+
 // The drive takes nothing until the recording has stopped, and then breaks down.
 TEST_F(SavingTest, AStoppedRecordingWhoseFileFailsIsNoLongerCompleting)
 {

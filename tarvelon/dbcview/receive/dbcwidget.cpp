@@ -351,16 +351,29 @@ void DBCWidget::onToolButtonExport()
     const QString path = filedialogs::saveFile(this, tr("Save CSV file"), {}, tr("CSV File(*.csv)"));
     if (path.isEmpty())
         return;
-    // The export would take the file's place, and the recording would go on into a file that no name leads to.
-    if (Recorder::isInUse(path)) {
+    // The export would take the file's place, and the recording would go on into a file that no name leads to. From
+    // now on until the window has heard how the export went, no recording takes the file.
+    auto hold = Recorder::holdForSave(path);
+    if (!hold) {
         showInformation(this, tr("Tips"), tr("This file is being recorded. Please choose another file."));
         return;
     }
 
     // A full scroll display has more than a million cells.
-    m_exportThread = std::jthread([this, path, rows = m_model.rows()] {
-        if (files::save(path, treeAsCsv(rows)))
-            QMetaObject::invokeMethod(this, [this] { showInformation(this, tr("Tips"), tr("Save successful")); });
+    m_exportThread = std::jthread([this, path, rows = m_model.rows(), hold = std::move(hold)]() mutable {
+        const auto replace = [&hold](const std::function<bool()>& commit) { return hold->replace(commit); };
+        const bool saved = static_cast<bool>(files::save(path, treeAsCsv(rows), replace));
+        // Named at the program's end until its box is answered.
+        const QString failed = saved ? QString() : CompletingFiles::instance().onSaveFailed(path);
+        QMetaObject::invokeMethod(this, [this, saved, failed, hold = std::move(hold)] {
+            if (saved) {
+                showInformation(this, tr("Tips"), tr("Save successful"));
+                return;
+            }
+            const QMessageBox* box = showInformation(this, tr("Tips"), tr("Unable to write to file!"));
+            connect(box, &QDialog::finished, &CompletingFiles::instance(),
+                    [failed] { CompletingFiles::instance().answered(failed); });
+        });
     });
 }
 

@@ -264,6 +264,40 @@ TEST_F(ReceiveView, ExportsNothingOntoAFileThatARecordingWrites)
     EXPECT_FALSE(testkit::readFile("recorded.csv").contains("Signal name"));
 }
 
+// The export writes beside its file on a thread, and puts it in place at its end: until the view has heard of that,
+// no recording takes the file, which would then be replaced.
+TEST_F(ReceiveView, NoRecordingTakesTheFileOfARunningExport)
+{
+    receive({frameOf(kDriveId, "0000FB0000000000", 7)});
+    FrameFeed feed;
+    Recorder recorder(feed);
+    dialogs.chooseFile(testkit::path("exported.csv"));
+    press(*view, "m_pToolButtonExport");
+    EXPECT_EQ(recorder.start(testkit::path("exported.csv"), {}).refusal, Recorder::Refusal::Saved);
+    expectMessage(dialogs, "Save successful");
+    ASSERT_TRUE(recorder.start(testkit::path("exported.csv"), {}));
+    recorder.stop();
+    CompletingFiles::instance().wait();
+    EXPECT_FALSE(testkit::readFile("exported.csv").contains("Signal name"));
+}
+
+// An export that fails says so, and is named at the program's end until its box is answered.
+TEST_F(ReceiveView, AFailedExportIsToldAndNamedUntilAnswered)
+{
+    receive({frameOf(kDriveId, "0000FB0000000000", 7)});
+    (void)CompletingFiles::instance().takeFailedFiles();
+    dialogs.chooseFile("/proc/exported.csv");
+    press(*view, "m_pToolButtonExport");
+    expectMessage(dialogs, "Unable to write to file!");
+    EXPECT_TRUE(CompletingFiles::instance().takeFailedFiles().isEmpty());
+
+    dialogs.chooseFile("/proc/exported.csv");
+    press(*view, "m_pToolButtonExport");
+    delete view;
+    view = nullptr;
+    EXPECT_EQ(CompletingFiles::instance().takeFailedFiles(), QStringList{"/proc/exported.csv"});
+}
+
 TEST_F(ReceiveView, ExportsTheTreeAsItIsShown)
 {
     press(*view, "m_pToolButtonExport");

@@ -174,14 +174,23 @@ void J1939view::onSaveClicked()
     if (path.isEmpty())
         return;
     // The export would take the file's place, and the recording would go on into a file that no name leads to.
-    if (Recorder::isInUse(path)) {
+    const auto hold = Recorder::holdForSave(path);
+    if (!hold) {
         QMessageBox::information(this, tr("Hit"), tr("This file is being recorded. Please choose another file."));
         return;
     }
-    if (files::save(path, analysisCsv(*m_pModel)))
+    const auto replace = [&hold](const std::function<bool()>& commit) { return hold->replace(commit); };
+    if (files::save(path, analysisCsv(*m_pModel), replace)) {
         QMessageBox::information(this, tr("Hit"), tr("Data exported successfully!"));
-    else
-        QMessageBox::critical(this, tr("Hit"), tr("Failed to create file!"));
+        return;
+    }
+    // Named at the program's end until its box is answered: the window may go with it.
+    const QString failed = CompletingFiles::instance().onSaveFailed(path);
+    auto* box = new QMessageBox(QMessageBox::Critical, tr("Hit"), tr("Failed to create file!"), QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QDialog::finished, &CompletingFiles::instance(),
+            [failed] { CompletingFiles::instance().answered(failed); });
+    box->open();
 }
 
 void J1939view::onPauseClicked()

@@ -283,9 +283,17 @@ TEST_F(Analysis, ShowsDetailsAndExports)
                          "\t2,\ta;b,\t,\t,\t,\t,\t,\t\n")
                   .replace("%1", cell(0, J1939TableModel::Timestamp).toUtf8()));
 
+    // A failure is named at the program's end until its box is answered.
+    (void)CompletingFiles::instance().takeFailedFiles();
     dialogs.chooseFile("/proc/rows.csv");
     testkit::click(button("m_pPushButtonSave"));
+    ASSERT_TRUE(testkit::waitFor([this] { return dialogs.messages().size() == 2; }));
     EXPECT_EQ(dialogs.takeMessages(), QStringList({"Data exported successfully!", "Failed to create file!"}));
+    EXPECT_TRUE(CompletingFiles::instance().takeFailedFiles().isEmpty());
+    dialogs.chooseFile("/proc/rows.csv");
+    testkit::click(button("m_pPushButtonSave"));
+    window.reset();
+    EXPECT_EQ(CompletingFiles::instance().takeFailedFiles(), QStringList{"/proc/rows.csv"});
 }
 
 // The export would take the recording's file's place, and the recording would go on into a file that no name leads to.

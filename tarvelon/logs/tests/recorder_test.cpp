@@ -1,4 +1,5 @@
 #include "tarvelon/logs/recorder.h"
+#include "tarvelon/logs/savebuffer.h"
 #include "testing/logkit/logkit.h"
 #include "testing/logkit/slowdrive.h"
 #include "testing/qtkit/qtkit.h"
@@ -8,6 +9,7 @@
 
 #include <filesystem>
 #include <numeric>
+#include <sys/stat.h>
 
 using namespace std::chrono_literals;
 using testkit::readLog;
@@ -493,7 +495,7 @@ TEST_F(RecorderTest, RefusesTheLaterFilesOfARunningCsvRecording)
         EXPECT_EQ(Recorder::isRecorded(path), recorded) << path;
         FrameFeed otherFeed;
         Recorder other(otherFeed);
-        EXPECT_EQ(other.start(path, {}), !recorded) << path;
+        EXPECT_EQ(static_cast<bool>(other.start(path, {})), !recorded) << path;
     }
     for (Recorder* each : {&recorder, &second, &third})
         each->stop();
@@ -517,22 +519,40 @@ TEST_F(RecorderTest, OneRecordingForEachFileWhateverItsName)
     // Later files that are links: one of "k.csv" to a file yet to be created, one of "y.csv" to "k.csv".
     std::filesystem::create_symlink("../mine.asc", "real/k-4.csv");
     std::filesystem::create_symlink("real/k.csv", "y-1.csv");
+    // Links that lead nowhere yet, to where the CSV recording is yet to create a later file: one, and a chain of two.
+    std::filesystem::create_symlink("real/k-2.csv", "dangling.csv");
+    std::filesystem::create_symlink("real/k-3.csv", "middle.csv");
+    std::filesystem::create_symlink("middle.csv", "chain.csv");
     FrameFeed csvFeed;
     Recorder csv(csvFeed);
     ASSERT_TRUE(csv.start("real/k.csv", {}));
     const std::pair<const char*, bool> choices[] = {
-        {"link/alt.blf", true},    {"file.blf", true},        {"hard.blf", true},
-        {"lsub/../alt.blf", true}, {"alt.blf", false},        {"real/sub/alt.blf", false},
-        {"link/k-2.csv", true},    {"lsub/../k-3.csv", true}, {"hardk.csv", true},
-        {"link/k.csv", true},      {"k-1.csv", false},        {"lsub/../k.asc", false},
-        {"mine.asc", true},        {"y.csv", true},
+        {"link/alt.blf", true},
+        {"file.blf", true},
+        {"hard.blf", true},
+        {"lsub/../alt.blf", true},
+        {"alt.blf", false},
+        {"real/sub/alt.blf", false},
+        {"link/k-2.csv", true},
+        {"lsub/../k-3.csv", true},
+        {"link/k.csv", true},
+        {"k-1.csv", false},
+        {"lsub/../k.asc", false},
+        {"dangling.csv", true},
+        {"chain.csv", true},
+        {"middle.csv", true},
+        // Caught when the writers come to open them (see TwoCsvSeriesWhoseLaterFilesMeetThroughALink), not by a look
+        // through the folder: the later files that are there already by other names.
+        {"hardk.csv", false},
+        {"mine.asc", false},
+        {"y.csv", false},
     };
     for (const auto& [path, recorded] : choices) {
         EXPECT_EQ(Recorder::isRecorded(path), recorded) << path;
         EXPECT_EQ(Recorder::isInUse(path), recorded) << path;
         FrameFeed otherFeed;
         Recorder other(otherFeed);
-        EXPECT_EQ(other.start(path, {}), !recorded) << path;
+        EXPECT_EQ(static_cast<bool>(other.start(path, {})), !recorded) << path;
     }
     feed.offer(numberedFrames(10, 10));
     stopAndComplete(recorder);
@@ -558,6 +578,127 @@ TEST_F(RecorderTest, OneRecordingForEachFileWhateverItsName)
     ASSERT_EQ(readLog("real/k2.csv").size(), 5u);
     EXPECT_EQ(readLog("real/k2.csv")[0].frame.id(), 200u);
     EXPECT_EQ(failures, 0);
+}
+
+// A writer knows its file by the file itself: renamed, or moved with its folder, it stays the recording's under its new
+// name, for another recording and for a save, and its old name is free.
+TEST_F(RecorderTest, ARecordedFileStaysRefusedUnderItsNewName)
+{
+    ASSERT_TRUE(QDir().mkdir("a"));
+    ASSERT_TRUE(recorder.start("a/x.blf", {}));
+    feed.offer(numberedFrames(0, 10));
+    ASSERT_TRUE(testkit::eventually([] { return Recorder::isRecorded("a/x.blf"); }));
+    ASSERT_TRUE(testkit::eventually([] { return QFile::exists("a/x.blf"); }));
+    FrameFeed otherFeed;
+    Recorder other(otherFeed);
+    QObject::connect(&other, &Recorder::writeFailed, [this] { ++failures; });
+    const auto refused = [&](const QString& path) {
+        EXPECT_TRUE(Recorder::isRecorded(path)) << path.toStdString();
+        EXPECT_TRUE(Recorder::isInUse(path)) << path.toStdString();
+        EXPECT_FALSE(other.start(path, {})) << path.toStdString();
+        // A save that was not refused at its choice leaves the recording's file alone at its end.
+        EXPECT_EQ(saveFrames(path, numberedFrames(500, 3), {}), SaveStatus::WriteFailed) << path.toStdString();
+    };
+    ASSERT_TRUE(QFile::rename("a/x.blf", "a/y.blf"));
+    refused("a/y.blf");
+    EXPECT_FALSE(Recorder::isRecorded("a/x.blf"));
+    ASSERT_TRUE(other.start("a/x.blf", {}));
+    otherFeed.offer(numberedFrames(100, 2));
+    stopAndComplete(other);
+    EXPECT_EQ(readLog("a/x.blf").size(), 2u);
+
+    feed.offer(numberedFrames(10, 10));
+    ASSERT_TRUE(QFile::rename("a", "b"));
+    refused("b/y.blf");
+    EXPECT_FALSE(Recorder::isRecorded("a/y.blf"));
+    EXPECT_FALSE(Recorder::isRecorded("b/x.blf"));
+    feed.offer(numberedFrames(20, 10));
+    stopAndComplete(recorder);
+    const auto entries = readLog("b/y.blf");
+    ASSERT_EQ(entries.size(), 30u);
+    for (std::uint32_t n = 0; n < 30; ++n)
+        ASSERT_EQ(entries[n].frame.id(), n);
+    EXPECT_EQ(failures, 0);
+    (void)CompletingFiles::instance().takeFailedFiles();
+}
+
+// "y-1.csv" leads to "real/k-1.csv": the two series meet at their second files. Whichever comes there second finds the
+// file taken, leaves it alone and fails; here the second series, since the first one's later names are its own.
+TEST_F(RecorderTest, TwoCsvSeriesWhoseLaterFilesMeetThroughALink)
+{
+    ASSERT_TRUE(QDir().mkdir("real"));
+    std::filesystem::create_symlink("real/k-1.csv", "y-1.csv");
+    FrameFeed secondFeed;
+    Recorder second(secondFeed);
+    std::atomic<int> secondFailures = 0;
+    QObject::connect(&second, &Recorder::writeFailed, [&] { ++secondFailures; });
+    ASSERT_TRUE(recorder.start("real/k.csv", {}));
+    ASSERT_TRUE(second.start("y.csv", {}));
+    for (std::uint32_t first = 0; first < 1'010'000; first += 10'000) {
+        feed.offer(numberedFrames(first, 10'000));
+        secondFeed.offer(numberedFrames(first, 10'000));
+    }
+    ASSERT_TRUE(testkit::eventually([&] { return secondFailures == 1; }, 60s));
+    stopAndComplete(recorder);
+    second.stop();
+    CompletingFiles::instance().wait();
+    std::vector<std::uint32_t> ids;
+    for (const char* name : {"real/k.csv", "real/k-1.csv"})
+        for (const LogEntry& entry : readLog(name))
+            ids.push_back(entry.frame.id());
+    EXPECT_EQ(ids, numbers(0, 1'010'000));
+    EXPECT_GE(readLog("y.csv").size(), 1'000'000u);
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(CompletingFiles::instance().takeFailedFiles(),
+              QStringList{QDir::toNativeSeparators(QDir::current().absoluteFilePath("y-1.csv"))});
+}
+
+// A save holds its file from the choice until it has put it in place: no recording takes it meanwhile, neither at the
+// choice nor when a later file of a series comes to it through a link; and no other save. Once it lets go, it is free.
+TEST_F(RecorderTest, ASaveHoldsItsFileUntilItHasEnded)
+{
+    std::filesystem::create_symlink("saved.csv", "s-1.csv");
+    auto hold = Recorder::holdForSave("saved.csv");
+    ASSERT_TRUE(hold);
+    EXPECT_FALSE(Recorder::holdForSave("./saved.csv"));
+    EXPECT_TRUE(Recorder::isInUse("saved.csv"));
+    EXPECT_FALSE(Recorder::isRecorded("saved.csv"));
+    EXPECT_EQ(recorder.start("saved.csv", {}).refusal, Recorder::Refusal::Saved);
+    EXPECT_EQ(recorder.start("saved.txt", {}).refusal, Recorder::Refusal::Format);
+    EXPECT_FALSE(recorder.isRecording());
+
+    ASSERT_TRUE(recorder.start("s.csv", {}));
+    const std::vector<Ovix_CANFD_Data> frames(10'000);
+    for (int round = 0; round < 101; ++round)
+        feed.offer(frames);
+    ASSERT_TRUE(testkit::eventually([this] { return failures == 1; }, 60s));
+    EXPECT_FALSE(QFile::exists("saved.csv"));
+    EXPECT_TRUE(hold->replace([] { return testkit::writeFile("saved.csv", "saved"), true; }));
+    hold.reset();
+    EXPECT_FALSE(Recorder::isInUse("saved.csv"));
+    ASSERT_TRUE(recorder.start("saved.csv", {}));
+    stopAndComplete(recorder);
+    EXPECT_EQ(CompletingFiles::instance().takeFailedFiles(),
+              QStringList{QDir::toNativeSeparators(QDir::current().absoluteFilePath("s-1.csv"))});
+}
+
+// A save whose file cannot be written at its end is named at the program's end until its box is answered, as a
+// recording is.
+TEST(SaveEnd, AFailedSaveIsNamedUntilItsBoxIsAnswered)
+{
+    (void)CompletingFiles::instance().takeFailedFiles();
+    const QString name = QDir::toNativeSeparators(QDir::current().absoluteFilePath("full.asc"));
+    for (const bool answered : {true, false}) {
+        {
+            const testkit::FileSizeLimit fullDisk(20'000);
+            EXPECT_EQ(saveFrames("full.asc", testkit::mixedFrames(2000), {}), SaveStatus::WriteFailed);
+        }
+        if (answered)
+            CompletingFiles::instance().answered(name);
+        EXPECT_EQ(CompletingFiles::instance().takeFailedFiles(), answered ? QStringList() : QStringList{name});
+    }
+    EXPECT_EQ(saveFrames("fine.asc", testkit::mixedFrames(20), {}), SaveStatus::Saved);
+    EXPECT_TRUE(CompletingFiles::instance().takeFailedFiles().isEmpty());
 }
 
 // The first recording is still completing its first file when another chooses the first one's next file. While that
@@ -649,6 +790,56 @@ TEST(RecorderWaiting, BehindAFileStillBeingCompletedItHoldsOnlyTheNewestFrames)
         }
         EXPECT_EQ(completeAscIdentifiers("second-" + name, files[1]), expected);
     }
+}
+
+// The first recording waits for a program to open its named pipe; the second, behind it, says that the frames gave
+// way meanwhile. A reader comes, takes the first one's file, and then the second one's.
+TEST(RecorderWaiting, SaysWhenTheTimeWentWaitingForAReaderOfTheNamedPipe)
+{
+    constexpr std::uint32_t kLimit = 1000;
+    ASSERT_EQ(mkfifo("pipe.asc", 0600), 0);
+    FrameFeed feed;
+    Recorder recorder(feed, kLimit);
+    std::atomic<int> notices = 0;
+    std::atomic<quint64> gaveWay = 0;
+    std::atomic<bool> waited = false, forReader = false;
+    QObject::connect(
+        &recorder, &Recorder::framesGaveWay, &recorder,
+        [&](quint64 count, bool wait, bool reader) {
+            gaveWay = count;
+            waited = wait;
+            forReader = reader;
+            ++notices;
+        },
+        Qt::DirectConnection);
+    ASSERT_TRUE(recorder.start("pipe.asc", {}));
+    feed.offer(numberedFrames(0, 10));
+    recorder.stop();
+    ASSERT_TRUE(recorder.start("pipe.asc", {}));
+    feed.offer(numberedFrames(100, kLimit + 500));
+    EXPECT_EQ(notices, 0);
+    // The second may open the pipe before the reader has seen the first one's end, or after.
+    QByteArray read;
+    std::jthread reader([&read] {
+        while (read.count("End Triggerblock") < 2) {
+            QFile pipe("pipe.asc");
+            if (!pipe.open(QIODevice::ReadOnly))
+                return;
+            read += pipe.readAll();
+        }
+    });
+    ASSERT_TRUE(testkit::eventually([&] { return notices == 1; }));
+    recorder.stop();
+    CompletingFiles::instance().wait();
+    reader.join();
+    testkit::writeFile("pipe-read.asc", read);
+    const QByteArrayList files = ascFilesOf("pipe-read.asc");
+    EXPECT_EQ(gaveWay, 500u);
+    EXPECT_TRUE(waited);
+    EXPECT_TRUE(forReader);
+    ASSERT_EQ(files.size(), 2);
+    EXPECT_EQ(completeAscIdentifiers("first.asc", files[0]), numbers(0, 10));
+    EXPECT_EQ(completeAscIdentifiers("second.asc", files[1]), numbers(600, kLimit));
 }
 
 // Recordings started and stopped in turn behind one stalled file each wait for it, and each would replace it. Together

@@ -111,7 +111,7 @@ protected:
         return files;
     }
 
-    static constexpr const char* kIncomplete = "Tarvel: could not complete the recording ";
+    static constexpr const char* kIncomplete = "Tarvel: could not write the file ";
 
     /// Until the end waits for the recordings' files.
     void terminateAndWaitForTheFiles()
