@@ -5,19 +5,167 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace bench {
 namespace {
 
+using namespace std::chrono_literals;
+
 bool aMeasurementFailed = false;
+
+/// The lines of a reason, trimmed, without empty ones, joined by " | ".
+std::string oneLine(const std::string& reason)
+{
+    std::string joined;
+    std::istringstream lines(reason);
+    for (std::string line; std::getline(lines, line);) {
+        const auto first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos)
+            continue;
+        line = line.substr(first, line.find_last_not_of(" \t\r") + 1 - first);
+        joined += (joined.empty() ? "" : " | ") + line;
+    }
+    return joined;
+}
+
+/// The processes, not yet ended, whose parent is one of `parents`.
+std::vector<pid_t> childrenOf(const std::set<pid_t>& parents)
+{
+    std::vector<pid_t> children;
+    std::error_code failed;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", failed)) {
+        const std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream file(entry.path() / "stat");
+        std::string stat;
+        std::getline(file, stat);
+        // "pid (command) state parent ...", where the command may hold spaces and brackets.
+        const auto commandEnd = stat.rfind(')');
+        if (commandEnd == std::string::npos)
+            continue;
+        std::istringstream fields(stat.substr(commandEnd + 1));
+        char state = 0;
+        pid_t parent = 0;
+        if (fields >> state >> parent && state != 'Z' && parents.contains(parent))
+            children.push_back(pid_t(std::stoi(name)));
+    }
+    return children;
+}
+
+/// Kills every program that this process started, and those that they started. A program started detached passes to
+/// this process when its starter ends, where the test kit makes it the subreaper; another one's children stay its
+/// own until it has ended.
+void endDescendants()
+{
+    constexpr int kMostRounds = 100;
+    std::set<pid_t> ours{getpid()};
+    for (int round = 0; round < kMostRounds; ++round) {
+        const std::vector<pid_t> children = childrenOf(ours);
+        if (children.empty())
+            return;
+        for (const pid_t child : children) {
+            ::kill(child, SIGKILL);
+            ours.insert(child);
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+}
+
+/// While it lives, a terminate signal ends the programs that the benchmark started and removes its sandbox before the
+/// benchmark ends with it. The work is done on a thread of its own, since a signal handler may do next to nothing.
+class CleanupAtSignal
+{
+public:
+    CleanupAtSignal()
+    {
+        int ends[2] = {-1, -1};
+        if (pipe2(ends, O_CLOEXEC) != 0)
+            return;
+        m_readEnd = ends[0];
+        s_writeEnd = ends[1];
+        m_cleaner = std::jthread([this] { cleanUpAtSignal(); });
+        struct sigaction action {
+        };
+        action.sa_handler = onSignal;
+        action.sa_flags = SA_RESTART;
+        sigemptyset(&action.sa_mask);
+        for (std::size_t index = 0; index < kSignals.size(); ++index) {
+            sigaction(kSignals[index], nullptr, &m_before[index]);
+            const bool ignored = !(m_before[index].sa_flags & SA_SIGINFO) && m_before[index].sa_handler == SIG_IGN;
+            m_installed[index] = !ignored && sigaction(kSignals[index], &action, nullptr) == 0;
+        }
+    }
+
+    ~CleanupAtSignal()
+    {
+        for (std::size_t index = 0; index < kSignals.size(); ++index) {
+            if (m_installed[index])
+                sigaction(kSignals[index], &m_before[index], nullptr);
+        }
+        if (m_readEnd < 0)
+            return;
+        // The cleaner reads the end of the pipe and returns.
+        close(s_writeEnd.exchange(-1));
+        m_cleaner.join();
+        close(m_readEnd);
+    }
+
+    CleanupAtSignal(const CleanupAtSignal&) = delete;
+    CleanupAtSignal& operator=(const CleanupAtSignal&) = delete;
+
+private:
+    static constexpr std::array kSignals{SIGTERM, SIGINT, SIGHUP};
+
+    static void onSignal(int number)
+    {
+        const int savedError = errno;
+        const auto byte = static_cast<unsigned char>(number);
+        [[maybe_unused]] const ssize_t written = write(s_writeEnd, &byte, 1);
+        errno = savedError;
+    }
+
+    void cleanUpAtSignal()
+    {
+        unsigned char number = 0;
+        ssize_t read = 0;
+        while ((read = ::read(m_readEnd, &number, 1)) < 0 && errno == EINTR) {
+        }
+        if (read != 1)
+            return;
+        endDescendants();
+        std::error_code ignored;
+        if (const std::filesystem::path& sandbox = testkit::privateDirectory(); !sandbox.empty())
+            std::filesystem::remove_all(sandbox, ignored);
+        std::signal(number, SIG_DFL);
+        std::raise(number);
+        std::_Exit(128 + number);
+    }
+
+    static inline std::atomic<int> s_writeEnd = -1;
+    int m_readEnd = -1;
+    std::array<struct sigaction, kSignals.size()> m_before{};
+    std::array<bool, kSignals.size()> m_installed{};
+    std::jthread m_cleaner;
+};
+
+const CleanupAtSignal cleanupAtSignal;
 
 std::string text(double value)
 {
@@ -43,7 +191,7 @@ void measure(const char* name, const std::function<void()>& measurement)
         measurement();
     } catch (const std::exception& error) {
         aMeasurementFailed = true;
-        std::printf("%s failed: %s\n", name, error.what());
+        std::printf("%s failed: %s\n", name, oneLine(error.what()).c_str());
         std::fflush(stdout);
     }
 }

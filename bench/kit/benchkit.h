@@ -1,6 +1,10 @@
 #pragma once
 
 // A benchmark's main() starts with a testkit::Application (or a testkit::Sandbox, without windows).
+//
+// At a terminate signal (SIGTERM, SIGINT, SIGHUP) a benchmark ends the programs that it started, and theirs, removes
+// its sandbox and then ends with that signal, as it would without handling it. A signal that it was started ignoring
+// stays ignored.
 #include "testing/qtkit/application.h"
 
 #include <QObject>
@@ -35,7 +39,8 @@ constexpr Target atLeast(double bound)
 void report(const char* name, double value, const char* unit, std::optional<Target> target = {});
 
 /// Runs one measurement. When it throws, a "name failed: why" row takes the place of its figures and the process goes
-/// on with the next measurement, but ends with the status that exitStatus() then gives.
+/// on with the next measurement, but ends with the status that exitStatus() then gives. A reason of several lines (a
+/// traceback, the texts that a window showed) stays on its row, its lines joined by " | ".
 void measure(const char* name, const std::function<void()>& measurement);
 
 /// The middle value, or the mean of the two middle ones; NaN of none.
