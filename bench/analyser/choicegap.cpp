@@ -67,6 +67,9 @@ public:
 
     ~CrowdedFolder()
     {
+        // A recording whose window went before it stopped, as after a failure, completes its file on a thread of its
+        // own: the folder goes once nothing writes into it.
+        CompletingFiles::instance().wait();
         std::error_code ignored;
         std::filesystem::remove_all(m_path, ignored);
     }
