@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QIcon>
 
 #include <cstdio>
 
@@ -29,9 +30,11 @@ int main(int argc, char* argv[])
     // A recording into a pipe whose reader has gone fails as on a full drive, and every other one goes on.
     os::ignoreBrokenPipes();
     QApplication application(argc, argv);
+    // The windows and boxes that name no icon of their own show the program's.
+    QApplication::setWindowIcon(QIcon(":/Tarvelon/Resources/app.ico"));
     // A terminate signal ends the program as a log-out does, also during start-up: what closing the windows stores is
-    // stored below, where the recordings stop at one moment and their files are completed, as a save under way is;
-    // the main window's end then stores the send settings and closes the adapter.
+    // stored below, where the recordings stop as their windows go and their files are completed, as a save under way
+    // is; the main window's end then stores the send settings and closes the adapter.
     const os::TerminateSignals terminateSignals;
     installDbcReportBox();
     auto window = std::make_unique<Tarvelon>();
