@@ -353,9 +353,13 @@ void DBCWidget::onToolButtonExport()
         return;
     // The export would take the file's place, and the recording would go on into a file that no name leads to. From
     // now on until the window has heard how the export went, no recording takes the file.
-    auto hold = Recorder::holdForSave(path);
+    Recorder::Refusal refusal = Recorder::Refusal::None;
+    auto hold = Recorder::holdForSave(path, &refusal);
     if (!hold) {
-        showInformation(this, tr("Tips"), tr("This file is being recorded. Please choose another file."));
+        showInformation(this, tr("Tips"),
+                        refusal == Recorder::Refusal::Saved
+                            ? tr("This file is being saved. Please choose another file.")
+                            : tr("This file is being recorded. Please choose another file."));
         return;
     }
 

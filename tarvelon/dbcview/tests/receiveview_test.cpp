@@ -262,6 +262,15 @@ TEST_F(ReceiveView, ExportsNothingOntoAFileThatARecordingWrites)
     recorder.stop();
     CompletingFiles::instance().wait();
     EXPECT_FALSE(testkit::readFile("recorded.csv").contains("Signal name"));
+
+    // Another save that holds the file is told as such.
+    const auto hold = Recorder::holdForSave(testkit::path("saved.csv"));
+    ASSERT_TRUE(hold);
+    dialogs.chooseFile(testkit::path("saved.csv"));
+    press(*view, "m_pToolButtonExport");
+    EXPECT_TRUE(waitFor([&] { return !dialogs.messages().isEmpty(); }));
+    EXPECT_EQ(dialogs.takeMessages(), QStringList{"This file is being saved. Please choose another file."});
+    EXPECT_FALSE(QFile::exists(testkit::path("saved.csv")));
 }
 
 // The export writes beside its file on a thread, and puts it in place at its end: until the view has heard of that,

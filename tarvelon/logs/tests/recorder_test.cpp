@@ -596,6 +596,9 @@ TEST_F(RecorderTest, ARecordedFileStaysRefusedUnderItsNewName)
         EXPECT_TRUE(Recorder::isRecorded(path)) << path.toStdString();
         EXPECT_TRUE(Recorder::isInUse(path)) << path.toStdString();
         EXPECT_FALSE(other.start(path, {})) << path.toStdString();
+        Recorder::Refusal refusal = Recorder::Refusal::None;
+        EXPECT_FALSE(Recorder::holdForSave(path, &refusal)) << path.toStdString();
+        EXPECT_EQ(refusal, Recorder::Refusal::Recorded) << path.toStdString();
         // A save that was not refused at its choice leaves the recording's file alone at its end.
         EXPECT_EQ(saveFrames(path, numberedFrames(500, 3), {}), SaveStatus::WriteFailed) << path.toStdString();
     };
@@ -694,7 +697,9 @@ TEST_F(RecorderTest, ASaveHoldsItsFileUntilItHasEnded)
     std::filesystem::create_symlink("saved.csv", "s-1.csv");
     auto hold = Recorder::holdForSave("saved.csv");
     ASSERT_TRUE(hold);
-    EXPECT_FALSE(Recorder::holdForSave("./saved.csv"));
+    Recorder::Refusal refusal = Recorder::Refusal::None;
+    EXPECT_FALSE(Recorder::holdForSave("./saved.csv", &refusal));
+    EXPECT_EQ(refusal, Recorder::Refusal::Saved);
     EXPECT_TRUE(Recorder::isInUse("saved.csv"));
     EXPECT_FALSE(Recorder::isRecorded("saved.csv"));
     EXPECT_EQ(recorder.start("saved.csv", {}).refusal, Recorder::Refusal::Saved);
