@@ -10,9 +10,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
+
 namespace Ui {
 class DBCWidget;
 }
+class ExportJob;
 
 /// The DBC receive view: shows frames as the messages and signals of a database. It deletes itself when it is closed,
 /// and must be gone before the feed or flag that it was given.
@@ -62,6 +65,8 @@ private:
     void onToolButtonClear();
     void onToolButtonShowID();
     void onToolButtonExport();
+    /// An export that has not ended goes on alone, and the program's end waits for it (RunningSaves).
+    void leaveExport();
     void ComboBoxDisplayTypeCurrentlndexChanged(int index);
     void onItemPressed(const QModelIndex& index);
     void onActionSend(const MessageRow& row);
@@ -82,5 +87,5 @@ private:
     QTimer m_fetchTimer;
     bool m_bStop = false;
     std::optional<LogReplay> m_replay;
-    std::jthread m_exportThread;
+    std::unique_ptr<ExportJob> m_export;
 };

@@ -4,6 +4,7 @@
 #include "tarvelon/dbcview/receive/dbcwidget.h"
 #include "tarvelon/logs/logwriter.h"
 #include "tarvelon/logs/recorder.h"
+#include "tarvelon/logs/runningsaves.h"
 #include "testing/dbc/mixedkinds.h"
 #include "testing/dbcviewkit/fixtures.h"
 #include "testing/logkit/logkit.h"
@@ -290,7 +291,8 @@ TEST_F(ReceiveView, NoRecordingTakesTheFileOfARunningExport)
     EXPECT_FALSE(testkit::readFile("exported.csv").contains("Signal name"));
 }
 
-// An export that fails says so, and is named at the program's end until its box is answered.
+// An export that fails says so, and is named at the program's end until its box is answered. A view that goes during
+// its export leaves it to go on alone, and the program's end waits for it.
 TEST_F(ReceiveView, AFailedExportIsToldAndNamedUntilAnswered)
 {
     receive({frameOf(kDriveId, "0000FB0000000000", 7)});
@@ -304,6 +306,7 @@ TEST_F(ReceiveView, AFailedExportIsToldAndNamedUntilAnswered)
     press(*view, "m_pToolButtonExport");
     delete view;
     view = nullptr;
+    EXPECT_TRUE(waitFor([] { return RunningSaves::instance().isEmpty(); }));
     EXPECT_EQ(CompletingFiles::instance().takeFailedFiles(), QStringList{"/proc/exported.csv"});
 }
 
