@@ -358,6 +358,24 @@ TEST_F(TerminatingDuringASave, StopsTheChannelsAtOnceAndWaitsForTheSaveAnswering
     EXPECT_TRUE(sendSettingsAreStored());
 }
 
+// A save that the end waits for fails on a full drive: nobody hears of it but the error output, and the end fails.
+TEST_F(TerminatingDuringASave, NamesASaveThatFailsAtTheEndAndFails)
+{
+    const QString saved = path("slow/shown.asc");
+    adapter.stream(0, {.perSecond = 10'000, .count = 1000}, odometerFrame).wait();
+    tarvel->waitForFrame(0, 999);
+    tarvel->choose(Tarvel::channel(0) + "/Save");
+    tarvel->chooseFile(saved);
+    tarvel->waitUntilUsable("WaitDialog");
+    terminate();
+    tarvel->waitForText("statusText", "^Device connected$");
+
+    slowFolder.breakDown();
+    EXPECT_THAT(endOfAnalyser(), testing::HasSubstr("ended with code 1"));
+    EXPECT_EQ(incompleteFiles(), QStringList{saved});
+    EXPECT_FALSE(QFile::exists(saved));
+}
+
 // The same while the DBC view exports its rows onto that drive: the view goes with the channels, and the export goes
 // on alone, the end waiting for it.
 TEST_F(TerminatingDuringASave, StopsTheChannelsAtOnceAndWaitsForAnExportAnswering)
