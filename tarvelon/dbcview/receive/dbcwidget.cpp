@@ -112,7 +112,7 @@ DBCWidget::DBCWidget(int channel, std::atomic<bool>& openFlag, FrameQueue* feed,
 DBCWidget::~DBCWidget()
 {
     shutDown();
-    leaveExport();
+    leaveExports();
 }
 
 void DBCWidget::closeEvent(QCloseEvent* event)
@@ -379,10 +379,10 @@ void DBCWidget::onToolButtonExport()
 
     // A full scroll display has more than a million cells, and the drive may be slow: the window does not wait for
     // the export, neither here nor when it goes.
-    leaveExport();
-    m_export = std::make_unique<ExportJob>();
-    m_export->view = this;
-    ExportJob* const job = m_export.get();
+    // One that has ended has only its thread's last step to take.
+    std::erase_if(m_exports, [](const std::unique_ptr<ExportJob>& job) { return job->ended; });
+    ExportJob* const job = m_exports.emplace_back(std::make_unique<ExportJob>()).get();
+    job->view = this;
     job->thread = std::jthread([job, path, rows = m_model.rows(), hold = std::move(hold)]() mutable {
         const auto replace = [&hold](const std::function<bool()>& commit) { return hold->replace(commit); };
         const bool saved = static_cast<bool>(files::save(path, treeAsCsv(rows), replace));
@@ -409,17 +409,14 @@ void DBCWidget::onToolButtonExport()
     });
 }
 
-void DBCWidget::leaveExport()
+void DBCWidget::leaveExports()
 {
-    if (!m_export)
-        return;
-    // One that has ended has only its thread's last step to take.
-    if (m_export->ended) {
-        m_export.reset();
-        return;
+    for (std::unique_ptr<ExportJob>& job : std::exchange(m_exports, {})) {
+        if (job->ended)
+            continue;
+        job->view = nullptr;
+        RunningSaves::instance().hold(std::move(job));
     }
-    m_export->view = nullptr;
-    RunningSaves::instance().hold(std::move(m_export));
 }
 
 void DBCWidget::onItemPressed(const QModelIndex& index)

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class DBCWidget;
@@ -65,8 +66,8 @@ private:
     void onToolButtonClear();
     void onToolButtonShowID();
     void onToolButtonExport();
-    /// An export that has not ended goes on alone, and the program's end waits for it (RunningSaves).
-    void leaveExport();
+    /// The exports that have not ended go on alone, and the program's end waits for them (RunningSaves).
+    void leaveExports();
     void ComboBoxDisplayTypeCurrentlndexChanged(int index);
     void onItemPressed(const QModelIndex& index);
     void onActionSend(const MessageRow& row);
@@ -87,5 +88,5 @@ private:
     QTimer m_fetchTimer;
     bool m_bStop = false;
     std::optional<LogReplay> m_replay;
-    std::unique_ptr<ExportJob> m_export;
+    std::vector<std::unique_ptr<ExportJob>> m_exports;
 };

@@ -291,6 +291,20 @@ TEST_F(ReceiveView, NoRecordingTakesTheFileOfARunningExport)
     EXPECT_FALSE(testkit::readFile("exported.csv").contains("Signal name"));
 }
 
+// An export started while another runs waits for nothing, and each tells how it went.
+TEST_F(ReceiveView, EachOfTwoExportsTellsHowItWent)
+{
+    receive({frameOf(kDriveId, "0000FB0000000000", 7)});
+    for (const char* name : {"first.csv", "second.csv"}) {
+        dialogs.chooseFile(testkit::path(name));
+        press(*view, "m_pToolButtonExport");
+    }
+    EXPECT_TRUE(waitFor([&] { return dialogs.messages().size() == 2; }));
+    EXPECT_EQ(dialogs.takeMessages(), (QStringList{"Save successful", "Save successful"}));
+    for (const char* name : {"first.csv", "second.csv"})
+        EXPECT_TRUE(testkit::readFile(name).contains("Signal name")) << name;
+}
+
 // An export that fails says so, and is named at the program's end until its box is answered. A view that goes during
 // its export leaves it to go on alone, and the program's end waits for it.
 TEST_F(ReceiveView, AFailedExportIsToldAndNamedUntilAnswered)
