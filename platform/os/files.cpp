@@ -6,6 +6,7 @@
 #include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace os {
@@ -14,11 +15,19 @@ namespace {
 /// As the system allows in one path.
 constexpr int kLinkLimit = 40;
 
-std::optional<FileIdentity> identityOf(const struct stat& status)
+/// What the system says of the file that `path` leads to, or of the open file `descriptor` other than AT_FDCWD.
+std::optional<FileIdentity> identityOf(int descriptor, const char* path)
 {
-    return FileIdentity{.device = static_cast<std::uint64_t>(status.st_dev),
-                        .number = static_cast<std::uint64_t>(status.st_ino),
-                        .names = static_cast<std::uint64_t>(status.st_nlink)};
+    struct statx status = {};
+    // An empty path names nothing, as for stat(), unless it stands for an open file.
+    const int flags = descriptor == AT_FDCWD ? 0 : AT_EMPTY_PATH;
+    if (statx(descriptor, path, flags, STATX_INO | STATX_NLINK | STATX_BTIME, &status) != 0)
+        return std::nullopt;
+    const bool born = (status.stx_mask & STATX_BTIME) != 0;
+    return FileIdentity{.device = makedev(status.stx_dev_major, status.stx_dev_minor),
+                        .number = status.stx_ino,
+                        .names = status.stx_nlink,
+                        .born = born ? status.stx_btime.tv_sec * 1'000'000'000 + status.stx_btime.tv_nsec : 0};
 }
 
 /// The folder part of a path, "." where it has none.
@@ -32,10 +41,7 @@ QByteArray folderOf(const QByteArray& path)
 
 std::optional<FileIdentity> fileIdentity(const QString& path)
 {
-    struct stat status = {};
-    if (stat(QFile::encodeName(path).constData(), &status) != 0)
-        return std::nullopt;
-    return identityOf(status);
+    return identityOf(AT_FDCWD, QFile::encodeName(path).constData());
 }
 
 bool isNamedPipe(const QString& path)
@@ -61,10 +67,11 @@ std::optional<FilePlace> filePlace(const QString& path)
     }
     const qsizetype slash = name.lastIndexOf('/');
     const QByteArray file = slash < 0 ? name : name.mid(slash + 1);
-    struct stat folder = {};
-    if (file.isEmpty() || file == "." || file == ".." || stat(folderOf(name).constData(), &folder) != 0)
+    const auto folder = file.isEmpty() || file == "." || file == ".." ? std::nullopt
+                                                                        : identityOf(AT_FDCWD, folderOf(name).constData());
+    if (!folder)
         return std::nullopt;
-    return FilePlace{.folder = *identityOf(folder), .name = QFile::decodeName(file)};
+    return FilePlace{.folder = *folder, .name = QFile::decodeName(file)};
 }
 
 WritableFile::WritableFile(const QString& path)
@@ -83,10 +90,7 @@ WritableFile::~WritableFile()
 
 std::optional<FileIdentity> WritableFile::identity() const
 {
-    struct stat status = {};
-    if (m_descriptor < 0 || fstat(m_descriptor, &status) != 0)
-        return std::nullopt;
-    return identityOf(status);
+    return m_descriptor < 0 ? std::nullopt : identityOf(m_descriptor, "");
 }
 
 bool syncToDrive(int handle)

@@ -8,13 +8,19 @@
 
 namespace os {
 
-/// One file on one drive, whatever the names by which it is reached.
+/// One file on one drive, whatever the names by which it is reached. A drive gives the number of a deleted file to a
+/// later one: the moment of its creation tells them apart, where the drive keeps it.
 struct FileIdentity {
     std::uint64_t device = 0;
     std::uint64_t number = 0;
     std::uint64_t names = 1; ///< Its hard links, each a name of its own.
+    std::int64_t born = 0;   ///< Nanoseconds since 1970 when it was created; 0 where the drive does not say.
 
-    bool operator==(const FileIdentity& other) const { return device == other.device && number == other.number; }
+    bool operator==(const FileIdentity& other) const
+    {
+        return device == other.device && number == other.number &&
+               (born == 0 || other.born == 0 || born == other.born);
+    }
 };
 
 /// The file that `path` leads to, symbolic links followed; none where nothing is there yet.

@@ -532,5 +532,9 @@
         <source>Unable to write to file!</source>
         <translation>无法写入文件！</translation>
     </message>
+    <message>
+        <source>This file is being saved. Please choose another file.</source>
+        <translation>该文件正在保存，请选择其他文件。</translation>
+    </message>
 </context>
 </TS>

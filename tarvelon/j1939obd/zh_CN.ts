@@ -366,6 +366,10 @@
         <source>This file is being recorded. Please choose another file.</source>
         <translation>该文件正在录制，请选择其他文件。</translation>
     </message>
+    <message>
+        <source>This file is being saved. Please choose another file.</source>
+        <translation>该文件正在保存，请选择其他文件。</translation>
+    </message>
 </context>
 <context>
     <name>OBDWidget</name>

@@ -295,10 +295,10 @@ bool Recorder::isInUse(const QString& path)
     return files.isInUse(look);
 }
 
-std::shared_ptr<SaveHold> Recorder::holdForSave(const QString& path)
+std::shared_ptr<SaveHold> Recorder::holdForSave(const QString& path, Refusal* refusal)
 {
     const QString absolute = absoluteAsGiven(path);
-    return CompletingFiles::instance().hold(absolute, FileLook(absolute));
+    return CompletingFiles::instance().hold(absolute, FileLook(absolute), refusal);
 }
 
 bool Recorder::replaceUnlessRecorded(const QString& path, const std::function<bool()>& rename)
@@ -571,11 +571,16 @@ bool CompletingFiles::isInUse(const FileLook& look) const
            std::ranges::any_of(m_writers, [&](const RecordingFile* writer) { return writesFile(*writer, look); });
 }
 
-std::shared_ptr<SaveHold> CompletingFiles::hold(const QString& path, const FileLook& look)
+std::shared_ptr<SaveHold> CompletingFiles::hold(const QString& path, const FileLook& look, Recorder::Refusal* refusal)
 {
     std::scoped_lock lock(m_mutex);
-    if (isInUse(look))
+    if (isInUse(look)) {
+        const bool recorded =
+            std::ranges::any_of(m_writers, [&](const RecordingFile* writer) { return writesFile(*writer, look); });
+        if (refusal)
+            *refusal = recorded ? Recorder::Refusal::Recorded : Recorder::Refusal::Saved;
         return nullptr;
+    }
     std::shared_ptr<SaveHold> hold(new SaveHold(path, look));
     m_holds.push_back(hold.get());
     return hold;

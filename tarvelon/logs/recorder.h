@@ -80,8 +80,9 @@ public:
     /// save holds it: no other save may replace it.
     static bool isInUse(const QString& path);
     /// For a save that writes beside its file and then puts it in place: from its choice until then no recording takes
-    /// the file. None while the file is in use (isInUse()).
-    static std::shared_ptr<SaveHold> holdForSave(const QString& path);
+    /// the file. None while the file is in use (isInUse()); then `refusal`, if given, tells why: Recorded, or Saved
+    /// where only a save holds it.
+    static std::shared_ptr<SaveHold> holdForSave(const QString& path, Refusal* refusal = nullptr);
     /// Runs `rename`, which puts a saved file in place of the one at `path`, unless a recording holds that file now.
     static bool replaceUnlessRecorded(const QString& path, const std::function<bool()>& rename);
     /// A file that this recorder has stopped is still being completed.
@@ -174,7 +175,7 @@ private:
     bool isHeldBySave(const FileLook& look) const; ///< Under the lock.
     bool isRecorded(const FileLook& look) const;
     bool isInUse(const FileLook& look) const; ///< Under the lock.
-    std::shared_ptr<SaveHold> hold(const QString& path, const FileLook& look);
+    std::shared_ptr<SaveHold> hold(const QString& path, const FileLook& look, Recorder::Refusal* refusal);
     void letGo(const SaveHold& hold);
     bool replaceUnlessRecorded(const QString& path, const std::function<bool()>& rename);
     /// From the writer's thread, before it opens a file of its series and once it has opened it, not yet emptied:

@@ -1,5 +1,6 @@
 // A write to a file in the folder that TESTKIT_SLOW_FOLDER names waits while "<folder>.stalled" exists, as on a drive
-// that takes nothing. Every other write goes on as it would.
+// that takes nothing, and then fails as on a full drive while "<folder>.broken" exists. Every other write goes on as
+// it would.
 
 #include <cerrno>
 #include <climits>
@@ -38,12 +39,17 @@ bool isInSlowFolder(int descriptor)
     return std::strncmp(target, slowFolder(), folderLength) == 0 && target[folderLength] == '/';
 }
 
-void waitWhileStalled()
+bool gateExists(const char* ending)
 {
     char gate[PATH_MAX];
-    std::snprintf(gate, sizeof gate, "%s.stalled", slowFolder());
+    std::snprintf(gate, sizeof gate, "%s.%s", slowFolder(), ending);
+    return access(gate, F_OK) == 0;
+}
+
+void waitWhileStalled()
+{
     const timespec pause{.tv_sec = 0, .tv_nsec = 10'000'000};
-    while (access(gate, F_OK) == 0)
+    while (gateExists("stalled"))
         nanosleep(&pause, nullptr);
 }
 
@@ -55,6 +61,10 @@ extern "C" ssize_t write(int descriptor, const void* data, std::size_t size)
     if (slowFolder() && isInSlowFolder(descriptor)) {
         const int savedError = errno;
         waitWhileStalled();
+        if (gateExists("broken")) {
+            errno = ENOSPC;
+            return -1;
+        }
         errno = savedError;
     }
     return next(descriptor, data, size);

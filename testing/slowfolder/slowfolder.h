@@ -32,6 +32,12 @@ public:
     }
     /// The writes that wait go on, at full speed, and so do all later ones.
     void letGo() const { QFile::remove(m_folder + ".stalled"); }
+    /// The writes that wait, and all later ones, fail as on a full drive.
+    void breakDown() const
+    {
+        writeFile(m_folder + ".broken", {});
+        letGo();
+    }
 
 private:
     QString m_folder;

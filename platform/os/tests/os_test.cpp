@@ -105,6 +105,7 @@ TEST(Files, OneFileWhateverItsName)
         EXPECT_EQ(os::filePlace(path), place) << path;
     EXPECT_FALSE(os::filePlace("missing/a.csv"));
     EXPECT_FALSE(os::fileIdentity("real/a.csv"));
+    EXPECT_FALSE(os::fileIdentity(""));
 
     testkit::writeFile("real/a.csv", "a");
     ASSERT_EQ(link("real/a.csv", "hard.csv"), 0);
@@ -114,6 +115,29 @@ TEST(Files, OneFileWhateverItsName)
     for (const char* path : {"link/a.csv", "lsub/../a.csv", "hard.csv"})
         EXPECT_EQ(os::fileIdentity(path), identity) << path;
     EXPECT_NE(os::fileIdentity("real/sub"), identity);
+}
+
+// A drive gives the number of a deleted file to a later one; where it keeps the moment of creation, that tells them
+// apart, and where it does not, the number alone decides as before.
+TEST(Files, ALaterFileWithTheNumberOfADeletedOneIsAnother)
+{
+    testkit::writeFile("deleted.csv", "a");
+    const auto deleted = os::fileIdentity("deleted.csv");
+    ASSERT_TRUE(deleted);
+    ASSERT_TRUE(QFile::remove("deleted.csv"));
+    std::optional<os::FileIdentity> later;
+    for (int i = 0; i < 100 && !(later && later->number == deleted->number); ++i) {
+        const QString name = QString("later-%1.csv").arg(i);
+        testkit::writeFile(name, "b");
+        later = os::fileIdentity(name);
+    }
+    os::FileIdentity unknownBirth = *deleted;
+    unknownBirth.born = 0;
+    EXPECT_EQ(unknownBirth, *deleted);
+    EXPECT_EQ(*deleted, unknownBirth);
+    if (!later || later->number != deleted->number || deleted->born == 0)
+        GTEST_SKIP() << "This drive gave the number to no later file, or keeps no moment of creation";
+    EXPECT_NE(*later, *deleted);
 }
 
 // The file is opened as it is, and emptied only when asked; what its name leads to later does not change it.

@@ -41,9 +41,13 @@ void LogActions::onSavetoFile()
         return;
     // The save would take the file's place, and the recording would go on into a file that no name leads to. No
     // recording takes the file from now on until the save has ended: the hold goes after the dialog.
-    const std::shared_ptr<SaveHold> hold = Recorder::holdForSave(path);
-    if (!hold)
-        return inform(tr("This file is being recorded. Please choose another file."));
+    Recorder::Refusal refusal = Recorder::Refusal::None;
+    const std::shared_ptr<SaveHold> hold = Recorder::holdForSave(path, &refusal);
+    if (!hold) {
+        return inform(refusal == Recorder::Refusal::Saved
+                          ? tr("This file is being saved. Please choose another file.")
+                          : tr("This file is being recorded. Please choose another file."));
+    }
 
     auto dialog = std::make_unique<WaitDialog>(path, source());
     if (classified)

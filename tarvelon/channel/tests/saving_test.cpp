@@ -630,8 +630,9 @@ TEST_F(SavingTest, ARenamedRecordedFileStaysRefusedUnderItsNewName)
     CompletingFiles::instance().wait();
 }
 
-// While a save holds a file, from its choice until it is in place, a recording chosen on it is refused, and told why.
-TEST_F(SavingTest, AFileBeingSavedIsRefusedToARecording)
+// While a save holds a file, from its choice until it is in place, a recording chosen on it is refused, and so is
+// another save, each told why.
+TEST_F(SavingTest, AFileBeingSavedIsRefusedToARecordingAndToAnotherSave)
 {
     const auto hold = Recorder::holdForSave(testkit::path("saving.csv"));
     ASSERT_TRUE(hold);
@@ -642,6 +643,8 @@ TEST_F(SavingTest, AFileBeingSavedIsRefusedToARecording)
     EXPECT_EQ(dialogs.takeMessages().size(), 1);
     EXPECT_FALSE(recordSwitch().isChecked());
     EXPECT_FALSE(window->isRealTimeSaving());
+    receive(three);
+    EXPECT_EQ(save("saving.csv"), "This file is being saved. Please choose another file.");
     EXPECT_FALSE(QFile::exists("saving.csv"));
 }
 

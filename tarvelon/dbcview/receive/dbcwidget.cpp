@@ -8,13 +8,17 @@
 #include "tarvelon/dbcview/receive/treeexport.h"
 #include "tarvelon/logs/lognotices.h"
 #include "tarvelon/logs/recorder.h"
+#include "tarvelon/logs/runningsaves.h"
 #include "ui_dbcwidget.h"
 #include "widgets/filedialogs.h"
 #include "widgets/popups.h"
 
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSet>
+
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -61,6 +65,15 @@ QStringList valueDescriptionTexts(const DbcDatabase& database)
 
 } // namespace
 
+/// The thread of an export, and the view that hears how it went, as long as the view is there. On the GUI thread.
+class ExportJob : public QObject
+{
+public:
+    QPointer<DBCWidget> view;
+    bool ended = false;
+    std::jthread thread; // last, so that it ends before the rest goes
+};
+
 DBCWidget::DBCWidget(int channel, FrameFeed& feed, QWidget* parent)
     : DBCWidget(channel, feed.open, &feed.frames, parent)
 {
@@ -99,6 +112,7 @@ DBCWidget::DBCWidget(int channel, std::atomic<bool>& openFlag, FrameQueue* feed,
 DBCWidget::~DBCWidget()
 {
     shutDown();
+    leaveExports();
 }
 
 void DBCWidget::closeEvent(QCloseEvent* event)
@@ -353,28 +367,56 @@ void DBCWidget::onToolButtonExport()
         return;
     // The export would take the file's place, and the recording would go on into a file that no name leads to. From
     // now on until the window has heard how the export went, no recording takes the file.
-    auto hold = Recorder::holdForSave(path);
+    Recorder::Refusal refusal = Recorder::Refusal::None;
+    auto hold = Recorder::holdForSave(path, &refusal);
     if (!hold) {
-        showInformation(this, tr("Tips"), tr("This file is being recorded. Please choose another file."));
+        showInformation(this, tr("Tips"),
+                        refusal == Recorder::Refusal::Saved
+                            ? tr("This file is being saved. Please choose another file.")
+                            : tr("This file is being recorded. Please choose another file."));
         return;
     }
 
-    // A full scroll display has more than a million cells.
-    m_exportThread = std::jthread([this, path, rows = m_model.rows(), hold = std::move(hold)]() mutable {
+    // A full scroll display has more than a million cells, and the drive may be slow: the window does not wait for
+    // the export, neither here nor when it goes.
+    // One that has ended has only its thread's last step to take.
+    std::erase_if(m_exports, [](const std::unique_ptr<ExportJob>& job) { return job->ended; });
+    ExportJob* const job = m_exports.emplace_back(std::make_unique<ExportJob>()).get();
+    job->view = this;
+    job->thread = std::jthread([job, path, rows = m_model.rows(), hold = std::move(hold)]() mutable {
         const auto replace = [&hold](const std::function<bool()>& commit) { return hold->replace(commit); };
         const bool saved = static_cast<bool>(files::save(path, treeAsCsv(rows), replace));
         // Named at the program's end until its box is answered.
         const QString failed = saved ? QString() : CompletingFiles::instance().onSaveFailed(path);
-        QMetaObject::invokeMethod(this, [this, saved, failed, hold = std::move(hold)] {
-            if (saved) {
-                showInformation(this, tr("Tips"), tr("Save successful"));
-                return;
-            }
-            const QMessageBox* box = showInformation(this, tr("Tips"), tr("Unable to write to file!"));
-            connect(box, &QDialog::finished, &CompletingFiles::instance(),
-                    [failed] { CompletingFiles::instance().answered(failed); });
-        });
+        QMetaObject::invokeMethod(
+            job,
+            [job, saved, failed, hold = std::move(hold)] {
+                job->ended = true;
+                DBCWidget* const view = job->view;
+                if (!view) {
+                    RunningSaves::instance().ended(job);
+                    return;
+                }
+                if (saved) {
+                    showInformation(view, tr("Tips"), tr("Save successful"));
+                    return;
+                }
+                const QMessageBox* box = showInformation(view, tr("Tips"), tr("Unable to write to file!"));
+                connect(box, &QDialog::finished, &CompletingFiles::instance(),
+                        [failed] { CompletingFiles::instance().answered(failed); });
+            },
+            Qt::QueuedConnection);
     });
+}
+
+void DBCWidget::leaveExports()
+{
+    for (std::unique_ptr<ExportJob>& job : std::exchange(m_exports, {})) {
+        if (job->ended)
+            continue;
+        job->view = nullptr;
+        RunningSaves::instance().hold(std::move(job));
+    }
 }
 
 void DBCWidget::onItemPressed(const QModelIndex& index)

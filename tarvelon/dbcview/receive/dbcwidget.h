@@ -10,9 +10,13 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
+#include <vector>
+
 namespace Ui {
 class DBCWidget;
 }
+class ExportJob;
 
 /// The DBC receive view: shows frames as the messages and signals of a database. It deletes itself when it is closed,
 /// and must be gone before the feed or flag that it was given.
@@ -62,6 +66,8 @@ private:
     void onToolButtonClear();
     void onToolButtonShowID();
     void onToolButtonExport();
+    /// The exports that have not ended go on alone, and the program's end waits for them (RunningSaves).
+    void leaveExports();
     void ComboBoxDisplayTypeCurrentlndexChanged(int index);
     void onItemPressed(const QModelIndex& index);
     void onActionSend(const MessageRow& row);
@@ -82,5 +88,5 @@ private:
     QTimer m_fetchTimer;
     bool m_bStop = false;
     std::optional<LogReplay> m_replay;
-    std::jthread m_exportThread;
+    std::vector<std::unique_ptr<ExportJob>> m_exports;
 };

@@ -4,6 +4,7 @@
 #include "tarvelon/dbcview/receive/dbcwidget.h"
 #include "tarvelon/logs/logwriter.h"
 #include "tarvelon/logs/recorder.h"
+#include "tarvelon/logs/runningsaves.h"
 #include "testing/dbc/mixedkinds.h"
 #include "testing/dbcviewkit/fixtures.h"
 #include "testing/logkit/logkit.h"
@@ -262,6 +263,15 @@ TEST_F(ReceiveView, ExportsNothingOntoAFileThatARecordingWrites)
     recorder.stop();
     CompletingFiles::instance().wait();
     EXPECT_FALSE(testkit::readFile("recorded.csv").contains("Signal name"));
+
+    // Another save that holds the file is told as such.
+    const auto hold = Recorder::holdForSave(testkit::path("saved.csv"));
+    ASSERT_TRUE(hold);
+    dialogs.chooseFile(testkit::path("saved.csv"));
+    press(*view, "m_pToolButtonExport");
+    EXPECT_TRUE(waitFor([&] { return !dialogs.messages().isEmpty(); }));
+    EXPECT_EQ(dialogs.takeMessages(), QStringList{"This file is being saved. Please choose another file."});
+    EXPECT_FALSE(QFile::exists(testkit::path("saved.csv")));
 }
 
 // The export writes beside its file on a thread, and puts it in place at its end: until the view has heard of that,
@@ -281,7 +291,22 @@ TEST_F(ReceiveView, NoRecordingTakesTheFileOfARunningExport)
     EXPECT_FALSE(testkit::readFile("exported.csv").contains("Signal name"));
 }
 
-// An export that fails says so, and is named at the program's end until its box is answered.
+// An export started while another runs waits for nothing, and each tells how it went.
+TEST_F(ReceiveView, EachOfTwoExportsTellsHowItWent)
+{
+    receive({frameOf(kDriveId, "0000FB0000000000", 7)});
+    for (const char* name : {"first.csv", "second.csv"}) {
+        dialogs.chooseFile(testkit::path(name));
+        press(*view, "m_pToolButtonExport");
+    }
+    EXPECT_TRUE(waitFor([&] { return dialogs.messages().size() == 2; }));
+    EXPECT_EQ(dialogs.takeMessages(), (QStringList{"Save successful", "Save successful"}));
+    for (const char* name : {"first.csv", "second.csv"})
+        EXPECT_TRUE(testkit::readFile(name).contains("Signal name")) << name;
+}
+
+// An export that fails says so, and is named at the program's end until its box is answered. A view that goes during
+// its export leaves it to go on alone, and the program's end waits for it.
 TEST_F(ReceiveView, AFailedExportIsToldAndNamedUntilAnswered)
 {
     receive({frameOf(kDriveId, "0000FB0000000000", 7)});
@@ -295,6 +320,7 @@ TEST_F(ReceiveView, AFailedExportIsToldAndNamedUntilAnswered)
     press(*view, "m_pToolButtonExport");
     delete view;
     view = nullptr;
+    EXPECT_TRUE(waitFor([] { return RunningSaves::instance().isEmpty(); }));
     EXPECT_EQ(CompletingFiles::instance().takeFailedFiles(), QStringList{"/proc/exported.csv"});
 }
 

@@ -174,9 +174,13 @@ void J1939view::onSaveClicked()
     if (path.isEmpty())
         return;
     // The export would take the file's place, and the recording would go on into a file that no name leads to.
-    const auto hold = Recorder::holdForSave(path);
+    Recorder::Refusal refusal = Recorder::Refusal::None;
+    const auto hold = Recorder::holdForSave(path, &refusal);
     if (!hold) {
-        QMessageBox::information(this, tr("Hit"), tr("This file is being recorded. Please choose another file."));
+        QMessageBox::information(this, tr("Hit"),
+                                 refusal == Recorder::Refusal::Saved
+                                     ? tr("This file is being saved. Please choose another file.")
+                                     : tr("This file is being recorded. Please choose another file."));
         return;
     }
     const auto replace = [&hold](const std::function<bool()>& commit) { return hold->replace(commit); };

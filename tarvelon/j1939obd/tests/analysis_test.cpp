@@ -11,6 +11,7 @@
 #include "widgets/datadetailswdiget.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMenu>
@@ -311,6 +312,14 @@ TEST_F(Analysis, ExportsNothingOntoAFileThatARecordingWrites)
     recorder.stop();
     CompletingFiles::instance().wait();
     EXPECT_FALSE(testkit::readFile("recorded.csv").contains("J1939 IDArea"));
+
+    // Another save that holds the file is told as such.
+    const auto hold = Recorder::holdForSave(testkit::path("saved.csv"));
+    ASSERT_TRUE(hold);
+    dialogs.chooseFile(testkit::path("saved.csv"));
+    testkit::click(button("m_pPushButtonSave"));
+    EXPECT_EQ(dialogs.takeMessages(), QStringList{"This file is being saved. Please choose another file."});
+    EXPECT_FALSE(QFile::exists(testkit::path("saved.csv")));
 }
 
 } // namespace

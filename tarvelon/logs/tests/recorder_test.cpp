@@ -596,6 +596,9 @@ TEST_F(RecorderTest, ARecordedFileStaysRefusedUnderItsNewName)
         EXPECT_TRUE(Recorder::isRecorded(path)) << path.toStdString();
         EXPECT_TRUE(Recorder::isInUse(path)) << path.toStdString();
         EXPECT_FALSE(other.start(path, {})) << path.toStdString();
+        Recorder::Refusal refusal = Recorder::Refusal::None;
+        EXPECT_FALSE(Recorder::holdForSave(path, &refusal)) << path.toStdString();
+        EXPECT_EQ(refusal, Recorder::Refusal::Recorded) << path.toStdString();
         // A save that was not refused at its choice leaves the recording's file alone at its end.
         EXPECT_EQ(saveFrames(path, numberedFrames(500, 3), {}), SaveStatus::WriteFailed) << path.toStdString();
     };
@@ -653,6 +656,40 @@ TEST_F(RecorderTest, TwoCsvSeriesWhoseLaterFilesMeetThroughALink)
               QStringList{QDir::toNativeSeparators(QDir::current().absoluteFilePath("y-1.csv"))});
 }
 
+// A CSV recording's earlier file is deleted once complete, and the drive gives its number to the next file created
+// there, as drives do: the next file of the series, or another program's. Neither is the deleted file: the recording
+// goes on into its next file, and the other file is free for a save.
+TEST_F(RecorderTest, AFileThatTakesTheNumberOfADeletedOneIsNotIt)
+{
+    const auto numberOf = [](const char* name) {
+        struct stat status = {};
+        return stat(name, &status) == 0 ? status.st_ino : 0;
+    };
+    ASSERT_TRUE(recorder.start("k.csv", {}));
+    const std::vector<Ovix_CANFD_Data> frames(10'000);
+    for (int round = 0; round < 101; ++round)
+        feed.offer(frames);
+    ASSERT_TRUE(testkit::eventually([] { return QFile::exists("k-1.csv"); }, 60s));
+    const auto deleted = numberOf("k.csv");
+    const std::size_t firstRows = readLog("k.csv").size();
+    ASSERT_TRUE(QFile::remove("k.csv"));
+    testkit::writeFile("other.blf", {});
+    const bool reused = numberOf("other.blf") == deleted;
+    EXPECT_FALSE(Recorder::isRecorded("other.blf"));
+    EXPECT_TRUE(Recorder::holdForSave("other.blf"));
+    ASSERT_TRUE(QFile::remove("other.blf"));
+    for (int round = 0; round < 100; ++round)
+        feed.offer(frames);
+    ASSERT_TRUE(testkit::eventually([] { return QFile::exists("k-2.csv"); }, 60s));
+    const bool reusedBySeries = numberOf("k-2.csv") == deleted;
+    stopAndComplete(recorder);
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(CompletingFiles::instance().takeFailedFiles().isEmpty());
+    EXPECT_EQ(firstRows + readLog("k-1.csv").size() + readLog("k-2.csv").size(), 2'010'000u);
+    if (!reused || !reusedBySeries)
+        GTEST_SKIP() << "This drive did not give the deleted file's number again: " << reused << reusedBySeries;
+}
+
 // A save holds its file from the choice until it has put it in place: no recording takes it meanwhile, neither at the
 // choice nor when a later file of a series comes to it through a link; and no other save. Once it lets go, it is free.
 TEST_F(RecorderTest, ASaveHoldsItsFileUntilItHasEnded)
@@ -660,7 +697,9 @@ TEST_F(RecorderTest, ASaveHoldsItsFileUntilItHasEnded)
     std::filesystem::create_symlink("saved.csv", "s-1.csv");
     auto hold = Recorder::holdForSave("saved.csv");
     ASSERT_TRUE(hold);
-    EXPECT_FALSE(Recorder::holdForSave("./saved.csv"));
+    Recorder::Refusal refusal = Recorder::Refusal::None;
+    EXPECT_FALSE(Recorder::holdForSave("./saved.csv", &refusal));
+    EXPECT_EQ(refusal, Recorder::Refusal::Saved);
     EXPECT_TRUE(Recorder::isInUse("saved.csv"));
     EXPECT_FALSE(Recorder::isRecorded("saved.csv"));
     EXPECT_EQ(recorder.start("saved.csv", {}).refusal, Recorder::Refusal::Saved);

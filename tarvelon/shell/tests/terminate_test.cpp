@@ -75,10 +75,19 @@ protected:
     /// Seen from outside, which answers no box.
     bool holdsOpen(const QString& file) const
     {
+        return holdsOpenWhere([&](const QString& target) { return target == file; });
+    }
+    /// Holds a file open in this folder, named or not.
+    bool opensIn(const QString& folder) const
+    {
+        return holdsOpenWhere([&](const QString& target) { return target.startsWith(folder); });
+    }
+    bool holdsOpenWhere(const std::function<bool(const QString&)>& isWanted) const
+    {
         const QDir descriptors(QString("/proc/%1/fd").arg(tarvel->processId()));
         const QStringList entries = descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
         return std::ranges::any_of(
-            entries, [&](const QString& entry) { return QFile::symLinkTarget(descriptors.filePath(entry)) == file; });
+            entries, [&](const QString& entry) { return isWanted(QFile::symLinkTarget(descriptors.filePath(entry))); });
     }
 
     /// How the analyser ended, "" for success. Its end is awaited from outside first: a look would answer its boxes.
@@ -347,6 +356,51 @@ TEST_F(TerminatingDuringASave, StopsTheChannelsAtOnceAndWaitsForTheSaveAnswering
     EXPECT_EQ(tally.inSequence, kShown);
     EXPECT_EQ(incompleteness(path(kLogs[1])), "");
     EXPECT_TRUE(sendSettingsAreStored());
+}
+
+// A save that the end waits for fails on a full drive: nobody hears of it but the error output, and the end fails.
+TEST_F(TerminatingDuringASave, NamesASaveThatFailsAtTheEndAndFails)
+{
+    const QString saved = path("slow/shown.asc");
+    adapter.stream(0, {.perSecond = 10'000, .count = 1000}, odometerFrame).wait();
+    tarvel->waitForFrame(0, 999);
+    tarvel->choose(Tarvel::channel(0) + "/Save");
+    tarvel->chooseFile(saved);
+    tarvel->waitUntilUsable("WaitDialog");
+    terminate();
+    tarvel->waitForText("statusText", "^Device connected$");
+
+    slowFolder.breakDown();
+    EXPECT_THAT(endOfAnalyser(), testing::HasSubstr("ended with code 1"));
+    EXPECT_EQ(incompleteFiles(), QStringList{saved});
+    EXPECT_FALSE(QFile::exists(saved));
+}
+
+// The same while the DBC view exports its rows onto that drive: the view goes with the channels, and the export goes
+// on alone, the end waiting for it.
+TEST_F(TerminatingDuringASave, StopsTheChannelsAtOnceAndWaitsForAnExportAnswering)
+{
+    constexpr std::uint64_t kShown = 100;
+    const QString exported = path("slow/rows.csv");
+    tarvel->openDbcView(0);
+    adapter.stream(0, {.perSecond = 10'000, .count = kShown}, odometerFrame).wait();
+    tarvel->waitForOdometer(kShown - 1);
+    tarvel->startRecording(1, path(kLogs[1]));
+    const sim::Stream traffic = adapter.stream(1, {.perSecond = 10'000}, odometerFrame);
+    tarvel->click("DBCWidget/m_pToolButtonExport");
+    tarvel->chooseFile(exported);
+    // It writes beside its file, unnamed until it is in place, and waits for the drive.
+    ASSERT_TRUE(eventually([&] { return opensIn(path("slow/")); }));
+    terminate();
+
+    EXPECT_TRUE(eventually([] { return incompleteness(path(kLogs[1])).isEmpty(); }));
+    tarvel->waitForText("statusText", "^Device connected$");
+    EXPECT_FALSE(QFile::exists(exported));
+
+    slowFolder.letGo();
+    tarvel->waitForCleanExit();
+    EXPECT_TRUE(readFile(exported).contains("Odometer"));
+    EXPECT_EQ(incompleteness(path(kLogs[1])), "");
 }
 
 } // namespace
