@@ -93,6 +93,12 @@ std::optional<FileIdentity> WritableFile::identity() const
     return m_descriptor < 0 ? std::nullopt : identityOf(m_descriptor, "");
 }
 
+bool isRemoved(int handle)
+{
+    struct stat status = {};
+    return handle >= 0 && fstat(handle, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 0;
+}
+
 bool syncToDrive(int handle)
 {
     return handle >= 0 && fsync(handle) == 0;

@@ -63,6 +63,10 @@ private:
     int m_descriptor = -1;
 };
 
+/// The plain file open at `handle` has no name left on the drive: it was removed, or another file took its name. What
+/// is written into it is lost. A named pipe or a device whose name went still reaches whoever holds it.
+bool isRemoved(int handle);
+
 /// Waits until what was written into the open file `handle` has reached the drive.
 bool syncToDrive(int handle);
 

@@ -105,7 +105,7 @@ public:
             if (!m_writer->write(batch) || (m_writer->isFull() && !(finish() && openNext())))
                 return false;
         }
-        return m_writer->flush();
+        return m_writer->flush() && isNamed();
     }
 
     /// The file being written, or the one that could not be opened.
@@ -114,13 +114,17 @@ public:
     bool finish()
     {
         // Without a frame the file states when it was opened.
-        const bool written = (m_begun || begin(m_opened)) && m_writer->finish();
+        const bool written = (m_begun || begin(m_opened)) && m_writer->finish() && isNamed();
         // A network drive may tell only now that it is full.
         m_file.close();
         return written && m_file.error() == QFileDevice::NoError;
     }
 
 private:
+    /// A file that was removed, or replaced by another under its name, takes what is written where nobody can read it:
+    /// that fails as a failed write does. Asked once for all that the writer took at a time, and at the file's end.
+    bool isNamed() const { return !os::isRemoved(m_file.handle()); }
+
     bool begin(const QDateTime& start)
     {
         m_begun = true;

@@ -91,7 +91,8 @@ public:
     void setDeviceStamps(bool on);
 
 Q_SIGNALS:
-    /// The file could not be opened or written, or another recording or a save holds it, and the recording has ended.
+    /// The file could not be opened or written, or another recording or a save holds it, or it was removed or replaced
+    /// by another under its name, and the recording has ended.
     /// `file` is named at the program's end until CompletingFiles::answered() tells that the user has been told.
     /// Emitted by the writing thread.
     void writeFailed(const QString& file);

@@ -15,6 +15,8 @@
 #include <cerrno>
 #include <csignal>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 TEST(Program, StartsAProgramByItsWindowsName)
@@ -157,4 +159,36 @@ TEST(Files, AWritableFileIsEmptiedOnlyWhenAsked)
     ASSERT_TRUE(file.empty());
     EXPECT_EQ(testkit::readFile("moved.csv"), "");
     EXPECT_FALSE(os::WritableFile("missing/a.csv").isOpen());
+}
+
+// A plain file is lost once no name leads to it, however it went; a named pipe whose name went still has its reader.
+TEST(Files, AnOpenFileIsRemovedOnceNoNameLeadsToIt)
+{
+    testkit::writeFile("a.csv", "");
+    testkit::writeFile("b.csv", "");
+    const int removed = os::WritableFile("a.csv").release();
+    const int replaced = os::WritableFile("b.csv").release();
+    ASSERT_GE(removed, 0);
+    ASSERT_GE(replaced, 0);
+    ASSERT_EQ(link("a.csv", "hard.csv"), 0);
+    ASSERT_TRUE(QFile::rename("a.csv", "renamed.csv"));
+    ASSERT_TRUE(QFile::remove("hard.csv"));
+    EXPECT_FALSE(os::isRemoved(removed));
+    EXPECT_FALSE(os::isRemoved(replaced));
+    ASSERT_TRUE(QFile::remove("renamed.csv"));
+    testkit::writeFile("other.csv", "");
+    ASSERT_EQ(rename("other.csv", "b.csv"), 0);
+    EXPECT_TRUE(os::isRemoved(removed));
+    EXPECT_TRUE(os::isRemoved(replaced));
+    EXPECT_FALSE(os::isRemoved(-1));
+
+    ASSERT_EQ(mkfifo("pipe.csv", 0600), 0);
+    const int reader = open("pipe.csv", O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const int pipe = os::WritableFile("pipe.csv").release();
+    ASSERT_GE(pipe, 0);
+    ASSERT_TRUE(QFile::remove("pipe.csv"));
+    EXPECT_FALSE(os::isRemoved(pipe));
+    for (const int descriptor : {removed, replaced, reader, pipe})
+        close(descriptor);
 }

@@ -625,6 +625,77 @@ TEST_F(RecorderTest, ARecordedFileStaysRefusedUnderItsNewName)
     (void)CompletingFiles::instance().takeFailedFiles();
 }
 
+// A file removed, or replaced by another under its name, while it is recorded: the recording would write on where
+// nobody can read it. It fails as a write failure does, whether it was recording or completing the file, in its first
+// file or a later one of its series; another recording goes on untouched, and so does the file that took the name.
+TEST_F(RecorderTest, AFileRemovedOrReplacedUnderARecordingEndsItAsAWriteFailure)
+{
+    FrameFeed otherFeed;
+    Recorder other(otherFeed);
+    std::atomic<int> otherFailures = 0;
+    QObject::connect(&other, &Recorder::writeFailed, [&] { ++otherFailures; });
+    ASSERT_TRUE(other.start("other.blf", {}));
+    std::uint32_t otherFrames = 0;
+
+    enum class Loss { Removed, Replaced };
+    const struct {
+        const char* name;
+        const char* lost; ///< The file of the series that goes.
+        Loss loss;
+        bool stopped; ///< Lost once every frame is written, and the recording stops: its completion finds it.
+        std::uint32_t before;
+    } cases[] = {
+        {"x.blf", "x.blf", Loss::Removed, false, 10},  {"x.blf", "x.blf", Loss::Replaced, false, 10},
+        {"x.asc", "x.asc", Loss::Replaced, false, 10}, {"x.csv", "x.csv", Loss::Removed, true, 10},
+        {"y.blf", "y.blf", Loss::Replaced, true, 10},  {"k.csv", "k-1.csv", Loss::Removed, false, 1'010'000},
+    };
+    for (const auto& c : cases) {
+        const std::string what = std::string(c.lost) + (c.loss == Loss::Removed ? " removed" : " replaced") +
+                                 (c.stopped ? " after its stop" : "");
+        failures = 0;
+        ASSERT_TRUE(recorder.start(c.name, {})) << what;
+        for (std::uint32_t first = 0; first < c.before; first += 10'000)
+            feed.offer(numberedFrames(first, std::min(10'000u, c.before - first)));
+        ASSERT_TRUE(testkit::eventually([&] { return QFile::exists(c.lost); }, 60s)) << what;
+        if (c.stopped) {
+            ASSERT_TRUE(testkit::eventually([&] { return feed.frames.size() == 0; })) << what;
+        }
+        if (c.loss == Loss::Removed) {
+            ASSERT_TRUE(QFile::remove(c.lost)) << what;
+        } else {
+            testkit::writeFile("replacement", "another program's");
+            std::filesystem::rename("replacement", c.lost);
+        }
+        otherFeed.offer(numberedFrames(otherFrames, 100));
+        otherFrames += 100;
+        if (c.stopped)
+            recorder.stop();
+        else
+            feed.offer(numberedFrames(c.before, 10));
+        ASSERT_TRUE(testkit::eventually([this] { return failures == 1; })) << what;
+        EXPECT_FALSE(recorder.isRecording()) << what;
+        CompletingFiles::instance().wait();
+        EXPECT_EQ(CompletingFiles::instance().takeFailedFiles(),
+                  QStringList{QDir::toNativeSeparators(QDir::current().absoluteFilePath(c.lost))})
+            << what;
+        if (c.loss == Loss::Replaced) {
+            EXPECT_EQ(testkit::readFile(c.lost), "another program's") << what;
+        } else {
+            EXPECT_FALSE(QFile::exists(c.lost)) << what;
+        }
+    }
+    // The series' first file was complete before its later one went.
+    EXPECT_GE(readLog("k.csv").size(), 1'000'000u);
+
+    stopAndComplete(other);
+    std::vector<std::uint32_t> ids;
+    for (const LogEntry& entry : readLog("other.blf"))
+        ids.push_back(entry.frame.id());
+    EXPECT_EQ(ids, numbers(0, otherFrames));
+    EXPECT_EQ(otherFailures, 0);
+    EXPECT_TRUE(CompletingFiles::instance().takeFailedFiles().isEmpty());
+}
+
 // "y-1.csv" leads to "real/k-1.csv": the two series meet at their second files. Whichever comes there second finds the
 // file taken, leaves it alone and fails; here the second series, since the first one's later names are its own.
 TEST_F(RecorderTest, TwoCsvSeriesWhoseLaterFilesMeetThroughALink)
