@@ -27,7 +27,8 @@ std::optional<FileIdentity> identityOf(int descriptor, const char* path)
     return FileIdentity{.device = makedev(status.stx_dev_major, status.stx_dev_minor),
                         .number = status.stx_ino,
                         .names = status.stx_nlink,
-                        .born = born ? status.stx_btime.tv_sec * 1'000'000'000 + status.stx_btime.tv_nsec : 0};
+                        .born =
+                            born ? status.stx_btime.tv_sec * std::int64_t{1000000000} + status.stx_btime.tv_nsec : 0};
 }
 
 /// The folder part of a path, "." where it has none.
@@ -67,8 +68,8 @@ std::optional<FilePlace> filePlace(const QString& path)
     }
     const qsizetype slash = name.lastIndexOf('/');
     const QByteArray file = slash < 0 ? name : name.mid(slash + 1);
-    const auto folder = file.isEmpty() || file == "." || file == ".." ? std::nullopt
-                                                                        : identityOf(AT_FDCWD, folderOf(name).constData());
+    const auto folder =
+        file.isEmpty() || file == "." || file == ".." ? std::nullopt : identityOf(AT_FDCWD, folderOf(name).constData());
     if (!folder)
         return std::nullopt;
     return FilePlace{.folder = *folder, .name = QFile::decodeName(file)};

@@ -18,8 +18,7 @@ struct FileIdentity {
 
     bool operator==(const FileIdentity& other) const
     {
-        return device == other.device && number == other.number &&
-               (born == 0 || other.born == 0 || born == other.born);
+        return device == other.device && number == other.number && (born == 0 || other.born == 0 || born == other.born);
     }
 };
 
