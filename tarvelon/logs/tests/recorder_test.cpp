@@ -29,6 +29,9 @@ class RecorderTest : public testing::Test
 protected:
     RecorderTest()
     {
+        // The program keeps the failed files until they are told; those of an earlier test in this process are not
+        // this one's.
+        CompletingFiles::instance().takeFailedFiles();
         QObject::connect(&recorder, &Recorder::writeFailed, [this] { ++failures; });
     }
 
