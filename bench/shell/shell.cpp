@@ -3,6 +3,7 @@
 
 #include "bench/kit/benchkit.h"
 #include "tarvelon/logs/recorder.h"
+#include "tarvelon/logs/runningsaves.h"
 #include "tarvelon/shell/tarvelon.h"
 #include "testing/analyserkit/opendevice.h"
 #include "testing/endtoend/suite.h"
@@ -114,7 +115,8 @@ double closeGapMilliseconds()
 }
 
 // As the user closes the main window with the device open, until the program's end has done what it does once the
-// event loop has ended: destroyed the window and waited for the files still to be completed.
+// event loop has ended: destroyed the window and waited for the files still to be completed and the saves still
+// under way.
 double exitGapMilliseconds()
 {
     return silentCloseGapMilliseconds([](OpenAnalyser& analyser) { analyser.window->close(); },
@@ -122,6 +124,7 @@ double exitGapMilliseconds()
                                       [](OpenAnalyser& analyser) {
                                           analyser.window.reset();
                                           CompletingFiles::instance().waitAnswering();
+                                          RunningSaves::instance().waitAnswering();
                                       });
 }
 
