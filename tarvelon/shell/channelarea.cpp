@@ -1,6 +1,7 @@
 #include "tarvelon/shell/channelarea.h"
 
 #include <QCloseEvent>
+#include <QIcon>
 #include <QMdiSubWindow>
 #include <QScrollBar>
 
@@ -34,6 +35,9 @@ ChannelArea::ChannelArea()
 QMdiSubWindow* ChannelArea::addChannel(QWidget* window)
 {
     auto* frame = new ChannelFrame;
+    // The channel's dialogs and boxes take their icon from it, not from the frame's blank one.
+    if (!window->testAttribute(Qt::WA_SetWindowIcon))
+        window->setWindowIcon(QIcon(":/Tarvelon/Resources/app.ico"));
     frame->setWidget(window);
     addSubWindow(frame);
     // setWindowFlags() would add the system menu, and the close button with it.

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 
 using namespace testkit;
 
@@ -109,6 +110,20 @@ TEST_F(MainWindow, ArrangesTheChannelsAndMergesThemInOneWindow)
     EXPECT_FALSE(subWindows()[0]->geometry().intersects(subWindows()[1]->geometry()));
     window->resize(2400, 700);
     EXPECT_TRUE(waitFor([this] { return subWindows()[0]->x() == 0 && subWindows()[1]->x() > 1100; }));
+}
+
+// A channel's frame shows no icon in its title bar, and its boxes and dialogs, which are windows of their own, show
+// the program's.
+TEST_F(MainWindow, AChannelsBoxesShowTheProgramsIconAndItsFrameNone)
+{
+    start();
+    openDevice();
+    const QMessageBox box(QMessageBox::Information, "Hit", "Receiving data", QMessageBox::Ok, &channel(0));
+    const QIcon program(":/Tarvelon/Resources/app.ico");
+    EXPECT_EQ(box.windowIcon().pixmap(32).toImage(), program.pixmap(32).toImage());
+    const QIcon frame = subWindows()[0]->windowIcon();
+    ASSERT_EQ(frame.availableSizes().size(), 1);
+    EXPECT_EQ(frame.availableSizes()[0], QSize(1, 1));
 }
 
 TEST_F(MainWindow, AHiddenColumnIsHiddenInEveryWindowFromItsStart)
