@@ -288,15 +288,17 @@ void Recorder::setDeviceStamps(bool on)
 
 bool Recorder::isRecorded(const QString& path)
 {
-    return CompletingFiles::instance().isRecorded(FileLook(absoluteAsGiven(path)));
+    const QString absolute = absoluteAsGiven(path);
+    return CompletingFiles::instance().isRecorded(absolute, FileLook(absolute));
 }
 
 bool Recorder::isInUse(const QString& path)
 {
-    const FileLook look(absoluteAsGiven(path));
+    const QString absolute = absoluteAsGiven(path);
+    const FileLook look(absolute);
     CompletingFiles& files = CompletingFiles::instance();
     std::scoped_lock lock(files.m_mutex);
-    return files.isInUse(look);
+    return files.isInUse(files.current(look, absolute));
 }
 
 std::shared_ptr<SaveHold> Recorder::holdForSave(const QString& path, Refusal* refusal)
@@ -496,6 +498,17 @@ bool writesFile(const RecordingFile& writer, const FileLook& look)
     return (look.identity && holdsFile(writer, *look.identity)) || (look.place && isStillToCreate(writer, *look.place));
 }
 
+/// The writer has opened the file of its series at this place, whatever lies there now.
+bool hasOpenedAt(const RecordingFile& writer, const os::FilePlace& place)
+{
+    if (!writer.first || writer.first->folder != place.folder || writer.opened.empty())
+        return false;
+    if (place.name == writer.first->name)
+        return true;
+    const auto number = writer.csv ? laterNumber(place.name, writer.first->name) : std::nullopt;
+    return number && *number < static_cast<qint64>(writer.opened.size());
+}
+
 /// A CSV recording into the looked-at file would come to the writer's first name as one of its later files.
 bool reachesFirstFile(const FileLook& look, const RecordingFile& writer)
 {
@@ -505,9 +518,22 @@ bool reachesFirstFile(const FileLook& look, const RecordingFile& writer)
 
 } // namespace
 
-CompletingFiles::Claim CompletingFiles::claim(RecordingFile& file, const FileLook& look, Recorder::Refusal& refusal)
+FileLook CompletingFiles::current(const FileLook& look, const QString& path) const
+{
+    // A look that found no file where a writer has opened one may have come just before the writer created it: only
+    // then is the system asked again, here, and the file that it finds is held or the place is free. That lasts no
+    // longer than a writer takes to open a file.
+    const bool stale =
+        !look.identity && look.place && std::ranges::any_of(m_writers, [&look](const RecordingFile* writer) {
+            return hasOpenedAt(*writer, *look.place);
+        });
+    return stale ? FileLook(path) : look;
+}
+
+CompletingFiles::Claim CompletingFiles::claim(RecordingFile& file, const FileLook& given, Recorder::Refusal& refusal)
 {
     std::scoped_lock lock(m_mutex);
+    const FileLook look = current(given, file.path);
     if (isHeldBySave(look)) {
         refusal = Recorder::Refusal::Saved;
         return Claim::Refused;
@@ -562,9 +588,10 @@ bool CompletingFiles::isHeldBySave(const FileLook& look) const
     });
 }
 
-bool CompletingFiles::isRecorded(const FileLook& look) const
+bool CompletingFiles::isRecorded(const QString& path, const FileLook& given) const
 {
     std::scoped_lock lock(m_mutex);
+    const FileLook look = current(given, path);
     return std::ranges::any_of(
         m_writers, [&](const RecordingFile* writer) { return standingBeside(*writer, look) == Claim::Refused; });
 }
@@ -575,9 +602,10 @@ bool CompletingFiles::isInUse(const FileLook& look) const
            std::ranges::any_of(m_writers, [&](const RecordingFile* writer) { return writesFile(*writer, look); });
 }
 
-std::shared_ptr<SaveHold> CompletingFiles::hold(const QString& path, const FileLook& look, Recorder::Refusal* refusal)
+std::shared_ptr<SaveHold> CompletingFiles::hold(const QString& path, const FileLook& given, Recorder::Refusal* refusal)
 {
     std::scoped_lock lock(m_mutex);
+    const FileLook look = current(given, path);
     if (isInUse(look)) {
         const bool recorded =
             std::ranges::any_of(m_writers, [&](const RecordingFile* writer) { return writesFile(*writer, look); });

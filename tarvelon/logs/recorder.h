@@ -169,14 +169,16 @@ private:
         Behind, ///< Stopped recordings are still completing the file, or a file of the series, or can come to.
     };
     /// From the recorder, before the writer starts: it writes its file after the writers that claimed it before.
-    Claim claim(RecordingFile& file, const FileLook& look, Recorder::Refusal& refusal);
+    Claim claim(RecordingFile& file, const FileLook& given, Recorder::Refusal& refusal);
+    /// The look, or a new one of the path where a writer may have created the file since. Under the lock.
+    FileLook current(const FileLook& look, const QString& path) const;
     /// How a recording into the looked-at file stands beside this writer: apart from it (Free), after it on a file
     /// that they share (Behind), or refused. Under the lock.
     static Claim standingBeside(const RecordingFile& writer, const FileLook& look);
     bool isHeldBySave(const FileLook& look) const; ///< Under the lock.
-    bool isRecorded(const FileLook& look) const;
+    bool isRecorded(const QString& path, const FileLook& given) const;
     bool isInUse(const FileLook& look) const; ///< Under the lock.
-    std::shared_ptr<SaveHold> hold(const QString& path, const FileLook& look, Recorder::Refusal* refusal);
+    std::shared_ptr<SaveHold> hold(const QString& path, const FileLook& given, Recorder::Refusal* refusal);
     void letGo(const SaveHold& hold);
     bool replaceUnlessRecorded(const QString& path, const std::function<bool()>& rename);
     /// From the writer's thread, before it opens a file of its series and once it has opened it, not yet emptied:
