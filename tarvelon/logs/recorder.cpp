@@ -180,6 +180,7 @@ struct RecordingFile {
     std::optional<os::FilePlace> first;     ///< Where the first file lies or would be created, at the choice.
     bool csv = false;                       ///< Goes on in later files.
     std::vector<os::FileIdentity> opened;   ///< Every file of its series that it has opened, from the open file.
+    std::vector<os::FilePlace> openedAt;    ///< Where those were when it opened them, links followed.
     bool counted = false;                   ///< Among the recorder's completing files; under the link's lock.
     bool ended = false;                     ///< Under the link's lock.
     bool stopped = false;                   ///< Handed over to CompletingFiles; under its lock.
@@ -498,9 +499,11 @@ bool writesFile(const RecordingFile& writer, const FileLook& look)
     return (look.identity && holdsFile(writer, *look.identity)) || (look.place && isStillToCreate(writer, *look.place));
 }
 
-/// The writer has opened the file of its series at this place, whatever lies there now.
+/// The writer has opened the file of its series at this place, also through a link, whatever lies there now.
 bool hasOpenedAt(const RecordingFile& writer, const os::FilePlace& place)
 {
+    if (std::ranges::find(writer.openedAt, place) != writer.openedAt.end())
+        return true;
     if (!writer.first || writer.first->folder != place.folder || writer.opened.empty())
         return false;
     if (place.name == writer.first->name)
@@ -656,6 +659,8 @@ bool CompletingFiles::take(RecordingFile& file, const FileLook& look, bool opene
         return false;
     if (opened && look.identity)
         file.opened.push_back(*look.identity);
+    if (opened && look.place)
+        file.openedAt.push_back(*look.place);
     return true;
 }
 
