@@ -117,6 +117,23 @@ std::vector<Ovix_CANFD_Data> numberedFrames(std::uint32_t first, std::uint32_t c
     return frames;
 }
 
+/// The numbers that the frames of the log at `path` carry, in their order.
+std::vector<std::uint32_t> numbersIn(const QString& path)
+{
+    std::vector<std::uint32_t> numbers;
+    for (const auto& entry : readLog(path))
+        numbers.push_back(entry.frame.id());
+    return numbers;
+}
+
+/// Counting up from `first`.
+std::vector<std::uint32_t> numbers(std::uint32_t first, std::uint32_t count)
+{
+    std::vector<std::uint32_t> all(count);
+    std::iota(all.begin(), all.end(), first);
+    return all;
+}
+
 TEST(RecorderWaiting, KeepsTheNewestFramesUntilTheFileIsChosenAndSaysHowManyGaveWay)
 {
     constexpr std::size_t kLimit = 1000;
@@ -161,10 +178,7 @@ TEST(RecorderWaiting, KeepsTheNewestFramesUntilTheFileIsChosenAndSaysHowManyGave
             continue;
         }
         const std::uint32_t last = waiting + 3 * kLimit;
-        const auto entries = readLog(path);
-        ASSERT_EQ(entries.size(), last - dropped) << path;
-        for (std::uint32_t n = dropped; n < last; ++n)
-            ASSERT_EQ(entries[n - dropped].frame.id(), n) << path;
+        EXPECT_EQ(numbersIn(path), numbers(dropped, last - dropped)) << path;
         EXPECT_EQ(notices, dropped > 0 ? std::vector<quint64>{dropped} : std::vector<quint64>{}) << path;
         EXPECT_EQ(failures, 0) << path;
     }
@@ -199,10 +213,9 @@ TEST(RecorderWaiting, CountsExactlyWhatGaveWayWhileFramesKeepArriving)
     stopAndComplete(recorder);
 
     ASSERT_EQ(notices.size(), 1u);
-    const auto entries = readLog("a.csv");
-    ASSERT_EQ(entries.size() + notices[0], offered);
-    for (std::size_t n = 0; n < entries.size(); ++n)
-        ASSERT_EQ(entries[n].frame.id(), notices[0] + n) << n;
+    ASSERT_LE(notices[0], offered);
+    const auto gaveWay = static_cast<std::uint32_t>(notices[0]);
+    EXPECT_EQ(numbersIn("a.csv"), numbers(gaveWay, static_cast<std::uint32_t>(offered - gaveWay)));
 }
 
 TEST_F(RecorderTest, TextReachesTheFileAtOnceAndFollowsTheTimeMode)
@@ -330,10 +343,7 @@ TEST_F(RecorderTest, StopsAtOnceAndCompletesAFileThatIsBehindApartFromTheNextRec
         ASSERT_TRUE(testkit::eventually([&] { return completions == completed + 1; })) << next;
         ++completed;
         EXPECT_EQ(testkit::incompleteness(next), "") << next;
-        const auto entries = readLog(next);
-        ASSERT_EQ(entries.size(), 500u) << next;
-        for (std::uint32_t n = 0; n < 500; ++n)
-            ASSERT_EQ(entries[n].frame.id(), 30'000 + n) << next;
+        EXPECT_EQ(numbersIn(next), numbers(30'000, 500)) << next;
     }
     EXPECT_LT(drive->bytesRead(), 100'000u);
     EXPECT_TRUE(recorder.isCompleting());
@@ -345,10 +355,7 @@ TEST_F(RecorderTest, StopsAtOnceAndCompletesAFileThatIsBehindApartFromTheNextRec
     EXPECT_FALSE(recorder.isCompleting());
     EXPECT_EQ(completions, 3);
     EXPECT_EQ(testkit::incompleteness("slow-drive.asc"), "");
-    const auto entries = readLog("slow-drive.asc");
-    ASSERT_EQ(entries.size(), 20'000u);
-    for (std::uint32_t n = 0; n < 20'000; ++n)
-        ASSERT_EQ(entries[n].frame.id(), n);
+    EXPECT_EQ(numbersIn("slow-drive.asc"), numbers(0, 20'000));
 }
 
 // A frame that the feed took while the switch was on is in that recording's file, however close to the stop it came.
@@ -400,18 +407,7 @@ std::vector<std::uint32_t> completeAscIdentifiers(const QString& name, const QBy
 {
     testkit::writeFile(name, text);
     EXPECT_EQ(testkit::incompleteness(name), "") << name.toStdString();
-    std::vector<std::uint32_t> ids;
-    for (const LogEntry& entry : readLog(name))
-        ids.push_back(entry.frame.id());
-    return ids;
-}
-
-/// Counting up from `first`.
-std::vector<std::uint32_t> numbers(std::uint32_t first, std::uint32_t count)
-{
-    std::vector<std::uint32_t> all(count);
-    std::iota(all.begin(), all.end(), first);
-    return all;
+    return numbersIn(name);
 }
 
 // The drive takes nothing until both recordings have stopped: had the second not waited for the first, their text
@@ -464,10 +460,7 @@ TEST_F(RecorderTest, RefusesAFileThatARunningRecordingWritesAndLeavesThatOneAlon
     EXPECT_FALSE(Recorder::isRecorded("b.csv"));
     feed.offer(numberedFrames(10, 10));
     stopAndComplete(recorder);
-    const auto entries = readLog("a.csv");
-    ASSERT_EQ(entries.size(), 20u);
-    for (std::uint32_t n = 0; n < 20; ++n)
-        ASSERT_EQ(entries[n].frame.id(), n);
+    EXPECT_EQ(numbersIn("a.csv"), numbers(0, 20));
 
     // Once that one has stopped the file is free again, also while it is completed.
     EXPECT_FALSE(Recorder::isRecorded("a.csv"));
@@ -561,10 +554,7 @@ TEST_F(RecorderTest, OneRecordingForEachFileWhateverItsName)
     stopAndComplete(recorder);
     csv.stop();
     CompletingFiles::instance().wait();
-    const auto entries = readLog("real/alt.blf");
-    ASSERT_EQ(entries.size(), 20u);
-    for (std::uint32_t n = 0; n < 20; ++n)
-        ASSERT_EQ(entries[n].frame.id(), n);
+    EXPECT_EQ(numbersIn("real/alt.blf"), numbers(0, 20));
 
     // The file is opened where the system resolves its name, beside another of that name.
     FrameFeed otherFeed;
@@ -620,10 +610,7 @@ TEST_F(RecorderTest, ARecordedFileStaysRefusedUnderItsNewName)
     EXPECT_FALSE(Recorder::isRecorded("b/x.blf"));
     feed.offer(numberedFrames(20, 10));
     stopAndComplete(recorder);
-    const auto entries = readLog("b/y.blf");
-    ASSERT_EQ(entries.size(), 30u);
-    for (std::uint32_t n = 0; n < 30; ++n)
-        ASSERT_EQ(entries[n].frame.id(), n);
+    EXPECT_EQ(numbersIn("b/y.blf"), numbers(0, 30));
     EXPECT_EQ(failures, 0);
     (void)CompletingFiles::instance().takeFailedFiles();
 }
@@ -691,10 +678,7 @@ TEST_F(RecorderTest, AFileRemovedOrReplacedUnderARecordingEndsItAsAWriteFailure)
     EXPECT_GE(readLog("k.csv").size(), 1'000'000u);
 
     stopAndComplete(other);
-    std::vector<std::uint32_t> ids;
-    for (const LogEntry& entry : readLog("other.blf"))
-        ids.push_back(entry.frame.id());
-    EXPECT_EQ(ids, numbers(0, otherFrames));
+    EXPECT_EQ(numbersIn("other.blf"), numbers(0, otherFrames));
     EXPECT_EQ(otherFailures, 0);
     EXPECT_TRUE(CompletingFiles::instance().takeFailedFiles().isEmpty());
 }
@@ -839,10 +823,7 @@ TEST_F(RecorderTest, ARecordingToALaterFileOfACsvSeriesStillBeingCompletedWaitsF
     drive->setRate(1e9);
     CompletingFiles::instance().wait();
     drive.reset();
-    const auto entries = readLog("real/long-1.csv");
-    ASSERT_EQ(entries.size(), 10u);
-    for (std::uint32_t n = 0; n < 10; ++n)
-        EXPECT_EQ(entries[n].frame.id(), n);
+    EXPECT_EQ(numbersIn("real/long-1.csv"), numbers(0, 10));
     EXPECT_EQ(failures, 0);
 }
 
