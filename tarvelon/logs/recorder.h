@@ -2,6 +2,7 @@
 
 #include "platform/os/files.h"
 #include "tarvelon/core/feeds.h"
+#include "tarvelon/logs/filelook.h"
 #include "tarvelon/logs/logwriter.h"
 
 #include <QObject>
@@ -16,20 +17,6 @@
 
 struct RecordingFile;
 class SaveHold;
-
-/// What the system says of a chosen name, asked once for all the comparisons of a choice: the file that it leads to,
-/// and where that file lies or would be created.
-struct FileLook {
-    explicit FileLook(const QString& path);
-    FileLook(std::optional<os::FileIdentity> identity, std::optional<os::FilePlace> place)
-        : identity(identity), place(std::move(place))
-    {
-    }
-
-    std::optional<os::FileIdentity> identity;
-    std::optional<os::FilePlace> place;
-    bool csv = false; ///< Goes on in later files "name-1.csv" and so on, if recorded.
-};
 
 /// Writes the frames of a feed to a log while they arrive, on a thread of its own: no producer waits for the disk.
 /// The feed is open for as long as the recording takes frames. A stopped recording's writer completes the file on its
