@@ -16,17 +16,18 @@ namespace {
 constexpr int kLinkLimit = 40;
 
 /// What the system says of the file that `path` leads to, or of the open file `descriptor` other than AT_FDCWD.
-std::optional<FileIdentity> identityOf(int descriptor, const char* path)
+std::optional<FileIdentity> identityOf(int descriptor, const char* path, bool* pipe = nullptr)
 {
     struct statx status = {};
     // An empty path names nothing, as for stat(), unless it stands for an open file.
     const int flags = descriptor == AT_FDCWD ? 0 : AT_EMPTY_PATH;
-    if (statx(descriptor, path, flags, STATX_INO | STATX_NLINK | STATX_BTIME, &status) != 0)
+    if (statx(descriptor, path, flags, STATX_TYPE | STATX_INO | STATX_BTIME, &status) != 0)
         return std::nullopt;
+    if (pipe)
+        *pipe = S_ISFIFO(status.stx_mode);
     const bool born = (status.stx_mask & STATX_BTIME) != 0;
     return FileIdentity{.device = makedev(status.stx_dev_major, status.stx_dev_minor),
                         .number = status.stx_ino,
-                        .names = status.stx_nlink,
                         .born =
                             born ? status.stx_btime.tv_sec * std::int64_t{1000000000} + status.stx_btime.tv_nsec : 0};
 }
@@ -43,6 +44,32 @@ QByteArray folderOf(const QByteArray& path)
 std::optional<FileIdentity> fileIdentity(const QString& path)
 {
     return identityOf(AT_FDCWD, QFile::encodeName(path).constData());
+}
+
+HeldFile::HeldFile(const QString& path) : m_descriptor(open(QFile::encodeName(path).constData(), O_PATH | O_CLOEXEC)) {}
+
+HeldFile::HeldFile(int descriptor)
+{
+    // Through the system's own link to the open file, which is opened again without access, as a path is.
+    if (descriptor >= 0)
+        m_descriptor = open(("/proc/self/fd/" + QByteArray::number(descriptor)).constData(), O_PATH | O_CLOEXEC);
+}
+
+HeldFile::~HeldFile()
+{
+    if (m_descriptor >= 0)
+        close(m_descriptor);
+}
+
+std::optional<FileIdentity> HeldFile::identity(bool* pipe) const
+{
+    return m_descriptor < 0 ? std::nullopt : identityOf(m_descriptor, "", pipe);
+}
+
+bool HeldFile::isNamed() const
+{
+    struct stat status = {};
+    return m_descriptor >= 0 && fstat(m_descriptor, &status) == 0 && status.st_nlink > 0;
 }
 
 bool isNamedPipe(const QString& path)

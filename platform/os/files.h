@@ -3,18 +3,19 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 
 namespace os {
 
 /// One file on one drive, whatever the names by which it is reached. A drive gives the number of a deleted file to a
-/// later one: the moment of its creation tells them apart, where the drive keeps it.
+/// later one: the moment of its creation tells them apart, where the drive keeps it, and a file held open (HeldFile)
+/// keeps its number wherever it does not.
 struct FileIdentity {
     std::uint64_t device = 0;
     std::uint64_t number = 0;
-    std::uint64_t names = 1; ///< Its hard links, each a name of its own.
-    std::int64_t born = 0;   ///< Nanoseconds since 1970 when it was created; 0 where the drive does not say.
+    std::int64_t born = 0; ///< Nanoseconds since 1970 when it was created; 0 where the drive does not say.
 
     bool operator==(const FileIdentity& other) const
     {
@@ -24,6 +25,28 @@ struct FileIdentity {
 
 /// The file that `path` leads to, symbolic links followed; none where nothing is there yet.
 std::optional<FileIdentity> fileIdentity(const QString& path);
+
+/// A file held open without access to what it holds: while it is held, the drive gives its number to no other file,
+/// even once it has no name left.
+class HeldFile
+{
+public:
+    /// The file that `path` leads to, symbolic links followed; a named pipe is held without waiting for its reader.
+    explicit HeldFile(const QString& path);
+    /// The file open at `descriptor`, which stays its owner's.
+    explicit HeldFile(int descriptor);
+    ~HeldFile();
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+
+    /// None where nothing was there. `pipe`, if given, tells whether it is a named pipe, asked at once.
+    std::optional<FileIdentity> identity(bool* pipe = nullptr) const;
+    /// Some name on the drive still leads to the file.
+    bool isNamed() const;
+
+private:
+    int m_descriptor = -1;
+};
 
 /// `path` leads to a named pipe, whose opening for writing waits until a reader has opened it.
 bool isNamedPipe(const QString& path);
@@ -53,6 +76,8 @@ public:
     bool isOpen() const { return m_descriptor >= 0; }
     /// Of the open file itself, whatever its name leads to by now.
     std::optional<FileIdentity> identity() const;
+    /// The open file itself, held for as long as the hold lives, whatever becomes of this one.
+    std::shared_ptr<const HeldFile> hold() const { return std::make_shared<const HeldFile>(m_descriptor); }
     /// Empties a plain file; a named pipe or a device is left as it is.
     bool empty();
     /// Gives the file up to its new owner, who closes it.

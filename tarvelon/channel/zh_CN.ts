@@ -513,24 +513,12 @@
         <translation>选择文件期间最先收到的 1 帧未被记录</translation>
     </message>
     <message>
-        <source>This file is being recorded by another window. Please choose another file.</source>
-        <translation>该文件正由另一个窗口录制，请选择其他文件。</translation>
-    </message>
-    <message>
-        <source>This file is being recorded. Please choose another file.</source>
-        <translation>该文件正在录制，请选择其他文件。</translation>
-    </message>
-    <message>
         <source>The first frame received while you chose the file and while the recording waited for an earlier recording to complete it was not recorded</source>
         <translation>选择文件期间及等待先前的录制完成该文件期间最先收到的 1 帧未被记录</translation>
     </message>
     <message>
         <source>The first %1 frames received while you chose the file and while the recording waited for an earlier recording to complete it were not recorded</source>
         <translation>选择文件期间及等待先前的录制完成该文件期间最先收到的 %1 帧未被记录</translation>
-    </message>
-    <message>
-        <source>This file is being saved. Please choose another file.</source>
-        <translation>该文件正在保存，请选择其他文件。</translation>
     </message>
     <message>
         <source>The first frame received while you chose the file and while an earlier recording waited for a program to open the named pipe was not recorded</source>

@@ -525,16 +525,8 @@
         <translation>远程帧</translation>
     </message>
     <message>
-        <source>This file is being recorded. Please choose another file.</source>
-        <translation>该文件正在录制，请选择其他文件。</translation>
-    </message>
-    <message>
         <source>Unable to write to file!</source>
         <translation>无法写入文件！</translation>
-    </message>
-    <message>
-        <source>This file is being saved. Please choose another file.</source>
-        <translation>该文件正在保存，请选择其他文件。</translation>
     </message>
 </context>
 </TS>

@@ -362,14 +362,6 @@
         <source>Failed to create file!</source>
         <translation>创建文件失败！</translation>
     </message>
-    <message>
-        <source>This file is being recorded. Please choose another file.</source>
-        <translation>该文件正在录制，请选择其他文件。</translation>
-    </message>
-    <message>
-        <source>This file is being saved. Please choose another file.</source>
-        <translation>该文件正在保存，请选择其他文件。</translation>
-    </message>
 </context>
 <context>
     <name>OBDWidget</name>

@@ -19,10 +19,6 @@ namespace {
 /// Between two of these the writer takes what has come: a tenth of a second of text on a slow drive.
 constexpr std::size_t kWriteStep = 4096;
 
-/// The writer can still come to create this file: its first file until it has opened it, and in CSV its later files
-/// from the next one on. Under the lock of CompletingFiles.
-bool isStillToCreate(const RecordingFile& writer, const os::FilePlace& place);
-
 /// The path as given, relative to the working folder if it is relative, with every "." and ".." kept: the system
 /// resolves them after the links before them, as it opens the file.
 QString absoluteAsGiven(const QString& path)
@@ -49,25 +45,14 @@ struct RecordingFile {
 
     const std::shared_ptr<void> link; ///< The recorder's Link.
     const QString path;               ///< The first file's, as given.
+    /// Its entries in the table of FileClaims, from the choice until the writer has done; set before the writer starts.
+    std::unique_ptr<RecordingClaim> claim;
 
-    // What the table of CompletingFiles knows of it, under its lock. Two writers never write one file at once.
-    std::optional<os::FileIdentity> chosen; ///< The first file as the choice found it, until it is opened.
-    std::optional<os::FilePlace> first;     ///< Where the first file lies or would be created, at the choice.
-    bool csv = false;                       ///< Goes on in later files.
-    std::vector<os::FileIdentity> opened;   ///< Every file of its series that it has opened, from the open file.
-    std::vector<os::FilePlace> openedAt;    ///< Where those were when it opened them, links followed.
-    bool counted = false;                   ///< Among the recorder's completing files; under the link's lock.
-    bool ended = false;                     ///< Under the link's lock.
-    bool stopped = false;                   ///< Handed over to CompletingFiles; under its lock.
-    bool done = false;                      ///< Under the lock of CompletingFiles.
-    QString failed;                         ///< The file of the series that could not be written; the writer's.
+    bool counted = false; ///< Among the recorder's completing files; under the link's lock.
+    bool ended = false;   ///< Under the link's lock.
+    bool done = false;    ///< Under the lock of CompletingFiles.
+    QString failed;       ///< The file of the series that could not be written; the writer's.
     std::atomic<bool> deviceStamps = false;
-
-    /// The earlier writers of a file of its series, which it waits for; under the lock of CompletingFiles.
-    std::vector<const RecordingFile*> behind;
-    bool waiting = false;         ///< Until its turn comes; under the lock of CompletingFiles.
-    bool awaitingReader = false;  ///< Opens a named pipe, and waits for its reader; under the lock of CompletingFiles.
-    bool waitedForReader = false; ///< One that it waits for awaited a reader meanwhile; likewise.
 
     std::jthread thread; // last, so that it ends before the rest goes
 };
@@ -106,27 +91,31 @@ Recorder::Start Recorder::start(const QString& path, const LogSource& source)
     if (!isRecording() || m_file)
         arm();
     auto file = std::make_shared<RecordingFile>(m_feed, m_link, path);
-    // The system is asked before the lock, so that nobody waits for it there.
+    // The system is asked before the table's lock, so that nobody waits for it there.
     const FileLook look(file->path);
-    Refusal refusal = Refusal::None;
-    const CompletingFiles::Claim claim = CompletingFiles::instance().claim(*file, look, refusal);
-    if (claim == CompletingFiles::Claim::Refused) {
+    FileClaims::Choice choice = FileClaims::instance().claimRecording(file->path, look, [file = file.get()] {
+        std::scoped_lock handOver(file->handOver);
+        file->gaveWay += file->rest.size();
+        std::deque<Ovix_CANFD_Data>().swap(file->rest);
+    });
+    if (!choice.claim) {
         stop();
-        return {refusal};
+        return {choice.refusal};
     }
+    file->claim = std::move(choice.claim);
     // A writer that waits for its file holds only the newest frames meanwhile, as the choice of the file did.
     std::uint64_t gaveWay = 0;
-    if (claim == CompletingFiles::Claim::Free) {
+    if (!choice.behind) {
         // The writer drains the feed from now on, and no frame need give way.
         m_feed.frames.setLimit(FrameQueue::kUnlimited);
         gaveWay = m_feed.frames.takeDropped();
     }
     m_file = std::move(file);
     m_file->deviceStamps = source.deviceStamps;
-    m_file->thread = std::jthread([file = m_file.get(), format, source, gaveWay,
-                                   waits = claim == CompletingFiles::Claim::Behind](const std::stop_token& stop) {
-        onWriterEnd(*file, realTimeSaveThread(stop, *file, *format, source, gaveWay, waits));
-    });
+    m_file->thread = std::jthread(
+        [file = m_file.get(), format, source, gaveWay, waits = choice.behind](const std::stop_token& stop) {
+            onWriterEnd(*file, realTimeSaveThread(stop, *file, *format, source, gaveWay, waits));
+        });
     return {};
 }
 
@@ -153,6 +142,7 @@ void Recorder::stop()
         file->feed = nullptr;
     }
     file->handedOver.notify_all();
+    file->claim->stopped();
     CompletingFiles::instance().add(file);
 }
 
@@ -162,30 +152,10 @@ void Recorder::setDeviceStamps(bool on)
         m_file->deviceStamps = on;
 }
 
-bool Recorder::isRecorded(const QString& path)
-{
-    const QString absolute = absoluteAsGiven(path);
-    return CompletingFiles::instance().isRecorded(absolute, FileLook(absolute));
-}
-
-bool Recorder::isInUse(const QString& path)
-{
-    const QString absolute = absoluteAsGiven(path);
-    const FileLook look(absolute);
-    CompletingFiles& files = CompletingFiles::instance();
-    std::scoped_lock lock(files.m_mutex);
-    return files.isInUse(files.current(look, absolute));
-}
-
 std::shared_ptr<SaveHold> Recorder::holdForSave(const QString& path, Refusal* refusal)
 {
     const QString absolute = absoluteAsGiven(path);
-    return CompletingFiles::instance().hold(absolute, FileLook(absolute), refusal);
-}
-
-bool Recorder::replaceUnlessRecorded(const QString& path, const std::function<bool()>& rename)
-{
-    return CompletingFiles::instance().replaceUnlessRecorded(absoluteAsGiven(path), rename);
+    return FileClaims::instance().holdForSave(absolute, FileLook(absolute), refusal);
 }
 
 bool Recorder::realTimeSaveThread(const std::stop_token& stop, RecordingFile& file, LogFormat format,
@@ -199,14 +169,14 @@ bool Recorder::realTimeSaveThread(const std::stop_token& stop, RecordingFile& fi
     };
     FileSeries files(
         file.path, format, source,
-        [&file](const FileLook& look, bool opened) { return CompletingFiles::instance().take(file, look, opened); },
-        [&file](bool awaiting) { CompletingFiles::instance().awaitReader(file, awaiting); });
+        [&file](const FileLook& look, bool opened) { return file.claim->take(look, opened); },
+        [&file](bool awaiting) { file.claim->awaitReader(awaiting); });
     const auto fail = [&file, &files] {
         file.failed = files.name();
         return false;
     };
     // A file still being completed by an earlier recording is replaced once that one is done with it.
-    const bool forReader = CompletingFiles::instance().waitForTurn(file);
+    const bool forReader = file.claim->waitForTurn();
     {
         // From now on the writer drains the feed. What gave way meanwhile was not recorded either.
         std::scoped_lock lock(file.handOver);
@@ -287,12 +257,19 @@ void Recorder::onWriterEnd(RecordingFile& file, bool written)
     // Before the file counts as done, so that the program's end has told it.
     if (untold)
         Q_EMIT CompletingFiles::instance().writeFailed(failed);
+    file.claim->end();
     CompletingFiles::instance().onWriterEnd(file);
 }
 
 bool CompletingFiles::allDone() const
 {
     return std::ranges::all_of(m_files, [](const auto& file) { return file->done; });
+}
+
+CompletingFiles::CompletingFiles()
+{
+    // The table outlives the writers, which this waits for at the program's end.
+    FileClaims::instance();
 }
 
 CompletingFiles& CompletingFiles::instance()
@@ -336,229 +313,10 @@ void CompletingFiles::add(std::shared_ptr<RecordingFile> file)
 {
     {
         std::scoped_lock lock(m_mutex);
-        file->stopped = true;
         m_files.push_back(std::move(file));
     }
     // One that failed before its stop has done already.
     QMetaObject::invokeMethod(this, &CompletingFiles::release, Qt::QueuedConnection);
-}
-
-FileLook::FileLook(const QString& path)
-    : identity(os::fileIdentity(path)), place(os::filePlace(path)), csv(logFormatOf(path) == LogFormat::Csv)
-{
-}
-
-namespace {
-
-bool isStillToCreate(const RecordingFile& writer, const os::FilePlace& place)
-{
-    if (!writer.first || writer.first->folder != place.folder)
-        return false;
-    if (writer.opened.empty() && place.name == writer.first->name)
-        return true;
-    // The first file is number 0.
-    const auto number = writer.csv ? laterNumber(place.name, writer.first->name) : std::nullopt;
-    return number && *number >= std::max<qint64>(1, static_cast<qint64>(writer.opened.size()));
-}
-
-/// The writer has opened the file, or chose it where it was there and has not yet opened it.
-bool holdsFile(const RecordingFile& writer, const os::FileIdentity& identity)
-{
-    return std::ranges::find(writer.opened, identity) != writer.opened.end() ||
-           (writer.opened.empty() && writer.chosen == identity);
-}
-
-/// The writer writes the looked-at file, or can come to write it in its series.
-bool writesFile(const RecordingFile& writer, const FileLook& look)
-{
-    return (look.identity && holdsFile(writer, *look.identity)) || (look.place && isStillToCreate(writer, *look.place));
-}
-
-/// The writer has opened the file of its series at this place, also through a link, whatever lies there now.
-bool hasOpenedAt(const RecordingFile& writer, const os::FilePlace& place)
-{
-    if (std::ranges::find(writer.openedAt, place) != writer.openedAt.end())
-        return true;
-    if (!writer.first || writer.first->folder != place.folder || writer.opened.empty())
-        return false;
-    if (place.name == writer.first->name)
-        return true;
-    const auto number = writer.csv ? laterNumber(place.name, writer.first->name) : std::nullopt;
-    return number && *number < static_cast<qint64>(writer.opened.size());
-}
-
-/// A CSV recording into the looked-at file would come to the writer's first name as one of its later files.
-bool reachesFirstFile(const FileLook& look, const RecordingFile& writer)
-{
-    return look.csv && look.place && writer.first && look.place->folder == writer.first->folder &&
-           laterNumber(writer.first->name, look.place->name);
-}
-
-} // namespace
-
-FileLook CompletingFiles::current(const FileLook& look, const QString& path) const
-{
-    // A look that found no file where a writer has opened one may have come just before the writer created it: only
-    // then is the system asked again, here, and the file that it finds is held or the place is free. That lasts no
-    // longer than a writer takes to open a file.
-    const bool stale =
-        !look.identity && look.place && std::ranges::any_of(m_writers, [&look](const RecordingFile* writer) {
-            return hasOpenedAt(*writer, *look.place);
-        });
-    return stale ? FileLook(path) : look;
-}
-
-CompletingFiles::Claim CompletingFiles::claim(RecordingFile& file, const FileLook& given, Recorder::Refusal& refusal)
-{
-    std::scoped_lock lock(m_mutex);
-    const FileLook look = current(given, file.path);
-    if (isHeldBySave(look)) {
-        refusal = Recorder::Refusal::Saved;
-        return Claim::Refused;
-    }
-    std::vector<RecordingFile*> earlier;
-    for (RecordingFile* writer : m_writers) {
-        const Claim standing = standingBeside(*writer, look);
-        if (standing == Claim::Refused) {
-            refusal = Recorder::Refusal::Recorded;
-            return Claim::Refused;
-        }
-        if (standing == Claim::Behind)
-            earlier.push_back(writer);
-    }
-    // The recordings that wait for this very file hold the waiting limit together, and each would be replaced by the
-    // next: the earlier ones' frames give way to this one's.
-    for (RecordingFile* writer : earlier) {
-        const bool sameFile =
-            (look.identity && writer->chosen == look.identity) || (look.place && writer->first == look.place);
-        if (!writer->waiting || !sameFile)
-            continue;
-        std::scoped_lock handOver(writer->handOver);
-        writer->gaveWay += writer->rest.size();
-        std::deque<Ovix_CANFD_Data>().swap(writer->rest);
-    }
-    file.chosen = look.identity;
-    file.first = look.place;
-    file.csv = look.csv;
-    file.behind.assign(earlier.begin(), earlier.end());
-    file.waitedForReader =
-        std::ranges::any_of(earlier, [](const RecordingFile* writer) { return writer->awaitingReader; });
-    file.waiting = !earlier.empty();
-    m_writers.push_back(&file);
-    return file.waiting ? Claim::Behind : Claim::Free;
-}
-
-CompletingFiles::Claim CompletingFiles::standingBeside(const RecordingFile& writer, const FileLook& look)
-{
-    // The writer can come to write the file that the path leads to.
-    const bool writesIt = writesFile(writer, look);
-    if (!writesIt && !reachesFirstFile(look, writer))
-        return Claim::Free;
-    // Nobody agreed to replace a file that a stopped recording is yet to create.
-    return !writer.stopped || (writesIt && !look.identity) ? Claim::Refused : Claim::Behind;
-}
-
-bool CompletingFiles::isHeldBySave(const FileLook& look) const
-{
-    return std::ranges::any_of(m_holds, [&look](const SaveHold* hold) {
-        return (look.identity && hold->m_look.identity == look.identity) ||
-               (look.place && hold->m_look.place == look.place);
-    });
-}
-
-bool CompletingFiles::isRecorded(const QString& path, const FileLook& given) const
-{
-    std::scoped_lock lock(m_mutex);
-    const FileLook look = current(given, path);
-    return std::ranges::any_of(
-        m_writers, [&](const RecordingFile* writer) { return standingBeside(*writer, look) == Claim::Refused; });
-}
-
-bool CompletingFiles::isInUse(const FileLook& look) const
-{
-    return isHeldBySave(look) ||
-           std::ranges::any_of(m_writers, [&](const RecordingFile* writer) { return writesFile(*writer, look); });
-}
-
-std::shared_ptr<SaveHold> CompletingFiles::hold(const QString& path, const FileLook& given, Recorder::Refusal* refusal)
-{
-    std::scoped_lock lock(m_mutex);
-    const FileLook look = current(given, path);
-    if (isInUse(look)) {
-        const bool recorded =
-            std::ranges::any_of(m_writers, [&](const RecordingFile* writer) { return writesFile(*writer, look); });
-        if (refusal)
-            *refusal = recorded ? Recorder::Refusal::Recorded : Recorder::Refusal::Saved;
-        return nullptr;
-    }
-    std::shared_ptr<SaveHold> hold(new SaveHold(path, look));
-    m_holds.push_back(hold.get());
-    return hold;
-}
-
-void CompletingFiles::letGo(const SaveHold& hold)
-{
-    std::scoped_lock lock(m_mutex);
-    std::erase(m_holds, &hold);
-}
-
-SaveHold::~SaveHold()
-{
-    CompletingFiles::instance().letGo(*this);
-}
-
-bool CompletingFiles::replaceUnlessRecorded(const QString& path, const std::function<bool()>& rename)
-{
-    // Under the lock, so that no writer takes the file between the look and the rename: the saved file has reached
-    // the drive before, and the rename is quick.
-    std::scoped_lock lock(m_mutex);
-    const auto identity = os::fileIdentity(path);
-    if (identity &&
-        std::ranges::any_of(m_writers, [&](const RecordingFile* writer) { return holdsFile(*writer, *identity); }))
-        return false;
-    return rename();
-}
-
-bool CompletingFiles::take(RecordingFile& file, const FileLook& look, bool opened)
-{
-    std::scoped_lock lock(m_mutex);
-    for (const RecordingFile* writer : m_writers) {
-        if (look.identity && std::ranges::find(writer->opened, *look.identity) != writer->opened.end())
-            return false;
-        // Those that wait behind it come to the file after it.
-        const bool waitsForIt = std::ranges::find(writer->behind, &file) != writer->behind.end();
-        if (writer != &file && !waitsForIt && look.place && isStillToCreate(*writer, *look.place))
-            return false;
-    }
-    if (isHeldBySave(look))
-        return false;
-    if (opened && look.identity)
-        file.opened.push_back(*look.identity);
-    if (opened && look.place)
-        file.openedAt.push_back(*look.place);
-    return true;
-}
-
-bool CompletingFiles::waitForTurn(RecordingFile& file)
-{
-    std::unique_lock lock(m_mutex);
-    m_writerEnded.wait(lock, [this, &file] {
-        // Only those before it: a later writer may have come where an earlier one was.
-        const auto earlier = std::ranges::subrange(m_writers.begin(), std::ranges::find(m_writers, &file));
-        return std::ranges::none_of(earlier, [&file](const RecordingFile* writer) {
-            return std::ranges::find(file.behind, writer) != file.behind.end();
-        });
-    });
-    file.waiting = false;
-    return file.waitedForReader;
-}
-
-void CompletingFiles::awaitReader(RecordingFile& file, bool awaiting)
-{
-    std::scoped_lock lock(m_mutex);
-    file.awaitingReader = awaiting;
-    for (RecordingFile* writer : m_writers)
-        writer->waitedForReader |= awaiting && std::ranges::find(writer->behind, &file) != writer->behind.end();
 }
 
 QStringList CompletingFiles::takeFailedFiles()
@@ -588,10 +346,9 @@ void CompletingFiles::onWriteFailed(const QString& file)
 
 void CompletingFiles::onWriterEnd(RecordingFile& file)
 {
-    // All under the lock: once the last file is done, the instance may go at the program's end.
+    // All with the lock held: once the last file is done, the instance may go at the program's end.
     std::scoped_lock lock(m_mutex);
     file.done = true;
-    std::erase(m_writers, &file);
     m_writerEnded.notify_all();
     if (QCoreApplication::instance())
         QMetaObject::invokeMethod(this, &CompletingFiles::release, Qt::QueuedConnection);

@@ -2,7 +2,7 @@
 
 #include "platform/os/files.h"
 #include "tarvelon/core/feeds.h"
-#include "tarvelon/logs/filelook.h"
+#include "tarvelon/logs/fileclaims.h"
 #include "tarvelon/logs/logwriter.h"
 
 #include <QObject>
@@ -16,7 +16,6 @@
 #include <vector>
 
 struct RecordingFile;
-class SaveHold;
 
 /// Writes the frames of a feed to a log while they arrive, on a thread of its own: no producer waits for the disk.
 /// The feed is open for as long as the recording takes frames. A stopped recording's writer completes the file on its
@@ -38,40 +37,24 @@ public:
     /// oldest give way, and the recording begins later.
     void arm();
     /// Why a recording does not take a file.
-    enum class Refusal {
-        None,
-        Format,   ///< The name ends in none of the formats.
-        Recorded, ///< Another recording writes the file or can come to (see isRecorded()).
-        Saved,    ///< A save is writing it (see holdForSave()).
-    };
+    using Refusal = FileRefusal;
     struct Start {
         Refusal refusal = Refusal::None;
         explicit operator bool() const { return refusal == Refusal::None; }
     };
     /// Writes the frames collected so far, and all that follow. Refused, and stopped, when the path names no format, a
-    /// file that another recording writes, or one that a save holds. The choice costs a look at the path and its
-    /// folder, whatever the folder holds.
+    /// file that another recording writes or can come to (see FileClaims), or one that a save holds. The choice costs
+    /// a look at the path and its folder, whatever the folder holds.
     [[nodiscard]] Start start(const QString& path, const LogSource& source);
     /// Takes no more frames, and returns at once: the file is completed on the writer's thread, with every frame
     /// collected so far. Without a file they are dropped.
     void stop();
 
     bool isRecording() const { return m_feed.open; }
-    /// A recording that has not stopped writes this file or can come to write it, or a stopped one is yet to create
-    /// it: a CSV recording goes on in "name-1.csv", "name-2.csv" and so on. A file is known by what it is, whatever
-    /// its name is by now: the file that the name leads to where it exists, else the folder and the name where it
-    /// would be created, links followed. A later file that meets another recording's file through a link is caught
-    /// when its writer comes to open it.
-    static bool isRecorded(const QString& path);
-    /// A recording writes this file, completes it or waits to write it, or can come to write it in its series, or a
-    /// save holds it: no other save may replace it.
-    static bool isInUse(const QString& path);
     /// For a save that writes beside its file and then puts it in place: from its choice until then no recording takes
-    /// the file. None while the file is in use (isInUse()); then `refusal`, if given, tells why: Recorded, or Saved
-    /// where only a save holds it.
+    /// the file. None while a recording writes the file, completes it, waits to write it or can come to, or another
+    /// save holds it; then `refusal`, if given, tells why.
     static std::shared_ptr<SaveHold> holdForSave(const QString& path, Refusal* refusal = nullptr);
-    /// Runs `rename`, which puts a saved file in place of the one at `path`, unless a recording holds that file now.
-    static bool replaceUnlessRecorded(const QString& path, const std::function<bool()>& rename);
     /// A file that this recorder has stopped is still being completed.
     bool isCompleting() const { return m_completing > 0; }
     /// Follows the window's time display, also within a running recording.
@@ -145,69 +128,19 @@ Q_SIGNALS:
 
 private:
     friend class Recorder;
-    friend class SaveHold;
 
-    CompletingFiles() = default;
+    CompletingFiles();
     void add(std::shared_ptr<RecordingFile> file);
-    enum class Claim {
-        Refused, ///< A recording that has not stopped writes the file, or a file of the series, or can come to;
-                 ///< or a stopped one is yet to create the file.
-        Free,
-        Behind, ///< Stopped recordings are still completing the file, or a file of the series, or can come to.
-    };
-    /// From the recorder, before the writer starts: it writes its file after the writers that claimed it before.
-    Claim claim(RecordingFile& file, const FileLook& given, Recorder::Refusal& refusal);
-    /// The look, or a new one of the path where a writer may have created the file since. Under the lock.
-    FileLook current(const FileLook& look, const QString& path) const;
-    /// How a recording into the looked-at file stands beside this writer: apart from it (Free), after it on a file
-    /// that they share (Behind), or refused. Under the lock.
-    static Claim standingBeside(const RecordingFile& writer, const FileLook& look);
-    bool isHeldBySave(const FileLook& look) const; ///< Under the lock.
-    bool isRecorded(const QString& path, const FileLook& given) const;
-    bool isInUse(const FileLook& look) const; ///< Under the lock.
-    std::shared_ptr<SaveHold> hold(const QString& path, const FileLook& given, Recorder::Refusal* refusal);
-    void letGo(const SaveHold& hold);
-    bool replaceUnlessRecorded(const QString& path, const std::function<bool()>& rename);
-    /// From the writer's thread, before it opens a file of its series and once it has opened it, not yet emptied:
-    /// whether it may write it. Not while another writer holds the file, a save holds it, or another can come to
-    /// create it at its place. Once `opened`, the file is its own.
-    bool take(RecordingFile& file, const FileLook& look, bool opened);
-    /// From the writer's thread, until the earlier writers that shared a file of its series at its claim have done.
-    /// Only a writer's end ends this wait. True if one of them waited meanwhile for a reader of its named pipe.
-    bool waitForTurn(RecordingFile& file);
-    /// From the writer's thread, around the opening of a named pipe, which waits for the pipe's reader.
-    void awaitReader(RecordingFile& file, bool awaiting);
     /// From the writer's thread, before anyone is told: a file of its series is incomplete.
     void onWriteFailed(const QString& file);
     /// From the writer's thread, once it has done.
     void onWriterEnd(RecordingFile& file);
     /// Joins the writers that have done.
     void release();
-    bool allDone() const; ///< Under the lock.
+    bool allDone() const; ///< With m_mutex held.
 
     mutable std::mutex m_mutex;
     std::condition_variable m_writerEnded;
     std::vector<std::shared_ptr<RecordingFile>> m_files;
-    std::vector<RecordingFile*> m_writers; ///< Every writer that has not done, in the order of their start.
-    std::vector<const SaveHold*> m_holds;
     QStringList m_failed;
-};
-
-/// A save's claim on its file, from the choice until the save has put the file in place or given up.
-class SaveHold
-{
-public:
-    ~SaveHold();
-    SaveHold(const SaveHold&) = delete;
-    SaveHold& operator=(const SaveHold&) = delete;
-
-    /// Runs `rename`, which puts the saved file in place, unless a recording holds the file there now.
-    bool replace(const std::function<bool()>& rename) const { return Recorder::replaceUnlessRecorded(m_path, rename); }
-
-private:
-    friend class CompletingFiles;
-    SaveHold(const QString& path, const FileLook& look) : m_path(path), m_look(look) {}
-
-    const QString m_path;
-    const FileLook m_look;
 };

@@ -19,16 +19,13 @@ std::optional<LogFormat> formatOfSuffix(const QString& path)
 
 /// A failure is named at the program's end until the user has answered its box (CompletingFiles::answered()).
 template <class Fill>
-SaveStatus saveWhole(const QString& path, Fill fill)
+SaveStatus saveWhole(const SaveHold& hold, Fill fill)
 {
-    QSaveFile file(path);
-    // It takes the place of no file that a recording holds by then, whatever its name: the recording would go on
-    // into a file that no name leads to.
+    QSaveFile file(hold.path());
     const bool saved = file.open(QIODevice::WriteOnly) && fill(file) && file.flush() &&
-                       os::syncToDrive(file.handle()) &&
-                       Recorder::replaceUnlessRecorded(path, [&file] { return file.commit(); });
+                       os::syncToDrive(file.handle()) && hold.replace([&file] { return file.commit(); });
     if (!saved)
-        CompletingFiles::instance().onSaveFailed(path);
+        CompletingFiles::instance().onSaveFailed(hold.path());
     return saved ? SaveStatus::Saved : SaveStatus::WriteFailed;
 }
 
@@ -41,22 +38,22 @@ QDateTime startOf(LogFormat format, FrameSpan frames)
 
 } // namespace
 
-SaveStatus saveFrames(const QString& path, FrameSpan frames, const LogSource& source)
+SaveStatus saveFrames(const SaveHold& hold, FrameSpan frames, const LogSource& source)
 {
-    const auto format = formatOfSuffix(path);
+    const auto format = formatOfSuffix(hold.path());
     if (!format)
         return SaveStatus::UnknownFormat;
-    return saveWhole(path, [&](QFileDevice& file) {
+    return saveWhole(hold, [&](QFileDevice& file) {
         const auto writer = LogWriter::create(*format, file, LogDialect::SavedBuffer, source);
         return writer->begin(startOf(*format, frames)) && writer->write(frames) && writer->finish();
     });
 }
 
-SaveStatus writeClassifiedCsv(const QString& path, std::span<const ClassifiedEntry> entries, const LogSource& source)
+SaveStatus writeClassifiedCsv(const SaveHold& hold, std::span<const ClassifiedEntry> entries, const LogSource& source)
 {
-    if (formatOfSuffix(path) != LogFormat::Csv)
+    if (formatOfSuffix(hold.path()) != LogFormat::Csv)
         return SaveStatus::UnknownFormat;
-    return saveWhole(path, [&](QFileDevice& file) {
+    return saveWhole(hold, [&](QFileDevice& file) {
         return CsvWriter(file, LogDialect::SavedBuffer, source).writeClassified(entries);
     });
 }

@@ -77,6 +77,25 @@
     </message>
 </context>
 <context>
+    <name>FileClaims</name>
+    <message>
+        <source>This file is being recorded. Please choose another file.</source>
+        <translation>该文件正在录制，请选择其他文件。</translation>
+    </message>
+    <message>
+        <source>This file is being recorded by another window. Please choose another file.</source>
+        <translation>该文件正由另一个窗口录制，请选择其他文件。</translation>
+    </message>
+    <message>
+        <source>This file is being saved. Please choose another file.</source>
+        <translation>该文件正在保存，请选择其他文件。</translation>
+    </message>
+    <message>
+        <source>File format is incorrect</source>
+        <translation>文件格式不正确</translation>
+    </message>
+</context>
+<context>
     <name>LogNotices</name>
     <message>
         <source>1 frame in the file could not be read and was skipped.</source>

@@ -113,7 +113,6 @@ TEST(Files, OneFileWhateverItsName)
     ASSERT_EQ(link("real/a.csv", "hard.csv"), 0);
     const auto identity = os::fileIdentity("real/a.csv");
     ASSERT_TRUE(identity);
-    EXPECT_EQ(identity->names, 2u);
     for (const char* path : {"link/a.csv", "lsub/../a.csv", "hard.csv"})
         EXPECT_EQ(os::fileIdentity(path), identity) << path;
     EXPECT_NE(os::fileIdentity("real/sub"), identity);

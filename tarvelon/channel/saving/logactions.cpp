@@ -43,13 +43,10 @@ void LogActions::onSavetoFile()
     // recording takes the file from now on until the save has ended: the hold goes after the dialog.
     Recorder::Refusal refusal = Recorder::Refusal::None;
     const std::shared_ptr<SaveHold> hold = Recorder::holdForSave(path, &refusal);
-    if (!hold) {
-        return inform(refusal == Recorder::Refusal::Saved
-                          ? tr("This file is being saved. Please choose another file.")
-                          : tr("This file is being recorded. Please choose another file."));
-    }
+    if (!hold)
+        return inform(refusalText(refusal));
 
-    auto dialog = std::make_unique<WaitDialog>(path, source());
+    auto dialog = std::make_unique<WaitDialog>(hold, source());
     if (classified)
         dialog->setClassifiedData(m_pipeline.display.classifiedEntries());
     else
@@ -58,7 +55,7 @@ void LogActions::onSavetoFile()
     // Only the program's end leaves the dialog before the save has ended: the save goes on alone, holding its file,
     // and the end waits for it with the channels stopped. A failure is named at the end.
     if (dialog->exec() != QDialog::Accepted)
-        return WaitDialog::finishAlone(std::move(dialog), [hold](SaveStatus) {});
+        return WaitDialog::finishAlone(std::move(dialog));
     if (!self)
         return;
 
@@ -98,16 +95,7 @@ void LogActions::onRealTimeSave(bool on)
     if (started)
         return;
     stopRealTimeSave();
-    switch (started.refusal) {
-    case Recorder::Refusal::Recorded:
-        return inform(ownMayHaveIt ? tr("This file is being recorded. Please choose another file.")
-                                   : tr("This file is being recorded by another window. Please choose another file."));
-    case Recorder::Refusal::Saved:
-        return inform(tr("This file is being saved. Please choose another file."));
-    case Recorder::Refusal::Format:
-    case Recorder::Refusal::None:
-        return inform(tr("File format is incorrect"));
-    }
+    inform(refusalText(started.refusal, ownMayHaveIt));
 }
 
 void LogActions::stopRealTimeSave()

@@ -4,8 +4,8 @@
 
 #include "ui_waitdialog.h"
 
-WaitDialog::WaitDialog(const QString& fileName, const LogSource& source, QWidget* parent)
-    : QDialog(parent), m_fileName(fileName), m_source(source)
+WaitDialog::WaitDialog(std::shared_ptr<const SaveHold> hold, const LogSource& source, QWidget* parent)
+    : QDialog(parent), m_hold(std::move(hold)), m_source(source)
 {
     Ui::WaitDialog form;
     form.setupUi(this);
@@ -44,7 +44,6 @@ void WaitDialog::onSaved()
 
 void WaitDialog::saveWorker()
 {
-    m_status =
-        m_entries ? writeClassifiedCsv(m_fileName, *m_entries, m_source) : saveFrames(m_fileName, m_frames, m_source);
+    m_status = m_entries ? writeClassifiedCsv(*m_hold, *m_entries, m_source) : saveFrames(*m_hold, m_frames, m_source);
     Q_EMIT saved();
 }

@@ -16,7 +16,8 @@ class WaitDialog : public QDialog
     Q_OBJECT
 
 public:
-    WaitDialog(const QString& fileName, const LogSource& source, QWidget* parent = nullptr);
+    /// Saves into the file that `hold` keeps for it, and lets go of it once the save has ended.
+    WaitDialog(std::shared_ptr<const SaveHold> hold, const LogSource& source, QWidget* parent = nullptr);
 
     void setFrames(std::vector<Ovix_CANFD_Data> frames) { m_frames = std::move(frames); }
     /// Saves these in place of frames.
@@ -40,7 +41,7 @@ private:
     void saveWorker();
     void onSaved();
 
-    QString m_fileName;
+    std::shared_ptr<const SaveHold> m_hold;
     LogSource m_source;
     std::vector<Ovix_CANFD_Data> m_frames;
     std::optional<std::vector<ClassifiedEntry>> m_entries;

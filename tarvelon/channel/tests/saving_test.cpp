@@ -155,7 +155,7 @@ TEST_F(SavingTest, SaysWhyNothingWasSaved)
 
 TEST_F(SavingTest, TheWaitDialogClosesOnlyWhenTheFileIsWritten)
 {
-    WaitDialog dialog("shown.blf", {});
+    WaitDialog dialog(Recorder::holdForSave("shown.blf"), {});
     dialog.setFrames(testkit::mixedFrames(5000));
     dialog.show();
     QTest::keyClick(&dialog, Qt::Key_Escape);

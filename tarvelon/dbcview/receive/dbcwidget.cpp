@@ -370,10 +370,7 @@ void DBCWidget::onToolButtonExport()
     Recorder::Refusal refusal = Recorder::Refusal::None;
     auto hold = Recorder::holdForSave(path, &refusal);
     if (!hold) {
-        showInformation(this, tr("Tips"),
-                        refusal == Recorder::Refusal::Saved
-                            ? tr("This file is being saved. Please choose another file.")
-                            : tr("This file is being recorded. Please choose another file."));
+        showInformation(this, tr("Tips"), refusalText(refusal));
         return;
     }
 

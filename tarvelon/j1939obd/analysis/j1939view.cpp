@@ -177,10 +177,7 @@ void J1939view::onSaveClicked()
     Recorder::Refusal refusal = Recorder::Refusal::None;
     const auto hold = Recorder::holdForSave(path, &refusal);
     if (!hold) {
-        QMessageBox::information(this, tr("Hit"),
-                                 refusal == Recorder::Refusal::Saved
-                                     ? tr("This file is being saved. Please choose another file.")
-                                     : tr("This file is being recorded. Please choose another file."));
+        QMessageBox::information(this, tr("Hit"), refusalText(refusal));
         return;
     }
     const auto replace = [&hold](const std::function<bool()>& commit) { return hold->replace(commit); };

@@ -3,6 +3,7 @@
 #include "platform/os/language.h"
 #include "tarvelon/logs/logwriter.h"
 #include "tarvelon/logs/reading/csvreader.h"
+#include "tarvelon/logs/recorder.h"
 #include "tarvelon/logs/savebuffer.h"
 #include "testing/kit/mutator.h"
 #include "testing/logkit/logkit.h"
@@ -312,7 +313,7 @@ TEST(LogReader, ACutOffLogGivesOnlyTrueFrames)
 {
     const auto frames = testkit::mixedFrames(12);
     for (const char* name : {"cut.csv", "cut.asc", "cut.blf"}) {
-        ASSERT_EQ(saveFrames(name, frames, {}), SaveStatus::Saved);
+        ASSERT_EQ(saveFrames(*Recorder::holdForSave(name), frames, {}), SaveStatus::Saved);
         const QByteArray bytes = testkit::readFile(name);
         const QStringList whole = contents(name);
         for (int size = 0; size < bytes.size(); ++size) {
@@ -327,7 +328,7 @@ TEST(LogReader, SurvivesDamagedText)
     const auto frames = testkit::mixedFrames(6);
     testkit::Mutator mutator(1);
     for (const char* name : {"bad.csv", "bad.asc"}) {
-        ASSERT_EQ(saveFrames(name, frames, {}), SaveStatus::Saved);
+        ASSERT_EQ(saveFrames(*Recorder::holdForSave(name), frames, {}), SaveStatus::Saved);
         const std::string bytes = testkit::readFile(name).toStdString();
         for (int round = 0; round < 1000; ++round) {
             contents(testkit::writeFile(name, QByteArray::fromStdString(mutator.mutate(bytes))));

@@ -451,19 +451,17 @@ TEST_F(RecorderTest, RefusesAFileThatARunningRecordingWritesAndLeavesThatOneAlon
     Recorder other(otherFeed);
     QObject::connect(&other, &Recorder::writeFailed, [this] { ++failures; });
     for (const QString& path : {QString("a.csv"), QString("./a.csv"), QDir::current().absoluteFilePath("a.csv")}) {
-        EXPECT_TRUE(Recorder::isRecorded(path)) << path.toStdString();
         other.arm();
         otherFeed.offer(numberedFrames(100, 10));
         EXPECT_FALSE(other.start(path, {})) << path.toStdString();
         EXPECT_FALSE(other.isRecording());
     }
-    EXPECT_FALSE(Recorder::isRecorded("b.csv"));
+    EXPECT_TRUE(Recorder::holdForSave("b.csv"));
     feed.offer(numberedFrames(10, 10));
     stopAndComplete(recorder);
     EXPECT_EQ(numbersIn("a.csv"), numbers(0, 20));
 
     // Once that one has stopped the file is free again, also while it is completed.
-    EXPECT_FALSE(Recorder::isRecorded("a.csv"));
     ASSERT_TRUE(other.start("a.csv", {}));
     otherFeed.offer(numberedFrames(200, 1));
     stopAndComplete(other);
@@ -488,7 +486,6 @@ TEST_F(RecorderTest, RefusesTheLaterFilesOfARunningCsvRecording)
         {"d/x1.csv", false},   {"x-1.csv", false},
     };
     for (const auto& [path, recorded] : choices) {
-        EXPECT_EQ(Recorder::isRecorded(path), recorded) << path;
         FrameFeed otherFeed;
         Recorder other(otherFeed);
         EXPECT_EQ(static_cast<bool>(other.start(path, {})), !recorded) << path;
@@ -544,8 +541,7 @@ TEST_F(RecorderTest, OneRecordingForEachFileWhateverItsName)
         {"y.csv", false},
     };
     for (const auto& [path, recorded] : choices) {
-        EXPECT_EQ(Recorder::isRecorded(path), recorded) << path;
-        EXPECT_EQ(Recorder::isInUse(path), recorded) << path;
+        EXPECT_EQ(!Recorder::holdForSave(path), recorded) << path;
         FrameFeed otherFeed;
         Recorder other(otherFeed);
         EXPECT_EQ(static_cast<bool>(other.start(path, {})), !recorded) << path;
@@ -580,24 +576,23 @@ TEST_F(RecorderTest, ARecordedFileStaysRefusedUnderItsNewName)
     ASSERT_TRUE(QDir().mkdir("a"));
     ASSERT_TRUE(recorder.start("a/x.blf", {}));
     feed.offer(numberedFrames(0, 10));
-    ASSERT_TRUE(testkit::eventually([] { return Recorder::isRecorded("a/x.blf"); }));
+    ASSERT_TRUE(testkit::eventually([] { return !Recorder::holdForSave("a/x.blf"); }));
     ASSERT_TRUE(testkit::eventually([] { return QFile::exists("a/x.blf"); }));
     FrameFeed otherFeed;
     Recorder other(otherFeed);
     QObject::connect(&other, &Recorder::writeFailed, [this] { ++failures; });
     const auto refused = [&](const QString& path) {
-        EXPECT_TRUE(Recorder::isRecorded(path)) << path.toStdString();
-        EXPECT_TRUE(Recorder::isInUse(path)) << path.toStdString();
         EXPECT_FALSE(other.start(path, {})) << path.toStdString();
         Recorder::Refusal refusal = Recorder::Refusal::None;
         EXPECT_FALSE(Recorder::holdForSave(path, &refusal)) << path.toStdString();
         EXPECT_EQ(refusal, Recorder::Refusal::Recorded) << path.toStdString();
-        // A save that was not refused at its choice leaves the recording's file alone at its end.
-        EXPECT_EQ(saveFrames(path, numberedFrames(500, 3), {}), SaveStatus::WriteFailed) << path.toStdString();
     };
+    // A save that was not refused at its choice leaves the recording's file alone at its end, when it has come there.
+    const auto save = Recorder::holdForSave("a/y.blf");
+    ASSERT_TRUE(save);
     ASSERT_TRUE(QFile::rename("a/x.blf", "a/y.blf"));
     refused("a/y.blf");
-    EXPECT_FALSE(Recorder::isRecorded("a/x.blf"));
+    EXPECT_EQ(saveFrames(*save, numberedFrames(500, 3), {}), SaveStatus::WriteFailed);
     ASSERT_TRUE(other.start("a/x.blf", {}));
     otherFeed.offer(numberedFrames(100, 2));
     stopAndComplete(other);
@@ -606,8 +601,8 @@ TEST_F(RecorderTest, ARecordedFileStaysRefusedUnderItsNewName)
     feed.offer(numberedFrames(10, 10));
     ASSERT_TRUE(QFile::rename("a", "b"));
     refused("b/y.blf");
-    EXPECT_FALSE(Recorder::isRecorded("a/y.blf"));
-    EXPECT_FALSE(Recorder::isRecorded("b/x.blf"));
+    for (const char* path : {"a/y.blf", "b/x.blf"})
+        EXPECT_TRUE(Recorder::holdForSave(path)) << path;
     feed.offer(numberedFrames(20, 10));
     stopAndComplete(recorder);
     EXPECT_EQ(numbersIn("b/y.blf"), numbers(0, 30));
@@ -733,7 +728,6 @@ TEST_F(RecorderTest, AFileThatTakesTheNumberOfADeletedOneIsNotIt)
     ASSERT_TRUE(QFile::remove("k.csv"));
     testkit::writeFile("other.blf", {});
     const bool reused = numberOf("other.blf") == deleted;
-    EXPECT_FALSE(Recorder::isRecorded("other.blf"));
     EXPECT_TRUE(Recorder::holdForSave("other.blf"));
     ASSERT_TRUE(QFile::remove("other.blf"));
     for (int round = 0; round < 100; ++round)
@@ -758,8 +752,6 @@ TEST_F(RecorderTest, ASaveHoldsItsFileUntilItHasEnded)
     Recorder::Refusal refusal = Recorder::Refusal::None;
     EXPECT_FALSE(Recorder::holdForSave("./saved.csv", &refusal));
     EXPECT_EQ(refusal, Recorder::Refusal::Saved);
-    EXPECT_TRUE(Recorder::isInUse("saved.csv"));
-    EXPECT_FALSE(Recorder::isRecorded("saved.csv"));
     EXPECT_EQ(recorder.start("saved.csv", {}).refusal, Recorder::Refusal::Saved);
     EXPECT_EQ(recorder.start("saved.txt", {}).refusal, Recorder::Refusal::Format);
     EXPECT_FALSE(recorder.isRecording());
@@ -772,7 +764,7 @@ TEST_F(RecorderTest, ASaveHoldsItsFileUntilItHasEnded)
     EXPECT_FALSE(QFile::exists("saved.csv"));
     EXPECT_TRUE(hold->replace([] { return testkit::writeFile("saved.csv", "saved"), true; }));
     hold.reset();
-    EXPECT_FALSE(Recorder::isInUse("saved.csv"));
+    EXPECT_TRUE(Recorder::holdForSave("saved.csv"));
     ASSERT_TRUE(recorder.start("saved.csv", {}));
     stopAndComplete(recorder);
     EXPECT_EQ(CompletingFiles::instance().takeFailedFiles(),
@@ -788,13 +780,14 @@ TEST(SaveEnd, AFailedSaveIsNamedUntilItsBoxIsAnswered)
     for (const bool answered : {true, false}) {
         {
             const testkit::FileSizeLimit fullDisk(20'000);
-            EXPECT_EQ(saveFrames("full.asc", testkit::mixedFrames(2000), {}), SaveStatus::WriteFailed);
+            EXPECT_EQ(saveFrames(*Recorder::holdForSave("full.asc"), testkit::mixedFrames(2000), {}),
+                      SaveStatus::WriteFailed);
         }
         if (answered)
             CompletingFiles::instance().answered(name);
         EXPECT_EQ(CompletingFiles::instance().takeFailedFiles(), answered ? QStringList() : QStringList{name});
     }
-    EXPECT_EQ(saveFrames("fine.asc", testkit::mixedFrames(20), {}), SaveStatus::Saved);
+    EXPECT_EQ(saveFrames(*Recorder::holdForSave("fine.asc"), testkit::mixedFrames(20), {}), SaveStatus::Saved);
     EXPECT_TRUE(CompletingFiles::instance().takeFailedFiles().isEmpty());
 }
 
@@ -811,12 +804,10 @@ TEST_F(RecorderTest, ARecordingToALaterFileOfACsvSeriesStillBeingCompletedWaitsF
     FrameFeed otherFeed;
     Recorder other(otherFeed);
     for (const char* name : {"real/long-1.csv", "link/long-1.csv", "lsub/../long-2.csv"}) {
-        EXPECT_TRUE(Recorder::isRecorded(name)) << name;
-        EXPECT_TRUE(Recorder::isInUse(name)) << name;
+        EXPECT_FALSE(Recorder::holdForSave(name)) << name;
         EXPECT_FALSE(other.start(name, {})) << name;
     }
     testkit::writeFile("real/long-1.csv", "earlier");
-    EXPECT_FALSE(Recorder::isRecorded("link/long-1.csv"));
     ASSERT_TRUE(other.start("link/long-1.csv", {}));
     otherFeed.offer(numberedFrames(0, 10));
     other.stop();

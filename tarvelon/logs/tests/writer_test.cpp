@@ -2,6 +2,7 @@
 #include "platform/binlog/binlog.h"
 #include "platform/os/language.h"
 #include "tarvelon/core/datahub.h"
+#include "tarvelon/logs/recorder.h"
 #include "tarvelon/logs/savebuffer.h"
 #include "testing/logkit/logkit.h"
 #include "testing/qtkit/qtkit.h"
@@ -53,7 +54,7 @@ QString recorded(const QString& name, const Frames& frames, const LogSource& sou
 
 QString saved(const QString& name, const Frames& frames, const LogSource& source = {})
 {
-    EXPECT_EQ(saveFrames(name, frames, source), SaveStatus::Saved);
+    EXPECT_EQ(saveFrames(*Recorder::holdForSave(name), frames, source), SaveStatus::Saved);
     return name;
 }
 
@@ -147,13 +148,13 @@ TEST_F(LogWriterTest, SavesTheClassifiedDisplay)
     Ovix_CANFD_Data last = frameAt(10ms, 0x123, "11");
     last.timeStamp += 10'250;
     const ClassifiedEntry entries[] = {{last, frameAt(0ms), 42}, {errorFrame(), errorFrame(), 1}};
-    ASSERT_EQ(writeClassifiedCsv("a.CSV", entries, {}), SaveStatus::Saved);
+    ASSERT_EQ(writeClassifiedCsv(*Recorder::holdForSave("a.CSV"), entries, {}), SaveStatus::Saved);
     EXPECT_EQ(lines("a.CSV"),
               (QStringList{kHeader.arg("ID(HEX)") + ",Count,Interval(ms)",
                            "0,14:05:09:010,Engine  front,0x00000123,0,0,0,1,11 ,42,10.25", kUsbErrorRow}));
-    ASSERT_EQ(writeClassifiedCsv("a.CSV", entries, {.deviceStamps = true}), SaveStatus::Saved);
+    ASSERT_EQ(writeClassifiedCsv(*Recorder::holdForSave("a.CSV"), entries, {.deviceStamps = true}), SaveStatus::Saved);
     EXPECT_EQ(column("a.CSV", 1).at(0), "1010250");
-    EXPECT_EQ(writeClassifiedCsv("a.asc", entries, {}), SaveStatus::UnknownFormat);
+    EXPECT_EQ(writeClassifiedCsv(*Recorder::holdForSave("a.asc"), entries, {}), SaveStatus::UnknownFormat);
 }
 
 TEST_F(LogWriterTest, RecordsAsc)
@@ -229,10 +230,10 @@ TEST_F(LogWriterTest, SavesReplayedFramesByTheirStamps)
 TEST_F(LogWriterTest, AFailedSaveIsReported)
 {
     for (const char* name : {"a.txt", "a.xcsv", "csv"}) {
-        EXPECT_EQ(saveFrames(name, everyKind(), {}), SaveStatus::UnknownFormat);
+        EXPECT_EQ(saveFrames(*Recorder::holdForSave(name), everyKind(), {}), SaveStatus::UnknownFormat);
         EXPECT_FALSE(QFile::exists(name));
     }
-    EXPECT_EQ(saveFrames("missing/a.csv", everyKind(), {}), SaveStatus::WriteFailed);
+    EXPECT_EQ(saveFrames(*Recorder::holdForSave("missing/a.csv"), everyKind(), {}), SaveStatus::WriteFailed);
 }
 
 TEST_F(LogWriterTest, AFullDiskLeavesTheEarlierFile)
@@ -242,7 +243,7 @@ TEST_F(LogWriterTest, AFullDiskLeavesTheEarlierFile)
         testkit::writeFile(name, "earlier");
         {
             const testkit::FileSizeLimit limit(10'000);
-            EXPECT_EQ(saveFrames(name, frames, {}), SaveStatus::WriteFailed) << name;
+            EXPECT_EQ(saveFrames(*Recorder::holdForSave(name), frames, {}), SaveStatus::WriteFailed) << name;
         }
         EXPECT_EQ(testkit::readFile(name), "earlier");
     }

@@ -57,8 +57,8 @@ bool FileSeries::openNext()
     if (!opened.isOpen())
         return false;
     // Where it was created, now that it is there: a link that led nowhere leads to it.
-    const auto identity = opened.identity();
-    if (!identity || !m_take(FileLook(identity, os::filePlace(m_name)), true) || !opened.empty())
+    const FileLook look(opened.hold(), os::filePlace(m_name));
+    if (!look.identity || !m_take(look, true) || !opened.empty())
         return false;
     if (!m_file.open(opened.release(), QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
         return false;
