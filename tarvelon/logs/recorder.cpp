@@ -1,12 +1,12 @@
 #include "tarvelon/logs/recorder.h"
 
 #include "platform/os/files.h"
+#include "tarvelon/logs/runningsaves.h"
 #include "tarvelon/logs/writing/fileseries.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 
@@ -303,9 +303,7 @@ void CompletingFiles::wait()
 
 void CompletingFiles::waitAnswering()
 {
-    // Not an event loop of its own: a request to quit, as a repeated terminate signal is, would end it at once.
-    while (!isEmpty())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    answerUntil([this] { return isEmpty(); });
     release();
 }
 

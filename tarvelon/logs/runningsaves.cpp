@@ -34,9 +34,14 @@ void RunningSaves::release(QObject* save)
         Q_EMIT completed();
 }
 
-void RunningSaves::waitAnswering()
+void answerUntil(const std::function<bool()>& done)
 {
     // Not an event loop of its own: a request to quit, as a repeated terminate signal is, would end it at once.
-    while (!isEmpty())
+    while (!done())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void RunningSaves::waitAnswering()
+{
+    answerUntil([this] { return isEmpty(); });
 }

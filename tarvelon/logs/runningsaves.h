@@ -2,8 +2,12 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <vector>
+
+/// Runs this thread's event loop until `done`, so that the windows answer meanwhile: the program's end waits so.
+void answerUntil(const std::function<bool()>& done);
 
 /// The saves of the whole program that go on alone, as when the program's end comes while a window waits for one:
 /// the end waits for them as it waits for the recordings' files, answering meanwhile. Each is held by an object that

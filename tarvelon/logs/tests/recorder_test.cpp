@@ -24,6 +24,14 @@ void stopAndComplete(Recorder& recorder)
     EXPECT_FALSE(recorder.isCompleting());
 }
 
+/// Puts the table's seams in place for as long as it lives.
+struct SeamsInPlace {
+    explicit SeamsInPlace(FileClaims::Seams seams) { FileClaims::instance().setSeams(std::move(seams)); }
+    ~SeamsInPlace() { FileClaims::instance().setSeams({}); }
+    SeamsInPlace(const SeamsInPlace&) = delete;
+    SeamsInPlace& operator=(const SeamsInPlace&) = delete;
+};
+
 class RecorderTest : public testing::Test
 {
 protected:
@@ -610,6 +618,88 @@ TEST_F(RecorderTest, ARecordedFileStaysRefusedUnderItsNewName)
     (void)CompletingFiles::instance().takeFailedFiles();
 }
 
+// The writer's file is renamed, or gets a hard link, the moment it has been created, before the writer has its
+// identity: a recording chosen on the new name then is refused as after that moment, and the first one records on.
+TEST_F(RecorderTest, AFileRenamedOrLinkedTheMomentItIsCreatedIsRefusedUnderItsNewName)
+{
+    const struct {
+        const char* name;
+        const char* other;
+        bool link; ///< The old name stays.
+    } cases[] = {{"moved.blf", "new.blf", false}, {"linked.blf", "hard.blf", true}};
+    for (const auto& c : cases) {
+        FrameFeed otherFeed;
+        Recorder other(otherFeed);
+        std::atomic<bool> moved = false;
+        std::atomic<bool> checkWaits = false;
+        Recorder::Refusal refusal = Recorder::Refusal::None;
+        std::jthread check;
+        {
+            const SeamsInPlace seams({
+                .opened =
+                    [&] {
+                        if (moved.exchange(true))
+                            return;
+                        if (c.link)
+                            std::filesystem::create_hard_link(c.name, c.other);
+                        else
+                            std::filesystem::rename(c.name, c.other);
+                        check = std::jthread([&] { refusal = other.start(c.other, {}).refusal; });
+                        // The writer goes on once the check has come to the table.
+                        (void)testkit::eventually([&] { return checkWaits.load(); }, 5s);
+                    },
+                .waits = [&] { checkWaits = true; },
+            });
+            ASSERT_TRUE(recorder.start(c.name, {})) << c.name;
+            feed.offer(numberedFrames(0, 10));
+            ASSERT_TRUE(testkit::eventually([&] { return moved.load(); })) << c.name;
+            ASSERT_TRUE(testkit::eventually([&] { return check.joinable(); })) << c.name;
+            check.join();
+        }
+        EXPECT_EQ(refusal, Recorder::Refusal::Recorded) << c.name;
+        EXPECT_FALSE(Recorder::holdForSave(c.other)) << c.name;
+        feed.offer(numberedFrames(10, 20));
+        stopAndComplete(recorder);
+        EXPECT_EQ(numbersIn(c.other), numbers(0, 30)) << c.name;
+    }
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(CompletingFiles::instance().takeFailedFiles().isEmpty());
+}
+
+// A choice looked at its file, which was then renamed and another recording created a new file under its name before
+// the choice came to the table: the choice is decided on the new file, which is recorded, and not on the one it saw.
+TEST_F(RecorderTest, AChoiceWhoseFileWasReplacedByARecordingSinceItLookedIsRefused)
+{
+    std::optional<testkit::SlowDrive> drive(std::in_place, "p.asc", "drive.asc", 0);
+    // The first recording still completes its file, which a later one may replace after it.
+    ASSERT_TRUE(recorder.start("p.asc", {}));
+    feed.offer(numberedFrames(0, 20'000));
+    recorder.stop();
+    FrameFeed secondFeed, thirdFeed;
+    Recorder second(secondFeed), third(thirdFeed);
+    std::atomic<bool> replaced = false;
+    bool secondStarted = false;
+    {
+        const SeamsInPlace seams({.looked = [&](const QString&) {
+            if (replaced.exchange(true))
+                return;
+            std::filesystem::rename("p.asc", "q.asc");
+            secondStarted = static_cast<bool>(second.start("p.asc", {}));
+            secondFeed.offer(numberedFrames(100, 5));
+            (void)testkit::eventually([] { return QFile::exists("p.asc"); });
+        }});
+        EXPECT_EQ(third.start("p.asc", {}).refusal, Recorder::Refusal::Recorded);
+    }
+    EXPECT_TRUE(secondStarted);
+    drive->setRate(1e9);
+    second.stop();
+    CompletingFiles::instance().wait();
+    drive.reset();
+    EXPECT_EQ(numbersIn("p.asc"), numbers(100, 5));
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(CompletingFiles::instance().takeFailedFiles().isEmpty());
+}
+
 // A file removed, or replaced by another under its name, while it is recorded: the recording would write on where
 // nobody can read it. It fails as a write failure does, whether it was recording or completing the file, in its first
 // file or a later one of its series; another recording goes on untouched, and so does the file that took the name.
@@ -709,37 +799,43 @@ TEST_F(RecorderTest, TwoCsvSeriesWhoseLaterFilesMeetThroughALink)
               QStringList{QDir::toNativeSeparators(QDir::current().absoluteFilePath("y-1.csv"))});
 }
 
-// A CSV recording's earlier file is deleted once complete, and the drive gives its number to the next file created
-// there, as drives do: the next file of the series, or another program's. Neither is the deleted file: the recording
-// goes on into its next file, and the other file is free for a save.
+// A CSV recording's earlier file is deleted once complete, on a drive that keeps no moment of creation and gives the
+// deleted file's number to the next file created there, as such drives do: the next file of the series, or another
+// program's. Neither is the deleted file: the recording goes on into its next file, and the other file is free for a
+// save. The drive is shown by what the table is told of each file.
 TEST_F(RecorderTest, AFileThatTakesTheNumberOfADeletedOneIsNotIt)
 {
     const auto numberOf = [](const char* name) {
         struct stat status = {};
         return stat(name, &status) == 0 ? status.st_ino : 0;
     };
+    std::atomic<bool> reusing = false;
+    std::atomic<std::uint64_t> deleted = 0, kept = 0;
+    const SeamsInPlace seams({.identity = [&](os::FileIdentity& identity) {
+        identity.born = 0;
+        if (reusing && identity.number != kept)
+            identity.number = deleted;
+    }});
     ASSERT_TRUE(recorder.start("k.csv", {}));
     const std::vector<Ovix_CANFD_Data> frames(10'000);
     for (int round = 0; round < 101; ++round)
         feed.offer(frames);
     ASSERT_TRUE(testkit::eventually([] { return QFile::exists("k-1.csv"); }, 60s));
-    const auto deleted = numberOf("k.csv");
+    deleted = numberOf("k.csv");
+    kept = numberOf("k-1.csv");
     const std::size_t firstRows = readLog("k.csv").size();
     ASSERT_TRUE(QFile::remove("k.csv"));
+    reusing = true;
     testkit::writeFile("other.blf", {});
-    const bool reused = numberOf("other.blf") == deleted;
     EXPECT_TRUE(Recorder::holdForSave("other.blf"));
     ASSERT_TRUE(QFile::remove("other.blf"));
     for (int round = 0; round < 100; ++round)
         feed.offer(frames);
     ASSERT_TRUE(testkit::eventually([] { return QFile::exists("k-2.csv"); }, 60s));
-    const bool reusedBySeries = numberOf("k-2.csv") == deleted;
     stopAndComplete(recorder);
     EXPECT_EQ(failures, 0);
     EXPECT_TRUE(CompletingFiles::instance().takeFailedFiles().isEmpty());
     EXPECT_EQ(firstRows + readLog("k-1.csv").size() + readLog("k-2.csv").size(), 2'010'000u);
-    if (!reused || !reusedBySeries)
-        GTEST_SKIP() << "This drive did not give the deleted file's number again: " << reused << reusedBySeries;
 }
 
 // A save holds its file from the choice until it has put it in place: no recording takes it meanwhile, neither at the
