@@ -674,6 +674,8 @@ TEST_F(RecorderTest, AChoiceWhoseFileWasReplacedByARecordingSinceItLookedIsRefus
     // The first recording still completes its file, which a later one may replace after it.
     ASSERT_TRUE(recorder.start("p.asc", {}));
     feed.offer(numberedFrames(0, 20'000));
+    // Its writer has opened the pipe, and waits for the drive.
+    ASSERT_TRUE(testkit::eventually([this] { return feed.frames.size() == 0; }));
     recorder.stop();
     FrameFeed secondFeed, thirdFeed;
     Recorder second(secondFeed), third(thirdFeed);
