@@ -75,7 +75,6 @@ enum class FileClaims::Verdict {
     Behind,   ///< After stopped recordings that are still completing the file, or a file of the series.
     Recorded, ///< A recording writes it or can come to; or a stopped one is yet to create it.
     Saved,
-    Unknown, ///< Another writer is creating a file that may be the looked-at one.
 };
 
 struct FileClaims::Request {
@@ -125,7 +124,7 @@ std::shared_ptr<const FileClaims::Seams> FileClaims::seams() const
     return m_seams;
 }
 
-void FileClaims::changed()
+void FileClaims::changed(const Locked& /*state*/)
 {
     ++m_generation;
     m_changed.notify_all();
@@ -266,7 +265,7 @@ FileClaims::Choice FileClaims::claimRecording(const QString& path, const FileLoo
     FileLook look = given;
     Locked state = locked();
     const Verdict verdict = acquire(state, {.kind = Request::Kind::Choice, .path = path, .earlier = &earlier}, look);
-    if (verdict == Verdict::Recorded || verdict == Verdict::Saved || verdict == Verdict::Unknown)
+    if (verdict == Verdict::Recorded || verdict == Verdict::Saved)
         return {.refusal = verdict == Verdict::Saved ? FileRefusal::Saved : FileRefusal::Recorded};
     // The recordings that wait for this very file hold the waiting limit together, and each would be replaced by the
     // next: the earlier ones' frames give way to this one's.
@@ -370,14 +369,14 @@ bool RecordingClaim::take(const FileLook& given, bool opened)
                                 .open = true});
         series.creating = !look.pipe;
         ++series.begun;
-        claims.changed();
+        claims.changed(state);
         return true;
     }
     FileClaims::Entry& file = series.files.back();
     series.creating = false;
     if (verdict != FileClaims::Verdict::Free) {
         series.files.pop_back();
-        claims.changed();
+        claims.changed(state);
         return false;
     }
     file.identity = look.identity;
@@ -386,7 +385,7 @@ bool RecordingClaim::take(const FileLook& given, bool opened)
         file.place = look.place;
     if (series.files.size() == 1)
         series.chosen = {};
-    claims.changed();
+    claims.changed(state);
     return true;
 }
 
@@ -404,7 +403,7 @@ void RecordingClaim::end()
         std::erase(other->behind, m_series.get());
     files.swap(m_series->files);
     std::swap(chosen, m_series->chosen);
-    claims.changed();
+    claims.changed(state);
 }
 
 SaveHold::SaveHold(const QString& path, std::unique_ptr<FileClaims::Save> save) : m_path(path), m_save(std::move(save))
@@ -416,7 +415,7 @@ SaveHold::~SaveHold()
     FileClaims& claims = FileClaims::instance();
     auto state = claims.locked();
     std::erase(state->saves, m_save.get());
-    claims.changed();
+    claims.changed(state);
 }
 
 bool SaveHold::replace(const std::function<bool()>& rename) const

@@ -114,8 +114,8 @@ private:
     /// The one way in: looks again where the table has changed on the drive since `look`, waits while a file that
     /// another writer is creating may be the looked-at one, and decides.
     Verdict acquire(Locked& state, const Request& request, FileLook& look);
-    /// A change that a waiting check or writer may be waiting for. With the table locked.
-    void changed();
+    /// A change that a waiting check or writer may be waiting for.
+    void changed(const Locked& state);
     std::shared_ptr<const Seams> seams() const;
 
     mutable std::mutex m_seamsMutex;
