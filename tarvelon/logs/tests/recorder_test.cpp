@@ -632,6 +632,7 @@ TEST_F(RecorderTest, AFileRenamedOrLinkedTheMomentItIsCreatedIsRefusedUnderItsNe
         Recorder other(otherFeed);
         std::atomic<bool> moved = false;
         std::atomic<bool> checkWaits = false;
+        std::atomic<bool> checking = false; ///< The check's thread is there to be joined.
         Recorder::Refusal refusal = Recorder::Refusal::None;
         std::jthread check;
         {
@@ -645,6 +646,7 @@ TEST_F(RecorderTest, AFileRenamedOrLinkedTheMomentItIsCreatedIsRefusedUnderItsNe
                         else
                             std::filesystem::rename(c.name, c.other);
                         check = std::jthread([&] { refusal = other.start(c.other, {}).refusal; });
+                        checking = true;
                         // The writer goes on once the check has come to the table.
                         (void)testkit::eventually([&] { return checkWaits.load(); }, 5s);
                     },
@@ -652,8 +654,7 @@ TEST_F(RecorderTest, AFileRenamedOrLinkedTheMomentItIsCreatedIsRefusedUnderItsNe
             });
             ASSERT_TRUE(recorder.start(c.name, {})) << c.name;
             feed.offer(numberedFrames(0, 10));
-            ASSERT_TRUE(testkit::eventually([&] { return moved.load(); })) << c.name;
-            ASSERT_TRUE(testkit::eventually([&] { return check.joinable(); })) << c.name;
+            ASSERT_TRUE(testkit::eventually([&] { return checking.load(); })) << c.name;
             check.join();
         }
         EXPECT_EQ(refusal, Recorder::Refusal::Recorded) << c.name;
