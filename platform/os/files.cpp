@@ -41,11 +41,6 @@ QByteArray folderOf(const QByteArray& path)
 
 } // namespace
 
-std::optional<FileIdentity> fileIdentity(const QString& path)
-{
-    return identityOf(AT_FDCWD, QFile::encodeName(path).constData());
-}
-
 HeldFile::HeldFile(const QString& path) : m_descriptor(open(QFile::encodeName(path).constData(), O_PATH | O_CLOEXEC)) {}
 
 HeldFile::HeldFile(int descriptor)
@@ -114,11 +109,6 @@ WritableFile::~WritableFile()
 {
     if (m_descriptor >= 0)
         close(m_descriptor);
-}
-
-std::optional<FileIdentity> WritableFile::identity() const
-{
-    return m_descriptor < 0 ? std::nullopt : identityOf(m_descriptor, "");
 }
 
 bool isRemoved(int handle)

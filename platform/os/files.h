@@ -23,9 +23,6 @@ struct FileIdentity {
     }
 };
 
-/// The file that `path` leads to, symbolic links followed; none where nothing is there yet.
-std::optional<FileIdentity> fileIdentity(const QString& path);
-
 /// A file held open without access to what it holds: while it is held, the drive gives its number to no other file,
 /// even once it has no name left.
 class HeldFile
@@ -74,8 +71,6 @@ public:
     WritableFile& operator=(const WritableFile&) = delete;
 
     bool isOpen() const { return m_descriptor >= 0; }
-    /// Of the open file itself, whatever its name leads to by now.
-    std::optional<FileIdentity> identity() const;
     /// The open file itself, held for as long as the hold lives, whatever becomes of this one.
     std::shared_ptr<const HeldFile> hold() const { return std::make_shared<const HeldFile>(m_descriptor); }
     /// Empties a plain file; a named pipe or a device is left as it is.

@@ -92,7 +92,7 @@ TEST(Files, OneFileWhateverItsName)
     ASSERT_TRUE(QFile::link("real", "link"));
     ASSERT_TRUE(QFile::link("real/later.csv", "dangling.csv"));
     ASSERT_TRUE(QFile::link("dangling.csv", "chain.csv"));
-    const auto real = os::fileIdentity("real");
+    const auto real = os::HeldFile("real").identity();
     ASSERT_TRUE(real);
     const std::pair<const char*, os::FilePlace> places[] = {
         {"real/a.csv", {*real, "a.csv"}},
@@ -101,21 +101,21 @@ TEST(Files, OneFileWhateverItsName)
         {"./link/sub/../a.csv", {*real, "a.csv"}},
         {"dangling.csv", {*real, "later.csv"}},
         {"chain.csv", {*real, "later.csv"}},
-        {"real/sub/a.csv", {*os::fileIdentity("real/sub"), "a.csv"}},
+        {"real/sub/a.csv", {*os::HeldFile("real/sub").identity(), "a.csv"}},
     };
     for (const auto& [path, place] : places)
         EXPECT_EQ(os::filePlace(path), place) << path;
     EXPECT_FALSE(os::filePlace("missing/a.csv"));
-    EXPECT_FALSE(os::fileIdentity("real/a.csv"));
-    EXPECT_FALSE(os::fileIdentity(""));
+    EXPECT_FALSE(os::HeldFile("real/a.csv").identity());
+    EXPECT_FALSE(os::HeldFile("").identity());
 
     testkit::writeFile("real/a.csv", "a");
     ASSERT_EQ(link("real/a.csv", "hard.csv"), 0);
-    const auto identity = os::fileIdentity("real/a.csv");
+    const auto identity = os::HeldFile("real/a.csv").identity();
     ASSERT_TRUE(identity);
     for (const char* path : {"link/a.csv", "lsub/../a.csv", "hard.csv"})
-        EXPECT_EQ(os::fileIdentity(path), identity) << path;
-    EXPECT_NE(os::fileIdentity("real/sub"), identity);
+        EXPECT_EQ(os::HeldFile(path).identity(), identity) << path;
+    EXPECT_NE(os::HeldFile("real/sub").identity(), identity);
 }
 
 // A drive gives the number of a deleted file to a later one; where it keeps the moment of creation, that tells them
@@ -123,14 +123,14 @@ TEST(Files, OneFileWhateverItsName)
 TEST(Files, ALaterFileWithTheNumberOfADeletedOneIsAnother)
 {
     testkit::writeFile("deleted.csv", "a");
-    const auto deleted = os::fileIdentity("deleted.csv");
+    const auto deleted = os::HeldFile("deleted.csv").identity();
     ASSERT_TRUE(deleted);
     ASSERT_TRUE(QFile::remove("deleted.csv"));
     std::optional<os::FileIdentity> later;
     for (int i = 0; i < 100 && !(later && later->number == deleted->number); ++i) {
         const QString name = QString("later-%1.csv").arg(i);
         testkit::writeFile(name, "b");
-        later = os::fileIdentity(name);
+        later = os::HeldFile(name).identity();
     }
     os::FileIdentity unknownBirth = *deleted;
     unknownBirth.born = 0;
@@ -141,6 +141,25 @@ TEST(Files, ALaterFileWithTheNumberOfADeletedOneIsAnother)
     EXPECT_NE(*later, *deleted);
 }
 
+// A held file keeps its number while it is held, also once it has no name left, which it knows.
+TEST(Files, AHeldFileKeepsItsNumberWithoutAName)
+{
+    testkit::writeFile("held.csv", "a");
+    const os::HeldFile held("held.csv");
+    const auto identity = held.identity();
+    ASSERT_TRUE(identity);
+    EXPECT_TRUE(held.isNamed());
+    ASSERT_TRUE(QFile::remove("held.csv"));
+    EXPECT_FALSE(held.isNamed());
+    EXPECT_EQ(held.identity(), identity);
+    for (int i = 0; i < 100; ++i) {
+        const QString name = QString("after-%1.csv").arg(i);
+        testkit::writeFile(name, "b");
+        EXPECT_NE(os::HeldFile(name).identity()->number, identity->number) << name.toStdString();
+    }
+    EXPECT_FALSE(os::HeldFile("missing.csv").isNamed());
+}
+
 // The file is opened as it is, and emptied only when asked; what its name leads to later does not change it.
 TEST(Files, AWritableFileIsEmptiedOnlyWhenAsked)
 {
@@ -148,10 +167,10 @@ TEST(Files, AWritableFileIsEmptiedOnlyWhenAsked)
     {
         os::WritableFile file("kept.csv");
         ASSERT_TRUE(file.isOpen());
-        EXPECT_EQ(file.identity(), os::fileIdentity("kept.csv"));
-        const auto before = file.identity();
+        EXPECT_EQ(file.hold()->identity(), os::HeldFile("kept.csv").identity());
+        const auto before = file.hold()->identity();
         ASSERT_TRUE(QFile::rename("kept.csv", "moved.csv"));
-        EXPECT_EQ(file.identity(), before);
+        EXPECT_EQ(file.hold()->identity(), before);
     }
     EXPECT_EQ(testkit::readFile("moved.csv"), "earlier");
     os::WritableFile file("moved.csv");
