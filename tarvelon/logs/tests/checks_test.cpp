@@ -99,10 +99,12 @@ TEST_P(AFileOfAnotherRecording, IsLeftAloneByASeriesThatMeetsIt)
     if (meeting.way == Way::Renamed) {
         ASSERT_TRUE(QFile::rename(meeting.met, "s-1.csv"));
         met = "s-1.csv";
+    } else if (meeting.way == Way::Link) {
+        std::filesystem::create_symlink(meeting.met, "s-1.csv");
     } else {
-        // The folder is there, so that a series that opened the link's first aim would record there and not fail.
+        // The link's first aim lies in a folder that is there: a series that opened it would record there, not fail.
         ASSERT_TRUE(QDir().mkdir("elsewhere"));
-        std::filesystem::create_symlink(meeting.way == Way::LinkLater ? "elsewhere/s-1.csv" : meeting.met, "s-1.csv");
+        std::filesystem::create_symlink("elsewhere/s-1.csv", "s-1.csv");
         // Long ago, so that the series' first use of the link shows.
         const timespec times[] = {{.tv_sec = 0, .tv_nsec = 0}, {.tv_sec = 0, .tv_nsec = UTIME_OMIT}};
         ASSERT_EQ(utimensat(AT_FDCWD, "s-1.csv", times, AT_SYMLINK_NOFOLLOW), 0);
@@ -144,9 +146,10 @@ TEST_P(AFileOfAnotherRecording, IsLeftAloneByASeriesThatMeetsIt)
     CompletingFiles::instance().wait();
     EXPECT_EQ(otherFailures, 0);
     EXPECT_EQ(testkit::incompleteness(met), "");
-    std::vector<QString> logs{QString(meeting.met) == meeting.first ? met : QString(meeting.first)};
+    // Its files in their order.
+    std::vector<QString> logs{met};
     if (QString(meeting.met) != meeting.first)
-        logs.push_back(met);
+        logs.insert(logs.begin(), meeting.first);
     EXPECT_TRUE(holdsCountedFrames(logs, offered));
     EXPECT_TRUE(CompletingFiles::instance().takeFailedFiles().isEmpty());
 }
