@@ -164,6 +164,7 @@ void Tarvelon::closeEvent(QCloseEvent* event)
             event->ignore();
         return;
     }
+    // The channels stop before anything here waits for the drive.
     if (!m_toolWindows->allowsExit() || !m_device->finishWork()) {
         event->ignore();
         return;
@@ -195,10 +196,12 @@ void Tarvelon::endWhenDone()
 
 void Tarvelon::endWithoutClose()
 {
+    // Storing the settings can wait for the drive, and no channel takes frames meanwhile: its recording would go on
+    // past the moment of the request.
+    m_device->stopChannels();
     m_toolWindows->storeSettings();
     FilterDialog::emptyChannelFiles();
     saveLanguage();
-    m_device->stopChannels();
     if (!CompletingFiles::instance().isEmpty())
         m_device->showFilesCompleting();
     CompletingFiles::instance().waitAnswering();
