@@ -60,14 +60,11 @@ Tarvelon::Tarvelon(QWidget* parent)
     connect(m_device.get(), &DeviceSession::closed, this, &Tarvelon::endWhenDone);
     connect(&CompletingFiles::instance(), &CompletingFiles::completed, this, &Tarvelon::endWhenDone);
     connect(&RunningSaves::instance(), &RunningSaves::completed, this, &Tarvelon::endWhenDone);
-    // A recording whose window has gone, with the device's close or at the end, has no switch to tell it.
-    connect(
-        &CompletingFiles::instance(), &CompletingFiles::writeFailed, this,
-        [this](const QString& file) {
-            connect(showInformation(this, tr("Hit"), tr("Unable to write to file!")), &QDialog::finished,
-                    &CompletingFiles::instance(), [file] { CompletingFiles::instance().answered(file); });
-        },
-        Qt::QueuedConnection);
+    // A recording whose window has gone, with the device's close or at the end, has no switch to tell it, and a save
+    // whose window has gone no window.
+    connect(&CompletingFiles::instance(), &CompletingFiles::writeFailed, this, &Tarvelon::tellFailedFile,
+            Qt::QueuedConnection);
+    connect(&RunningSaves::instance(), &RunningSaves::failed, this, &Tarvelon::tellFailedFile);
 
     m_pMenus->action(OperateMode::storedAsSubWindows() ? Command::Independent : Command::Tiled)->setChecked(true);
     applyLanguage(ConfigFile().language());
@@ -191,7 +188,7 @@ void Tarvelon::endWhenDone()
     if (isDone())
         afterDialogs(this, [this] { close(); });
     else if (!m_device->isClosing())
-        m_device->showFilesCompleting();
+        m_device->showEndWaiting();
 }
 
 void Tarvelon::endWithoutClose()
@@ -202,13 +199,15 @@ void Tarvelon::endWithoutClose()
     m_toolWindows->storeSettings();
     FilterDialog::emptyChannelFiles();
     saveLanguage();
-    if (!CompletingFiles::instance().isEmpty())
-        m_device->showFilesCompleting();
+    m_device->showEndWaiting();
     CompletingFiles::instance().waitAnswering();
-    // A save that goes on shows its own notice.
-    if (!RunningSaves::instance().isEmpty())
-        m_device->showFilesComplete();
     RunningSaves::instance().waitAnswering();
+}
+
+void Tarvelon::tellFailedFile(const QString& file)
+{
+    connect(showInformation(this, tr("Hit"), tr("Unable to write to file!")), &QDialog::finished,
+            &CompletingFiles::instance(), [file] { CompletingFiles::instance().answered(file); });
 }
 
 void Tarvelon::onLanguageSelect(int language)

@@ -39,6 +39,8 @@ private:
     /// Neither the adapter nor a recording's file is still being closed, nor a save going on alone.
     bool isDone() const;
     void endWhenDone();
+    /// Of a file whose recording or save has no window left to tell of it. Named at the program's end until answered.
+    void tellFailedFile(const QString& file);
 
     void onLanguageSelect(int language);
     void onActionOpenDevice();

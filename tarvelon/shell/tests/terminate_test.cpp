@@ -14,8 +14,8 @@
 #include <QSettings>
 
 #include <csignal>
-#include <iostream>
 #include <cstring>
+#include <iostream>
 #include <sys/wait.h>
 
 using namespace testkit;
@@ -346,7 +346,7 @@ TEST_F(TerminatingDuringASave, StopsTheChannelsAtOnceAndWaitsForTheSaveAnswering
     // The other channel's recording is complete, and the window answers, with the save still waiting for its drive.
     EXPECT_TRUE(eventually([] { return incompleteness(path(kLogs[1])).isEmpty(); }));
     tarvel->waitForText("WaitDialog/m_pLabelTip", "Please wait");
-    tarvel->waitForText("statusText", "^Device connected$");
+    tarvel->waitForText("statusText", "^Completing the saves\\.\\.\\.$");
     EXPECT_FALSE(QFile::exists(saved));
 
     slowFolder.letGo();
@@ -369,7 +369,7 @@ TEST_F(TerminatingDuringASave, NamesASaveThatFailsAtTheEndAndFails)
     tarvel->chooseFile(saved);
     tarvel->waitUntilUsable("WaitDialog");
     terminate();
-    tarvel->waitForText("statusText", "^Device connected$");
+    tarvel->waitForText("statusText", "^Completing the saves\\.\\.\\.$");
 
     slowFolder.breakDown();
     EXPECT_THAT(endOfAnalyser(), testing::HasSubstr("ended with code 1"));
@@ -395,7 +395,7 @@ TEST_F(TerminatingDuringASave, StopsTheChannelsAtOnceAndWaitsForAnExportAnswerin
     terminate();
 
     EXPECT_TRUE(eventually([] { return incompleteness(path(kLogs[1])).isEmpty(); }));
-    tarvel->waitForText("statusText", "^Device connected$");
+    tarvel->waitForText("statusText", "^Completing the saves\\.\\.\\.$");
     EXPECT_FALSE(QFile::exists(exported));
 
     slowFolder.letGo();
