@@ -97,7 +97,7 @@ public:
 private:
     friend class WritableFile;
 
-    QString m_given; ///< The folder part of the path, with its last "/".
+    QString m_given; ///< The folder part of the path with its last "/", empty where it has none.
     int m_descriptor = -1;
 };
 
