@@ -1,6 +1,6 @@
 # Run by CTest as it starts, once for each test program (see suite_test in Targets.cmake): adds each case of the
-# program as a test of its own, which runs in a process of its own. The cases are listed anew once the program, or
-# this file, has changed. Given: program, prefix, cases (the list made here), working, skipped_exit.
+# program as a test of its own, which runs in a process of its own. The cases are listed anew once the program, this
+# file or the settings have changed. Given: program, prefix, cases (the list made here), working, skipped_exit.
 #
 # A case counts as skipped by its exit code alone: a test program ends with `skipped_exit` where every case that ran
 # skipped itself and none failed, and a sanitizer that reports, also at the program's end, ends it with a code of its
@@ -13,7 +13,8 @@ if(NOT EXISTS "${program}")
     return()
 endif()
 
-if(NOT EXISTS "${cases}" OR "${program}" IS_NEWER_THAN "${cases}" OR "${CMAKE_CURRENT_LIST_FILE}" IS_NEWER_THAN "${cases}")
+if(NOT EXISTS "${cases}" OR "${program}" IS_NEWER_THAN "${cases}" OR "${CMAKE_CURRENT_LIST_FILE}" IS_NEWER_THAN "${cases}"
+   OR "${CMAKE_PARENT_LIST_FILE}" IS_NEWER_THAN "${cases}")
     execute_process(COMMAND "${program}" --gtest_list_tests OUTPUT_VARIABLE listed ERROR_VARIABLE errors
                     RESULT_VARIABLE result TIMEOUT 120)
     if(NOT result EQUAL 0)
