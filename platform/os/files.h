@@ -40,12 +40,16 @@ struct FilePlace {
 /// The place of `path`, "." and ".." as the system resolves them; none where its folder is not there.
 std::optional<FilePlace> filePlace(const QString& path);
 
+class Folder;
+
 /// A file opened for writing, and not emptied: whoever opens it may decide to leave it as it was.
 class WritableFile
 {
 public:
     /// Creates the file where it is missing. A named pipe waits here for its reader.
     explicit WritableFile(const QString& path);
+    /// The file `name` in the folder, wherever the folder lies by now.
+    WritableFile(const Folder& folder, const QString& name);
     ~WritableFile();
     WritableFile(const WritableFile&) = delete;
     WritableFile& operator=(const WritableFile&) = delete;
@@ -68,5 +72,33 @@ bool isRemoved(int handle);
 
 /// Waits until what was written into the open file `handle` has reached the drive.
 bool syncToDrive(int handle);
+
+/// A folder held open: files are looked at and created in it by their names, wherever it has been moved and whatever
+/// lies at its former path by now. Removed, it takes no new file.
+class Folder
+{
+public:
+    /// The folder in which `path` lies, as the system resolves it now; not open where there is none.
+    explicit Folder(const QString& path);
+    ~Folder();
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+
+    bool isOpen() const { return m_descriptor >= 0; }
+    std::optional<FileIdentity> identity() const;
+    /// As fileIdentity(), filePlace() and isNamedPipe() say of the name in it.
+    std::optional<FileIdentity> fileIdentity(const QString& name) const;
+    std::optional<FilePlace> filePlace(const QString& name) const;
+    bool isNamedPipe(const QString& name) const;
+    /// The path of `name` in it: as first given while the folder lies there, else where it lies now, and as given
+    /// once the folder has gone.
+    QString pathOf(const QString& name) const;
+
+private:
+    friend class WritableFile;
+
+    QString m_given; ///< The folder part of the path with its last "/", empty where it has none.
+    int m_descriptor = -1;
+};
 
 } // namespace os
