@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QFile>
 
-#include <fcntl.h>
+#include <algorithm>
 #include <filesystem>
-#include <sys/stat.h>
+#include <fstream>
+#include <set>
+#include <sys/syscall.h>
 
 using namespace std::chrono_literals;
 
@@ -46,12 +48,27 @@ QString failedName(const QString& file)
     return QDir::toNativeSeparators(QDir::current().absoluteFilePath(file));
 }
 
-/// When the symbolic link was last read or followed; the system sets it on the first use after a change of it.
-std::int64_t linkUsedAt(const char* link)
+/// The threads of this process.
+std::set<std::string> threads()
 {
-    struct stat status = {};
-    return lstat(link, &status) == 0 ? status.st_atim.tv_sec * std::int64_t{1'000'000'000} + status.st_atim.tv_nsec
-                                     : -1;
+    std::set<std::string> ids;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task"))
+        ids.insert(entry.path().filename().string());
+    return ids;
+}
+
+/// This process has a file open whose path ends in "/" and `name`.
+bool hasOpen(const QString& name)
+{
+    return std::ranges::any_of(testkit::openFiles(), [&](const QString& file) { return file.endsWith('/' + name); });
+}
+
+/// The thread of this process waits in the system for a lock to become free, or for a condition.
+bool waitsForALock(const std::string& thread)
+{
+    std::ifstream call("/proc/self/task/" + thread + "/syscall");
+    long number = -1;
+    return call >> number && number == SYS_futex;
 }
 
 /// How the series' next name comes to lead to the other recording's open file.
@@ -105,11 +122,12 @@ TEST_P(AFileOfAnotherRecording, IsLeftAloneByASeriesThatMeetsIt)
         // The link's first aim lies in a folder that is there: a series that opened it would record there, not fail.
         ASSERT_TRUE(QDir().mkdir("elsewhere"));
         std::filesystem::create_symlink("elsewhere/s-1.csv", "s-1.csv");
-        // Long ago, so that the series' first use of the link shows.
-        const timespec times[] = {{.tv_sec = 0, .tv_nsec = 0}, {.tv_sec = 0, .tv_nsec = UTIME_OMIT}};
-        ASSERT_EQ(utimensat(AT_FDCWD, "s-1.csv", times, AT_SYMLINK_NOFOLLOW), 0);
     }
+    // The series' writer is the thread that its start begins.
+    const std::set<std::string> before = threads();
     ASSERT_TRUE(series.start("s.csv", {}));
+    std::vector<std::string> writer;
+    std::ranges::set_difference(threads(), before, std::back_inserter(writer));
     // Its heading shows that it has its first file.
     ASSERT_TRUE(testkit::eventually([] { return QFile("s.csv").size() > 0; }));
     const std::vector<Ovix_CANFD_Data> rows(10'000);
@@ -126,9 +144,15 @@ TEST_P(AFileOfAnotherRecording, IsLeftAloneByASeriesThatMeetsIt)
         ASSERT_TRUE(hold);
         EXPECT_FALSE(hold->replace([&] {
             fillFirstFile();
-            // Its look at the name follows the link, which the system then marks as used.
-            EXPECT_TRUE(testkit::eventually([] { return linkUsedAt("s-1.csv") > 0; }, 60s))
-                << "the series never looked at its next name, or this drive keeps no access times of links";
+            // Once it has closed its first file, it looks at the next name, following the link, and then waits for
+            // the table's lock: nothing else can keep it between the two files.
+            EXPECT_TRUE(testkit::eventually(
+                [&] {
+                    return !hasOpen("s.csv") &&
+                           std::ranges::any_of(writer, [](const std::string& id) { return waitsForALock(id); });
+                },
+                60s))
+                << "the series never came to its next file";
             std::filesystem::create_symlink(meeting.met, "s-1.next");
             std::filesystem::rename("s-1.next", "s-1.csv");
             return false;

@@ -43,11 +43,8 @@ protected:
 
     bool writesInTheSlowFolder() const
     {
-        const QDir descriptors(QString("/proc/%1/fd").arg(tarvel->processId()));
-        const QStringList entries = descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
-        return std::ranges::any_of(entries, [&](const QString& entry) {
-            return QFile::symLinkTarget(descriptors.filePath(entry)).startsWith(path("slow/"));
-        });
+        return std::ranges::any_of(openFiles(tarvel->processId()),
+                                   [](const QString& file) { return file.startsWith(path("slow/")); });
     }
 
     SlowFolder slowFolder{"slow"};

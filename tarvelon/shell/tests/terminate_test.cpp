@@ -85,10 +85,7 @@ protected:
     }
     bool holdsOpenWhere(const std::function<bool(const QString&)>& isWanted) const
     {
-        const QDir descriptors(QString("/proc/%1/fd").arg(tarvel->processId()));
-        const QStringList entries = descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
-        return std::ranges::any_of(
-            entries, [&](const QString& entry) { return isWanted(QFile::symLinkTarget(descriptors.filePath(entry))); });
+        return std::ranges::any_of(openFiles(tarvel->processId()), isWanted);
     }
 
     /// How the analyser ended, "" for success. Its end is awaited from outside first: a look would answer its boxes.
