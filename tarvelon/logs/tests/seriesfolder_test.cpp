@@ -5,7 +5,17 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
+
+/// This process holds the folder open, or a file in it.
+bool holdsOpen(const QString& folder)
+{
+    const QString path = QDir::current().absoluteFilePath(folder);
+    return std::ranges::any_of(testkit::openFiles(),
+                               [&](const QString& file) { return file == path || file.startsWith(path + '/'); });
+}
 
 class SeriesFolderTest : public testing::Test
 {
@@ -57,6 +67,8 @@ TEST_F(SeriesFolderTest, ACsvSeriesGoesOnInItsMovedFolder)
         recorder.stop();
         CompletingFiles::instance().wait();
         EXPECT_EQ(failures, 0) << again;
+        // The folder is let go with the series' last file.
+        EXPECT_FALSE(holdsOpen("b")) << again;
         const std::size_t first = testkit::readLog("b/s.csv").size();
         EXPECT_GT(first, 1'000'000u) << again;
         EXPECT_EQ(first + testkit::readLog("b/s-1.csv").size(), 1'010'000u) << again;
