@@ -5,7 +5,8 @@
 # A case counts as skipped by its exit code alone: a test program ends with `skipped_exit` where every case that ran
 # skipped itself and none failed, and a sanitizer that reports, also at the program's end, ends it with a code of its
 # own. gtest's skip marker in the output would count a case as skipped whatever else it printed, a report too. A
-# report of a program that the case started fails it where the case shows that program's output.
+# report of a program that the case started fails it where the case shows that program's output, unless the case
+# then skips: CTest lets the skip code win over a failing pattern.
 
 if(NOT EXISTS "${program}")
     get_filename_component(target "${program}" NAME)
