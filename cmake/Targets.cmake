@@ -1,8 +1,6 @@
 # One folder is one target. Its sources are all the files below it, apart from main.cpp, tests/ and
 # the folders that have a CMakeLists.txt of their own.
 
-include(GoogleTest)
-
 set(SUITE_BIN_DIR ${PROJECT_BINARY_DIR}/bin)
 
 # Everything in build/bin, without the tests and benchmarks.
@@ -91,8 +89,12 @@ function(suite_program target)
     add_dependencies(shipped ${target})
 endfunction()
 
+# What a test program ends with where every case that ran skipped itself (testkit::runAllTests).
+set(SUITE_SKIPPED_EXIT 77)
+
 # suite_test(NAME [QT] [USES libraries...] [NEEDS targets that it loads or starts...])
-# Builds tests/*.cpp as build/tests/NAME_test; CTest runs each case in a process of its own.
+# Builds tests/*.cpp as build/tests/NAME_test; CTest runs each case in a process of its own, as the test NAME.CASE
+# (cmake/TestCases.cmake).
 function(suite_test name)
     cmake_parse_arguments(ARG "QT" "" "USES;NEEDS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS tests/*.cpp tests/*.h)
@@ -103,8 +105,16 @@ function(suite_test name)
     if(ARG_NEEDS)
         add_dependencies(${target} ${ARG_NEEDS})
     endif()
-    gtest_discover_tests(${target} TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
-                         PROPERTIES TIMEOUT 240)
+    set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)
+    file(GENERATE OUTPUT ${include_file} CONTENT
+         "set(program [==[$<TARGET_FILE:${target}>]==])
+set(prefix [==[${name}.]==])
+set(cases [==[${CMAKE_CURRENT_BINARY_DIR}/${target}_cases.cmake]==])
+set(working [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+set(skipped_exit ${SUITE_SKIPPED_EXIT})
+include([==[${PROJECT_SOURCE_DIR}/cmake/TestCases.cmake]==])
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
 # suite_benchmark(GROUP [USES libraries...] [NEEDS targets...]): the folder's sources as build/benchmarks/GROUP.

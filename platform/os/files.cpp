@@ -67,44 +67,6 @@ bool HeldFile::isNamed() const
     return m_descriptor >= 0 && fstat(m_descriptor, &status) == 0 && status.st_nlink > 0;
 }
 
-bool isNamedPipe(const QString& path)
-{
-    struct stat status = {};
-    return stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
-}
-
-std::optional<FilePlace> filePlace(const QString& path)
-{
-    QByteArray name = QFile::encodeName(path);
-    // Only the last part of the name is followed here; the system resolves the folders when it is asked about them.
-    for (int links = 0; links < kLinkLimit; ++links) {
-        struct stat status = {};
-        if (lstat(name.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
-            break;
-        char target[PATH_MAX];
-        const ssize_t size = readlink(name.constData(), target, sizeof target);
-        if (size <= 0 || static_cast<std::size_t>(size) >= sizeof target)
-            break;
-        const QByteArray leads(target, size);
-        name = leads.startsWith('/') ? leads : folderOf(name) + '/' + leads;
-    }
-    const qsizetype slash = name.lastIndexOf('/');
-    const QByteArray file = slash < 0 ? name : name.mid(slash + 1);
-    const auto folder =
-        file.isEmpty() || file == "." || file == ".." ? std::nullopt : identityOf(AT_FDCWD, folderOf(name).constData());
-    if (!folder)
-        return std::nullopt;
-    return FilePlace{.folder = *folder, .name = QFile::decodeName(file)};
-}
-
-WritableFile::WritableFile(const QString& path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    do
-        m_descriptor = open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    while (m_descriptor < 0 && errno == EINTR);
-}
-
 WritableFile::~WritableFile()
 {
     if (m_descriptor >= 0)
@@ -128,6 +90,117 @@ bool WritableFile::empty()
     if (m_descriptor < 0 || fstat(m_descriptor, &status) != 0)
         return false;
     return !S_ISREG(status.st_mode) || ftruncate(m_descriptor, 0) == 0;
+}
+
+namespace {
+
+/// The file `name` leads to from the folder `base`, or from the working folder at AT_FDCWD.
+bool isPipeAt(int base, const QByteArray& name)
+{
+    struct stat status = {};
+    return fstatat(base, name.constData(), &status, 0) == 0 && S_ISFIFO(status.st_mode);
+}
+
+std::optional<FilePlace> placeAt(int base, QByteArray name)
+{
+    // Only the last part of the name is followed here; the system resolves the folders when it is asked about them.
+    for (int links = 0; links < kLinkLimit; ++links) {
+        struct stat status = {};
+        if (fstatat(base, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(status.st_mode))
+            break;
+        char target[PATH_MAX];
+        const ssize_t size = readlinkat(base, name.constData(), target, sizeof target);
+        if (size <= 0 || static_cast<std::size_t>(size) >= sizeof target)
+            break;
+        const QByteArray leads(target, size);
+        name = leads.startsWith('/') ? leads : folderOf(name) + '/' + leads;
+    }
+    const qsizetype slash = name.lastIndexOf('/');
+    const QByteArray file = slash < 0 ? name : name.mid(slash + 1);
+    const auto folder =
+        file.isEmpty() || file == "." || file == ".." ? std::nullopt : identityOf(base, folderOf(name).constData());
+    if (!folder)
+        return std::nullopt;
+    return FilePlace{.folder = *folder, .name = QFile::decodeName(file)};
+}
+
+int createAt(int base, const QByteArray& name)
+{
+    int descriptor = -1;
+    do
+        descriptor = openat(base, name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    while (descriptor < 0 && errno == EINTR);
+    return descriptor;
+}
+
+} // namespace
+
+bool isNamedPipe(const QString& path)
+{
+    return isPipeAt(AT_FDCWD, QFile::encodeName(path));
+}
+
+std::optional<FilePlace> filePlace(const QString& path)
+{
+    return placeAt(AT_FDCWD, QFile::encodeName(path));
+}
+
+WritableFile::WritableFile(const QString& path) : m_descriptor(createAt(AT_FDCWD, QFile::encodeName(path))) {}
+
+HeldFile::HeldFile(const Folder& folder, const QString& name)
+{
+    // Never the folder itself, as an empty name would be.
+    if (folder.isOpen() && !name.isEmpty())
+        m_descriptor = openat(folder.m_descriptor, QFile::encodeName(name).constData(), O_PATH | O_CLOEXEC);
+}
+
+WritableFile::WritableFile(const Folder& folder, const QString& name)
+    : m_descriptor(folder.isOpen() ? createAt(folder.m_descriptor, QFile::encodeName(name)) : -1)
+{
+}
+
+Folder::Folder(const QString& path)
+{
+    m_given = path.left(path.lastIndexOf('/') + 1);
+    m_descriptor = open(folderOf(QFile::encodeName(path)).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+Folder::~Folder()
+{
+    if (m_descriptor >= 0)
+        close(m_descriptor);
+}
+
+std::optional<FileIdentity> Folder::identity() const
+{
+    return isOpen() ? identityOf(m_descriptor, "") : std::nullopt;
+}
+
+std::optional<FilePlace> Folder::filePlace(const QString& name) const
+{
+    return isOpen() && !name.isEmpty() ? placeAt(m_descriptor, QFile::encodeName(name)) : std::nullopt;
+}
+
+bool Folder::isNamedPipe(const QString& name) const
+{
+    return isOpen() && !name.isEmpty() && isPipeAt(m_descriptor, QFile::encodeName(name));
+}
+
+QString Folder::pathOf(const QString& name) const
+{
+    // A removed folder has no link left, not even its own ".".
+    struct stat status = {};
+    const auto here = identity();
+    if (!here || fstat(m_descriptor, &status) != 0 || status.st_nlink == 0 ||
+        HeldFile(m_given.isEmpty() ? QStringLiteral(".") : m_given).identity() == here)
+        return m_given + name;
+    char target[PATH_MAX];
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(m_descriptor);
+    const ssize_t size = readlink(link.constData(), target, sizeof target);
+    if (size <= 0 || static_cast<std::size_t>(size) >= sizeof target || target[0] != '/')
+        return m_given + name;
+    const QString now = QFile::decodeName(QByteArray(target, size));
+    return now.endsWith('/') ? now + name : now + '/' + name;
 }
 
 } // namespace os

@@ -23,6 +23,8 @@ struct FileIdentity {
     }
 };
 
+class Folder;
+
 /// A file held open without access to what it holds: while it is held, the drive gives its number to no other file,
 /// even once it has no name left.
 class HeldFile
@@ -30,6 +32,8 @@ class HeldFile
 public:
     /// The file that `path` leads to, symbolic links followed; a named pipe is held without waiting for its reader.
     explicit HeldFile(const QString& path);
+    /// The file `name` in the folder, wherever the folder lies by now; an empty name holds nothing.
+    HeldFile(const Folder& folder, const QString& name);
     /// The file open at `descriptor`, which stays its owner's.
     explicit HeldFile(int descriptor);
     ~HeldFile();
@@ -66,6 +70,8 @@ class WritableFile
 public:
     /// Creates the file where it is missing. A named pipe waits here for its reader.
     explicit WritableFile(const QString& path);
+    /// The file `name` in the folder, wherever the folder lies by now.
+    WritableFile(const Folder& folder, const QString& name);
     ~WritableFile();
     WritableFile(const WritableFile&) = delete;
     WritableFile& operator=(const WritableFile&) = delete;
@@ -88,5 +94,33 @@ bool isRemoved(int handle);
 
 /// Waits until what was written into the open file `handle` has reached the drive.
 bool syncToDrive(int handle);
+
+/// A folder held open: files are looked at and created in it by their names, wherever it has been moved and whatever
+/// lies at its former path by now. Removed, it takes no new file.
+class Folder
+{
+public:
+    /// The folder in which `path` lies, as the system resolves it now; not open where there is none.
+    explicit Folder(const QString& path);
+    ~Folder();
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+
+    bool isOpen() const { return m_descriptor >= 0; }
+    std::optional<FileIdentity> identity() const;
+    /// As filePlace() and isNamedPipe() say of the name in it; HeldFile holds a file by its name in it.
+    std::optional<FilePlace> filePlace(const QString& name) const;
+    bool isNamedPipe(const QString& name) const;
+    /// The path of `name` in it: as first given while the folder lies there, else where it lies now, and as given
+    /// once the folder has gone.
+    QString pathOf(const QString& name) const;
+
+private:
+    friend class HeldFile;
+    friend class WritableFile;
+
+    QString m_given; ///< The folder part of the path with its last "/", empty where it has none.
+    int m_descriptor = -1;
+};
 
 } // namespace os

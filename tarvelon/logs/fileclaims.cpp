@@ -132,16 +132,26 @@ void FileClaims::changed(const Locked& /*state*/)
 
 FileLook::FileLook(const QString& path)
 {
-    FileClaims& claims = FileClaims::instance();
     // Before the system is asked: what changes after this is seen at the table.
-    generation = claims.generation();
-    held = std::make_shared<const os::HeldFile>(path);
+    generation = FileClaims::instance().generation();
+    asked(std::make_shared<const os::HeldFile>(path), os::filePlace(path), path);
+}
+
+FileLook::FileLook(const os::Folder& folder, const QString& name)
+{
+    generation = FileClaims::instance().generation();
+    asked(std::make_shared<const os::HeldFile>(folder, name), folder.filePlace(name), name);
+}
+
+void FileLook::asked(std::shared_ptr<const os::HeldFile> file, std::optional<os::FilePlace> at, const QString& name)
+{
+    held = std::move(file);
     identity = held->identity(&pipe);
     if (!identity)
         held.reset();
-    place = os::filePlace(path);
-    csv = logFormatOf(path) == LogFormat::Csv;
-    if (const auto seams = claims.seams(); identity && seams && seams->identity)
+    place = std::move(at);
+    csv = logFormatOf(name) == LogFormat::Csv;
+    if (const auto seams = FileClaims::instance().seams(); identity && seams && seams->identity)
         seams->identity(*identity);
 }
 
@@ -338,10 +348,8 @@ bool RecordingClaim::take(const FileLook& given, bool opened)
 {
     FileClaims& claims = FileClaims::instance();
     FileClaims::Series& series = *m_series;
-    if (opened) {
-        if (const auto seams = claims.seams(); seams && seams->opened)
-            seams->opened();
-    }
+    if (const auto seams = claims.seams(); seams && (opened ? seams->opened : seams->taking))
+        (opened ? seams->opened : seams->taking)();
     FileLook look = given;
     auto state = claims.locked();
     if (!opened) {

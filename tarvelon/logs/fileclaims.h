@@ -61,6 +61,8 @@ public:
         std::function<void()> opened;
         std::function<void()> waits;
         std::function<void(const QString& path)> looked;
+        /// A writer that has looked at the next file of its series and not yet come to the table with it.
+        std::function<void()> taking;
         /// What a drive says of a file, as the table takes it: for a drive that keeps no moment of creation and gives a
         /// deleted file's number to a later one.
         std::function<void(os::FileIdentity&)> identity;

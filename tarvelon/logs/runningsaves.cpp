@@ -15,13 +15,13 @@ void RunningSaves::hold(std::unique_ptr<QObject> save)
     m_saves.push_back(std::move(save));
 }
 
-void RunningSaves::ended(QObject* save)
+void RunningSaves::ended(QObject* save, const QString& failedFile)
 {
     QMetaObject::invokeMethod(
-        this, [this, save] { release(save); }, Qt::QueuedConnection);
+        this, [this, save, failedFile] { release(save, failedFile); }, Qt::QueuedConnection);
 }
 
-void RunningSaves::release(QObject* save)
+void RunningSaves::release(QObject* save, const QString& failedFile)
 {
     const auto held = std::ranges::find(m_saves, save, &std::unique_ptr<QObject>::get);
     if (held == m_saves.end())
@@ -30,6 +30,8 @@ void RunningSaves::release(QObject* save)
         const std::unique_ptr<QObject> going = std::move(*held);
         m_saves.erase(held);
     }
+    if (!failedFile.isEmpty())
+        Q_EMIT failed(failedFile);
     if (m_saves.empty())
         Q_EMIT completed();
 }

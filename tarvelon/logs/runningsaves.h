@@ -22,8 +22,9 @@ public:
 
     /// Holds the save until ended() tells that it has ended.
     void hold(std::unique_ptr<QObject> save);
-    /// Lets go of a save that it holds, on this thread's next turn: the save may be calling.
-    void ended(QObject* save);
+    /// Lets go of a save that it holds, on this thread's next turn: the save may be calling. One that could not write
+    /// its file gives the name under which CompletingFiles::onSaveFailed() keeps it.
+    void ended(QObject* save, const QString& failedFile = {});
     /// Every save has ended and gone.
     bool isEmpty() const { return m_saves.empty(); }
     /// Returns once every save has ended and gone, with this thread's event loop running meanwhile, so that the
@@ -31,12 +32,14 @@ public:
     void waitAnswering();
 
 Q_SIGNALS:
+    /// A save that it held could not write this file, and has gone: nobody has told the user yet. Before completed().
+    void failed(const QString& file);
     /// The last save that it held has gone.
     void completed();
 
 private:
     RunningSaves() = default;
-    void release(QObject* save);
+    void release(QObject* save, const QString& failedFile);
 
     std::vector<std::unique_ptr<QObject>> m_saves;
 };

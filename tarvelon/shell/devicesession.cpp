@@ -4,6 +4,7 @@
 #include "tarvelon/channel/channelwidget.h"
 #include "tarvelon/device/opendevicedialog.h"
 #include "tarvelon/logs/recorder.h"
+#include "tarvelon/logs/runningsaves.h"
 #include "tarvelon/shell/dialogwait.h"
 #include "tarvelon/shell/notice.h"
 #include "tarvelon/shell/operatemode.h"
@@ -49,11 +50,8 @@ DeviceSession::DeviceSession(OperateMode& workArea, ToolWindowManager& toolWindo
     statusBar.addWidget(m_pCounters);
     connect(&m_frameCountTimer, &QTimer::timeout, this, &DeviceSession::onUpdateFrameCount);
     connect(&m_connectionTimer, &QTimer::timeout, this, &DeviceSession::setConnectNum);
-    connect(&CompletingFiles::instance(), &CompletingFiles::completed, this, [this] {
-        // Opened meanwhile, the open state's text stands.
-        if (m_showsFilesCompleting && !isOpen())
-            showClosedState();
-    });
+    connect(&CompletingFiles::instance(), &CompletingFiles::completed, this, &DeviceSession::onCompleted);
+    connect(&RunningSaves::instance(), &RunningSaves::completed, this, &DeviceSession::onCompleted);
 }
 
 // The program can also end without its window being closed, as at the user's log-out or on a terminate signal. Its end
@@ -82,7 +80,8 @@ void DeviceSession::openDevice()
     Q_EMIT stateChanged(m_state);
     setUpChannels(dialog);
 
-    m_showsFilesCompleting = false;
+    m_showsCompleting = false;
+    m_endWaits = false;
     if (isUsb()) {
         m_status.show(true, tr("Device connected"));
         registerDeviceNotification();
@@ -195,31 +194,51 @@ void DeviceSession::stopChannels()
 
 void DeviceSession::retranslate()
 {
-    if (m_showsFilesCompleting)
-        showFilesCompleting();
-    else
+    if (!m_showsCompleting || !showCompleting())
         m_status.setText(isOpen() && !m_deviceGone ? tr("Device connected") : tr("Device not connected"));
 }
 
-void DeviceSession::showFilesCompleting()
+void DeviceSession::showEndWaiting()
 {
-    m_showsFilesCompleting = true;
-    m_status.setText(tr("Completing the recordings' files..."));
+    m_endWaits = true;
+    updateCompleting(m_showsCompleting);
 }
 
-void DeviceSession::showFilesComplete()
+bool DeviceSession::showCompleting()
 {
-    if (std::exchange(m_showsFilesCompleting, false))
+    QString text;
+    if (!CompletingFiles::instance().isEmpty())
+        text = tr("Completing the recordings' files...");
+    else if (m_endWaits && !RunningSaves::instance().isEmpty())
+        text = tr("Completing the saves...");
+    m_showsCompleting = !text.isEmpty();
+    if (m_showsCompleting)
+        m_status.setText(text);
+    return m_showsCompleting;
+}
+
+void DeviceSession::updateCompleting(bool showed)
+{
+    if (showCompleting() || !showed)
+        return;
+    if (isOpen())
         retranslate();
+    else
+        showClosedState();
+}
+
+// Opened meanwhile, the open state's text stands.
+void DeviceSession::onCompleted()
+{
+    if (m_showsCompleting)
+        updateCompleting(true);
 }
 
 // Until the files of the stopped recordings are complete, the closed state says so, as the program's end does.
 void DeviceSession::showClosedState()
 {
-    m_showsFilesCompleting = false;
     m_status.show(false, isUsb() ? tr("Device not connected") : QString());
-    if (!CompletingFiles::instance().isEmpty())
-        showFilesCompleting();
+    showCompleting();
 }
 
 void DeviceSession::registerDeviceNotification()
@@ -256,6 +275,8 @@ void DeviceSession::onUpdateFrameCount()
 
 void DeviceSession::setConnectNum()
 {
+    if (m_showsCompleting)
+        return;
     if (const int count = driver().tcpConnectionCount(); count >= 0)
         m_status.show(count > 0, tr("TCP Connect:") + QString::number(count));
 }

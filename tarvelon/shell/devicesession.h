@@ -42,11 +42,10 @@ public:
     /// hold; their files are then completed on their writers' threads (CompletingFiles).
     void stopChannels();
     void retranslate();
-    /// For the program's end, which waits for the recordings' files. After a close the closed state shows it by itself
-    /// until they are complete.
-    void showFilesCompleting();
-    /// Once they are complete, while the device is still open.
-    void showFilesComplete();
+    /// For the program's end, which waits for the recordings' files and then for the saves that go on alone: says
+    /// which it waits for, until neither is left or the device is opened again. After a close the closed state says so
+    /// by itself while recordings' files are still being completed.
+    void showEndWaiting();
 
 Q_SIGNALS:
     void stateChanged(const DeviceState& state);
@@ -60,6 +59,11 @@ private:
     void completeClosing();
     /// Also that the files of stopped recordings are still being completed.
     void showClosedState();
+    /// Says what is still being completed, if anything: the recordings' files, or at the end the saves.
+    bool showCompleting();
+    /// The same, and once nothing is, the state's own text again if it `showed` what was.
+    void updateCompleting(bool showed);
+    void onCompleted();
     /// Lets go of the removal notices and the channel windows, storing their settings.
     void releaseWindows();
 
@@ -78,7 +82,8 @@ private:
     DeviceState m_state;
     QString m_devicePath;
     bool m_deviceGone = false;
-    bool m_showsFilesCompleting = false;
+    bool m_showsCompleting = false;
+    bool m_endWaits = false; // for the saves too
     QTimer m_frameCountTimer;
     QTimer m_connectionTimer;
     std::unique_ptr<usb::RemovalWatcher> m_removalWatcher;

@@ -60,14 +60,11 @@ Tarvelon::Tarvelon(QWidget* parent)
     connect(m_device.get(), &DeviceSession::closed, this, &Tarvelon::endWhenDone);
     connect(&CompletingFiles::instance(), &CompletingFiles::completed, this, &Tarvelon::endWhenDone);
     connect(&RunningSaves::instance(), &RunningSaves::completed, this, &Tarvelon::endWhenDone);
-    // A recording whose window has gone, with the device's close or at the end, has no switch to tell it.
-    connect(
-        &CompletingFiles::instance(), &CompletingFiles::writeFailed, this,
-        [this](const QString& file) {
-            connect(showInformation(this, tr("Hit"), tr("Unable to write to file!")), &QDialog::finished,
-                    &CompletingFiles::instance(), [file] { CompletingFiles::instance().answered(file); });
-        },
-        Qt::QueuedConnection);
+    // A recording whose window has gone, with the device's close or at the end, has no switch to tell it, and a save
+    // whose window has gone no window.
+    connect(&CompletingFiles::instance(), &CompletingFiles::writeFailed, this, &Tarvelon::tellFailedFile,
+            Qt::QueuedConnection);
+    connect(&RunningSaves::instance(), &RunningSaves::failed, this, &Tarvelon::tellFailedFile);
 
     m_pMenus->action(OperateMode::storedAsSubWindows() ? Command::Independent : Command::Tiled)->setChecked(true);
     applyLanguage(ConfigFile().language());
@@ -164,6 +161,7 @@ void Tarvelon::closeEvent(QCloseEvent* event)
             event->ignore();
         return;
     }
+    // The channels stop before anything here waits for the drive.
     if (!m_toolWindows->allowsExit() || !m_device->finishWork()) {
         event->ignore();
         return;
@@ -190,22 +188,26 @@ void Tarvelon::endWhenDone()
     if (isDone())
         afterDialogs(this, [this] { close(); });
     else if (!m_device->isClosing())
-        m_device->showFilesCompleting();
+        m_device->showEndWaiting();
 }
 
 void Tarvelon::endWithoutClose()
 {
+    // Storing the settings can wait for the drive, and no channel takes frames meanwhile: its recording would go on
+    // past the moment of the request.
+    m_device->stopChannels();
     m_toolWindows->storeSettings();
     FilterDialog::emptyChannelFiles();
     saveLanguage();
-    m_device->stopChannels();
-    if (!CompletingFiles::instance().isEmpty())
-        m_device->showFilesCompleting();
+    m_device->showEndWaiting();
     CompletingFiles::instance().waitAnswering();
-    // A save that goes on shows its own notice.
-    if (!RunningSaves::instance().isEmpty())
-        m_device->showFilesComplete();
     RunningSaves::instance().waitAnswering();
+}
+
+void Tarvelon::tellFailedFile(const QString& file)
+{
+    connect(showInformation(this, tr("Hit"), tr("Unable to write to file!")), &QDialog::finished,
+            &CompletingFiles::instance(), [file] { CompletingFiles::instance().answered(file); });
 }
 
 void Tarvelon::onLanguageSelect(int language)

@@ -19,10 +19,10 @@ public:
     explicit Tarvelon(QWidget* parent = nullptr);
     ~Tarvelon() override;
 
-    /// For an end that did not come through closing the window, such as a terminate signal: stores and clears what
-    /// closing it does, without asking, stops every channel at one moment and returns once every recording's file is
-    /// complete and every save that the end came upon has ended, answering meanwhile. The adapter is closed when the
-    /// window goes.
+    /// For an end that did not come through closing the window, such as a terminate signal: stops every channel at one
+    /// moment, then stores and clears what closing the window does, without asking, and returns once every recording's
+    /// file is complete and every save that the end came upon has ended, answering meanwhile. The adapter is closed
+    /// when the window goes.
     void endWithoutClose();
 
 protected:
@@ -39,6 +39,8 @@ private:
     /// Neither the adapter nor a recording's file is still being closed, nor a save going on alone.
     bool isDone() const;
     void endWhenDone();
+    /// Of a file whose recording or save has no window left to tell of it. Named at the program's end until answered.
+    void tellFailedFile(const QString& file);
 
     void onLanguageSelect(int language);
     void onActionOpenDevice();

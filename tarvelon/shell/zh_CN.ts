@@ -111,6 +111,10 @@
         <source>Completing the recordings&apos; files...</source>
         <translation>正在写完录制文件...</translation>
     </message>
+    <message>
+        <source>Completing the saves...</source>
+        <translation>正在写完保存的文件...</translation>
+    </message>
 </context>
 <context>
     <name>MainMenus</name>

@@ -1,3 +1,4 @@
+#include "testing/kit/outcome.h"
 #include "testing/kit/sandbox.h"
 
 #include <gmock/gmock.h>
@@ -6,5 +7,5 @@ int main(int argc, char** argv)
 {
     const testkit::Sandbox sandbox(argv);
     testing::InitGoogleMock(&argc, argv);
-    return RUN_ALL_TESTS();
+    return testkit::runAllTests();
 }

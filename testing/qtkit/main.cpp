@@ -1,4 +1,5 @@
 #include "platform/os/language.h"
+#include "testing/kit/outcome.h"
 #include "testing/qtkit/application.h"
 
 #include <QCoreApplication>
@@ -26,5 +27,5 @@ int main(int argc, char** argv)
     const testkit::Application application(argc, argv);
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new CleanUpAfterEachTest);
-    return RUN_ALL_TESTS();
+    return testkit::runAllTests();
 }

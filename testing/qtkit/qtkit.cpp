@@ -60,6 +60,15 @@ QString sourcePath(const QString& name)
     return QString::fromStdString(sourceDirectory() / name.toStdString());
 }
 
+QStringList openFiles(qint64 process)
+{
+    const QDir descriptors(process == 0 ? QStringLiteral("/proc/self/fd") : QString("/proc/%1/fd").arg(process));
+    QStringList paths;
+    for (const QString& entry : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        paths.append(QFile::symLinkTarget(descriptors.filePath(entry)));
+    return paths;
+}
+
 QString shownTexts(const QGraphicsView& view)
 {
     QApplication::processEvents();

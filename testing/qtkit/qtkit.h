@@ -33,6 +33,8 @@ QString writeFile(const QString& name, const QByteArray& content);
 QByteArray readFile(const QString& name);
 /// A file of the source tree, such as "examples/vehicle.dbc".
 QString sourcePath(const QString& name);
+/// The paths of what a process holds open, folders and files removed since among them: this one's for 0.
+QStringList openFiles(qint64 process = 0);
 
 /// The descendant with that object name, or the first of its type; fails the test when there is none.
 template <typename T>

@@ -390,8 +390,9 @@ void DBCWidget::onToolButtonExport()
             [job, saved, failed, hold = std::move(hold)] {
                 job->ended = true;
                 DBCWidget* const view = job->view;
+                // The main window tells of a failure then.
                 if (!view) {
-                    RunningSaves::instance().ended(job);
+                    RunningSaves::instance().ended(job, failed);
                     return;
                 }
                 if (saved) {

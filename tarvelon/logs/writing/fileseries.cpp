@@ -34,30 +34,36 @@ std::optional<qint64> laterNumber(const QString& name, const QString& firstName)
 
 FileSeries::FileSeries(const QString& path, LogFormat format, const LogSource& source, Take take,
                        AwaitReader awaitReader)
-    : m_path(path), m_format(format), m_source(source), m_take(std::move(take)), m_awaitReader(std::move(awaitReader))
+    : m_path(path), m_folder(path), m_format(format), m_source(source), m_take(std::move(take)),
+      m_awaitReader(std::move(awaitReader)), m_name(path.mid(path.lastIndexOf('/') + 1))
 {
+}
+
+QString FileSeries::name() const
+{
+    return m_folder.pathOf(m_name);
 }
 
 bool FileSeries::openNext()
 {
-    m_name = m_path;
+    m_name = m_path.mid(m_path.lastIndexOf('/') + 1);
     if (m_count > 0)
         m_name.insert(m_name.size() - kEndingSize, QStringLiteral("-%1").arg(m_count));
     ++m_count;
 
     // Asked first too, so that a file that it may not have is not even created.
-    if (!m_take(FileLook(m_name), false))
+    if (!m_take(FileLook(m_folder, m_name), false))
         return false;
-    const bool pipe = os::isNamedPipe(m_name);
+    const bool pipe = m_folder.isNamedPipe(m_name);
     if (pipe)
         m_awaitReader(true);
-    os::WritableFile opened(m_name);
+    os::WritableFile opened(m_folder, m_name);
     if (pipe)
         m_awaitReader(false);
     if (!opened.isOpen())
         return false;
     // Where it was created, now that it is there: a link that led nowhere leads to it.
-    const FileLook look(opened.hold(), os::filePlace(m_name));
+    const FileLook look(opened.hold(), m_folder.filePlace(m_name));
     if (!look.identity || !m_take(look, true) || !opened.empty())
         return false;
     if (!m_file.open(opened.release(), QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))

@@ -14,7 +14,8 @@
 std::optional<qint64> laterNumber(const QString& name, const QString& firstName);
 
 /// The files of one recording: "name.csv", "name-1.csv", "name-2.csv" and so on. Each is opened as it is, and emptied
-/// only once `take` has let the recording have it.
+/// only once `take` has let the recording have it. The later files go into the folder of the first, wherever it has
+/// been moved meanwhile.
 class FileSeries
 {
 public:
@@ -26,8 +27,8 @@ public:
 
     bool openNext();
     bool write(FrameSpan frames, bool deviceStamps);
-    /// The file being written, or the one that could not be opened.
-    QString name() const { return m_name; }
+    /// The file being written, or the one that could not be opened, in its folder as it is called now.
+    QString name() const;
     bool finish();
 
 private:
@@ -37,12 +38,13 @@ private:
     bool begin(const QDateTime& start);
 
     QString m_path;
+    os::Folder m_folder;
     LogFormat m_format;
     LogSource m_source;
     Take m_take;
     AwaitReader m_awaitReader;
     int m_count = 0;
-    QString m_name;
+    QString m_name; ///< In the folder.
     QFile m_file;
     std::unique_ptr<LogWriter> m_writer;
     QDateTime m_opened;

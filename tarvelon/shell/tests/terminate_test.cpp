@@ -15,6 +15,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <iostream>
 #include <sys/wait.h>
 
 using namespace testkit;
@@ -84,10 +85,7 @@ protected:
     }
     bool holdsOpenWhere(const std::function<bool(const QString&)>& isWanted) const
     {
-        const QDir descriptors(QString("/proc/%1/fd").arg(tarvel->processId()));
-        const QStringList entries = descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
-        return std::ranges::any_of(
-            entries, [&](const QString& entry) { return isWanted(QFile::symLinkTarget(descriptors.filePath(entry))); });
+        return std::ranges::any_of(openFiles(tarvel->processId()), isWanted);
     }
 
     /// How the analyser ended, "" for success. Its end is awaited from outside first: a look would answer its boxes.
@@ -345,7 +343,7 @@ TEST_F(TerminatingDuringASave, StopsTheChannelsAtOnceAndWaitsForTheSaveAnswering
     // The other channel's recording is complete, and the window answers, with the save still waiting for its drive.
     EXPECT_TRUE(eventually([] { return incompleteness(path(kLogs[1])).isEmpty(); }));
     tarvel->waitForText("WaitDialog/m_pLabelTip", "Please wait");
-    tarvel->waitForText("statusText", "^Device connected$");
+    tarvel->waitForText("statusText", "^Completing the saves\\.\\.\\.$");
     EXPECT_FALSE(QFile::exists(saved));
 
     slowFolder.letGo();
@@ -368,7 +366,7 @@ TEST_F(TerminatingDuringASave, NamesASaveThatFailsAtTheEndAndFails)
     tarvel->chooseFile(saved);
     tarvel->waitUntilUsable("WaitDialog");
     terminate();
-    tarvel->waitForText("statusText", "^Device connected$");
+    tarvel->waitForText("statusText", "^Completing the saves\\.\\.\\.$");
 
     slowFolder.breakDown();
     EXPECT_THAT(endOfAnalyser(), testing::HasSubstr("ended with code 1"));
@@ -394,13 +392,60 @@ TEST_F(TerminatingDuringASave, StopsTheChannelsAtOnceAndWaitsForAnExportAnswerin
     terminate();
 
     EXPECT_TRUE(eventually([] { return incompleteness(path(kLogs[1])).isEmpty(); }));
-    tarvel->waitForText("statusText", "^Device connected$");
+    tarvel->waitForText("statusText", "^Completing the saves\\.\\.\\.$");
     EXPECT_FALSE(QFile::exists(exported));
 
     slowFolder.letGo();
     tarvel->waitForCleanExit();
     EXPECT_TRUE(readFile(exported).contains("Odometer"));
     EXPECT_EQ(incompleteness(path(kLogs[1])), "");
+}
+
+/// "Config.ini" settles on its drive only when the test lets it, once the analyser has opened the device.
+class EndingWhileTheSettingsSettle : public Terminating
+{
+protected:
+    QByteArray analyserEnvironment() const override { return settings.environment(); }
+
+    /// Ends the analyser while channel 0 records its traffic into a BLF file, and the settings take long to settle:
+    /// no frame comes into the file once the end waits for the drive, and the settings are stored all the same.
+    void expectTheChannelsToStopFirst(const std::function<void()>& end)
+    {
+        const QString log = path(kLogs[0]);
+        tarvel->startRecording(0, log);
+        const sim::Stream traffic = adapter.stream(0, {.perSecond = 10'000}, odometerFrame);
+        tarvel->waitForFrame(0, 1000);
+        settings.stall();
+        end();
+        const std::uint64_t sentAtTheEnd = traffic.sent();
+        ASSERT_TRUE(eventually([&] { return settings.hasWaited(); }));
+        const std::uint64_t sentAtTheWait = traffic.sent();
+        // Half a second of traffic that a running channel would record.
+        ASSERT_TRUE(eventually([&] { return traffic.sent() > sentAtTheWait + 5000; }));
+        EXPECT_TRUE(eventually([&] { return incompleteness(log).isEmpty(); }));
+        const LogTally tally = tallyRecording(log);
+        EXPECT_LE(tally.frames, sentAtTheWait);
+        EXPECT_EQ(tally.inSequence, tally.frames);
+        std::cout << "Frames recorded after the end began: " << std::int64_t(tally.frames - sentAtTheEnd) << '\n';
+
+        settings.letGo();
+        tarvel->waitForCleanExit();
+        EXPECT_EQ(tallyRecording(log).frames, tally.frames);
+        EXPECT_TRUE(readFile("Config.ini").contains("[Language]\nValue=1\n"));
+        EXPECT_TRUE(sendSettingsAreStored());
+    }
+
+    SlowSyncs settings{"Config.ini"};
+};
+
+TEST_F(EndingWhileTheSettingsSettle, ASignalStopsEveryChannelBeforeItStoresTheSettings)
+{
+    expectTheChannelsToStopFirst([this] { terminate(); });
+}
+
+TEST_F(EndingWhileTheSettingsSettle, ClosingTheWindowStopsEveryChannelBeforeItStoresTheSettings)
+{
+    expectTheChannelsToStopFirst([this] { tarvel->close("Tarvelon"); });
 }
 
 } // namespace
