@@ -353,6 +353,10 @@ bool RecordingClaim::take(const FileLook& given, bool opened)
     FileLook look = given;
     auto state = claims.locked();
     if (!opened) {
+        // The writer opens the first file's folder after the choice: a folder that has taken the chosen one's name
+        // meanwhile is not where the choice holds the file and its later ones.
+        if (series.begun == 0 && look.place != series.first)
+            return false;
         // The earlier files are written and closed: each stays the series' own while a name leads to it.
         for (FileClaims::Entry& file : series.files)
             file.open = false;

@@ -93,3 +93,24 @@ TEST_F(SeriesFolderTest, AFailedLaterFileIsNamedInItsMovedFolder)
     EXPECT_FALSE(QFile::exists("a/s-1.csv"));
 }
 
+// The folder is moved, and a new one made under its name, between the choice's look and the writer's opening of the
+// folder: the choice holds the moved folder's place, so the new folder gets no file, and the recording fails.
+TEST_F(SeriesFolderTest, AFolderMadeUnderTheChosenNameAsTheChoiceIsMadeGetsNoFile)
+{
+    ASSERT_TRUE(QDir().mkdir("a"));
+    FileClaims::instance().setSeams({.looked = [](const QString&) {
+        (void)QDir().rename("a", "b");
+        (void)QDir().mkdir("a");
+    }});
+    const bool started = static_cast<bool>(recorder.start("a/s.csv", {}));
+    FileClaims::instance().setSeams({});
+    ASSERT_TRUE(started);
+    feed.offer(std::vector<Ovix_CANFD_Data>(10));
+    ASSERT_TRUE(testkit::eventually([this] { return failures == 1; }));
+    recorder.stop();
+    CompletingFiles::instance().wait();
+    EXPECT_EQ(CompletingFiles::instance().takeFailedFiles(),
+              QStringList{QDir::toNativeSeparators(QDir::current().absoluteFilePath("a/s.csv"))});
+    EXPECT_FALSE(QFile::exists("a/s.csv"));
+    EXPECT_FALSE(QFile::exists("b/s.csv"));
+}
