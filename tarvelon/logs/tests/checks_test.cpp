@@ -190,4 +190,32 @@ TEST(ASaveThatHasEnded, LeavesItsFileFreeForSavesAndRecordings)
     EXPECT_TRUE(CompletingFiles::instance().takeFailedFiles().isEmpty());
 }
 
+// A CSV series that has gone on into many files holds a descriptor for each of its newest files alone, however long it
+// records, and none once it has done; its open file stays refused to a save throughout.
+TEST(ALongSeries, HoldsADescriptorForItsNewestFilesAlone)
+{
+    const auto descriptors = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                             std::filesystem::directory_iterator());
+    };
+    const QString path = QDir::current().absoluteFilePath("s.csv");
+    const os::Folder folder(path);
+    const auto before = descriptors();
+    FileClaims::Choice choice = FileClaims::instance().claimRecording(path, FileLook(path), {});
+    ASSERT_TRUE(choice.claim);
+    constexpr int kFiles = 300;
+    for (int n = 0; n < kFiles; ++n) {
+        const QString name = n == 0 ? QStringLiteral("s.csv") : QStringLiteral("s-%1.csv").arg(n);
+        ASSERT_TRUE(choice.claim->take(FileLook(folder, name), false)) << n;
+        os::WritableFile file(folder, name);
+        ASSERT_TRUE(file.isOpen()) << n;
+        ASSERT_TRUE(choice.claim->take(FileLook(file.hold(), folder.filePlace(name)), true)) << n;
+        EXPECT_FALSE(Recorder::holdForSave(name)) << n;
+    }
+    EXPECT_LE(descriptors() - before, 70);
+    choice.claim->end();
+    EXPECT_EQ(descriptors(), before);
+    EXPECT_TRUE(Recorder::holdForSave(QStringLiteral("s-%1.csv").arg(kFiles - 1)));
+}
+
 } // namespace
