@@ -3,6 +3,8 @@
 
 #include "common/files.h"
 #include "tarvelon/core/datahub.h"
+#include "tarvelon/logs/fileclaims.h"
+#include "tarvelon/logs/recorder.h"
 #include "tarvelon/send/engine/records.h"
 #include "tarvelon/send/panels/panelparts.h"
 #include "tarvelon/send/panels/tasklistfile.h"
@@ -108,7 +110,16 @@ void TaskSendWidget::onPushButtonSave()
     std::vector<TaskRow> rows;
     for (int row = 0; row < m_table->rowCount(); ++row)
         rows.push_back(rowAt(row));
-    if (files::save(path, TaskListFile::write(rows)))
+    // The list would take the place of a file that a recording writes, which would go on into a file that no name
+    // leads to.
+    Recorder::Refusal refusal = Recorder::Refusal::None;
+    const auto hold = Recorder::holdForSave(path, &refusal);
+    if (!hold) {
+        PanelParts::inform(this, refusalText(refusal));
+        return;
+    }
+    const auto replace = [&hold](const std::function<bool()>& commit) { return hold->replace(commit); };
+    if (files::save(path, TaskListFile::write(rows), replace))
         PanelParts::inform(this, tr("Save successfully"));
 }
 
