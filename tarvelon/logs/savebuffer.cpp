@@ -57,3 +57,14 @@ SaveStatus writeClassifiedCsv(const SaveHold& hold, std::span<const ClassifiedEn
         return CsvWriter(file, LogDialect::SavedBuffer, source).writeClassified(entries);
     });
 }
+
+files::SaveResult saveUnlessClaimed(const QString& path, const QByteArray& content, FileRefusal& refusal)
+{
+    refusal = FileRefusal::None;
+    // The file would take the place of one that a recording writes, which would go on into a file that no name leads
+    // to.
+    const auto hold = Recorder::holdForSave(path, &refusal);
+    if (!hold)
+        return {};
+    return files::save(path, content, [&hold](const std::function<bool()>& commit) { return hold->replace(commit); });
+}

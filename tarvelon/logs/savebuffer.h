@@ -1,6 +1,8 @@
 #pragma once
 
+#include "common/files.h"
 #include "tarvelon/core/classifiedentry.h"
+#include "tarvelon/logs/fileclaims.h"
 #include "tarvelon/logs/logwriter.h"
 
 class SaveHold;
@@ -15,3 +17,7 @@ enum class SaveStatus { Saved, UnknownFormat, WriteFailed };
 /// The same for the classified display, which only CSV can hold.
 [[nodiscard]] SaveStatus writeClassifiedCsv(const SaveHold& hold, std::span<const ClassifiedEntry> entries,
                                             const LogSource& source);
+
+/// Writes `content` at `path` as files::save() does, unless a recording or another save has the file: then nothing is
+/// written, and `refusal` tells why. A recording that comes to hold the file meanwhile keeps it as well.
+[[nodiscard]] files::SaveResult saveUnlessClaimed(const QString& path, const QByteArray& content, FileRefusal& refusal);

@@ -1,6 +1,7 @@
 #include "testing/logkit/logkit.h"
 
 #include "platform/binlog/binlog.h"
+#include "tarvelon/logs/recorder.h"
 #include "testing/kit/sandbox.h"
 
 #include <QDateTime>
@@ -177,6 +178,25 @@ FileSizeLimit::FileSizeLimit(std::uint64_t bytes)
 FileSizeLimit::~FileSizeLimit()
 {
     setrlimit(RLIMIT_FSIZE, &m_before);
+}
+
+QString lossAround(const QString& path, const std::function<void()>& meanwhile)
+{
+    FrameFeed feed;
+    Recorder recorder(feed);
+    int failures = 0;
+    QObject::connect(&recorder, &Recorder::writeFailed, [&] { ++failures; });
+    if (recorder.start(path, {}).refusal != Recorder::Refusal::None)
+        return "the recording was refused";
+    feed.offer(std::vector<Ovix_CANFD_Data>(3));
+    meanwhile();
+    feed.offer(std::vector<Ovix_CANFD_Data>(4));
+    recorder.stop();
+    CompletingFiles::instance().wait();
+    const std::size_t kept = readLog(path).size();
+    if (failures > 0 || kept != 7)
+        return QString("%1 failed writes, %2 of 7 frames kept").arg(failures).arg(kept);
+    return {};
 }
 
 } // namespace testkit

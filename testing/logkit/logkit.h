@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <sys/resource.h>
 #include <vector>
 
@@ -53,5 +54,9 @@ public:
 private:
     rlimit m_before{};
 };
+
+/// Records `path` with three frames before `meanwhile` runs and four after it, then stops: what the recording lost, or
+/// nothing where no write failed and its file holds all seven.
+QString lossAround(const QString& path, const std::function<void()>& meanwhile);
 
 } // namespace testkit

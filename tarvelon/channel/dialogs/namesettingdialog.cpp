@@ -4,6 +4,7 @@
 #include "common/hextext.h"
 #include "common/textdecoding.h"
 #include "tarvelon/channel/dialogs/tablerows.h"
+#include "tarvelon/logs/savebuffer.h"
 #include "ui_namesettingdialog.h"
 #include "widgets/filedialogs.h"
 
@@ -95,8 +96,12 @@ void NameSettingDialog::onPushButtonSave()
         if (!idTextAt(row).isEmpty() && !label.name.isEmpty())
             content += idTextAt(row) + ',' + label.name + ',' + label.colourText() + '\n';
     }
-    const bool saved = files::save(path, content.toUtf8()).ok;
-    QMessageBox::information(this, tr("Hit"), saved ? tr("Save successfully") : tr("Unable to write to file!"));
+    FileRefusal refusal = FileRefusal::None;
+    const bool saved = saveUnlessClaimed(path, content.toUtf8(), refusal).ok;
+    QMessageBox::information(this, tr("Hit"),
+                             refusal != FileRefusal::None ? refusalText(refusal)
+                             : saved                      ? tr("Save successfully")
+                                                          : tr("Unable to write to file!"));
 }
 
 void NameSettingDialog::onPushButtonLoad()

@@ -3,6 +3,7 @@
 #include "tarvelon/channel/dialogs/historicaldatadialog.h"
 #include "tarvelon/channel/dialogs/idfiltersetting.h"
 #include "tarvelon/channel/dialogs/namesettingdialog.h"
+#include "testing/logkit/logkit.h"
 #include "testing/qtkit/dialogs.h"
 #include "widgets/datadetailswdiget.h"
 
@@ -104,6 +105,16 @@ TEST_F(SettingDialogs, NamesWithSeparatorsSurviveSavingAndLoading)
 
     press(target, "Load", testkit::writeFile("odd.csv", "1,header,0\r\n2,x,F00\r\n2,y,red\r\n3,z,F00\r\n4,w\r\n5,v,0"));
     EXPECT_EQ(target.names(), (NameMap{{2, "y:ff000000"}, {3, "z:ff000f00"}}));
+}
+
+// Names saved onto the file that a recording writes would take its place, and the recording would lose its file: the
+// save is refused, and the recording keeps every frame.
+TEST_F(SettingDialogs, NamesAreNotSavedOntoARecordedFile)
+{
+    NameSettingDialog names({{0x123, "speed:ff000000"}});
+    EXPECT_EQ(testkit::lossAround(testkit::path("recorded.csv"), [&] { press(names, "Save", "recorded.csv"); }),
+              QString());
+    EXPECT_EQ(dialogs.takeMessages(), QStringList{"This file is being recorded. Please choose another file."});
 }
 
 TEST_F(SettingDialogs, OnlyAConfirmedColourChangesTheSwatch)

@@ -10,6 +10,7 @@
 #include "tarvelon/j1939obd/analysis/j1939tablemodel.h"
 #include "tarvelon/j1939obd/columnwidths.h"
 #include "tarvelon/logs/recorder.h"
+#include "tarvelon/logs/savebuffer.h"
 #include "ui_j1939view.h"
 #include "widgets/datadetailswdiget.h"
 #include "widgets/filedialogs.h"
@@ -173,15 +174,13 @@ void J1939view::onSaveClicked()
     const QString path = filedialogs::saveFile(this, tr("Export Data"), {}, tr("CSV Files (*.csv);;All Files (*.*)"));
     if (path.isEmpty())
         return;
-    // The export would take the file's place, and the recording would go on into a file that no name leads to.
-    Recorder::Refusal refusal = Recorder::Refusal::None;
-    const auto hold = Recorder::holdForSave(path, &refusal);
-    if (!hold) {
+    FileRefusal refusal = FileRefusal::None;
+    const bool saved = saveUnlessClaimed(path, analysisCsv(*m_pModel), refusal).ok;
+    if (refusal != FileRefusal::None) {
         QMessageBox::information(this, tr("Hit"), refusalText(refusal));
         return;
     }
-    const auto replace = [&hold](const std::function<bool()>& commit) { return hold->replace(commit); };
-    if (files::save(path, analysisCsv(*m_pModel), replace)) {
+    if (saved) {
         QMessageBox::information(this, tr("Hit"), tr("Data exported successfully!"));
         return;
     }

@@ -3,8 +3,7 @@
 
 #include "common/files.h"
 #include "tarvelon/core/datahub.h"
-#include "tarvelon/logs/fileclaims.h"
-#include "tarvelon/logs/recorder.h"
+#include "tarvelon/logs/savebuffer.h"
 #include "tarvelon/send/engine/records.h"
 #include "tarvelon/send/panels/panelparts.h"
 #include "tarvelon/send/panels/tasklistfile.h"
@@ -110,16 +109,11 @@ void TaskSendWidget::onPushButtonSave()
     std::vector<TaskRow> rows;
     for (int row = 0; row < m_table->rowCount(); ++row)
         rows.push_back(rowAt(row));
-    // The list would take the place of a file that a recording writes, which would go on into a file that no name
-    // leads to.
-    Recorder::Refusal refusal = Recorder::Refusal::None;
-    const auto hold = Recorder::holdForSave(path, &refusal);
-    if (!hold) {
+    FileRefusal refusal = FileRefusal::None;
+    const bool saved = saveUnlessClaimed(path, TaskListFile::write(rows), refusal).ok;
+    if (refusal != FileRefusal::None)
         PanelParts::inform(this, refusalText(refusal));
-        return;
-    }
-    const auto replace = [&hold](const std::function<bool()>& commit) { return hold->replace(commit); };
-    if (files::save(path, TaskListFile::write(rows), replace))
+    else if (saved)
         PanelParts::inform(this, tr("Save successfully"));
 }
 

@@ -1,4 +1,3 @@
-#include "tarvelon/logs/recorder.h"
 #include "tarvelon/send/panels/frametable.h"
 #include "tarvelon/send/panels/tasksendwidget.h"
 #include "tarvelon/send/tests/sendfixture.h"
@@ -66,20 +65,10 @@ TEST_F(TaskList, AListSurvivesSaveAndLoad)
 // save is refused, and the recording keeps every frame.
 TEST_F(TaskList, IsNotSavedOntoARecordedFile)
 {
-    FrameFeed feed;
-    Recorder recorder(feed);
-    int failures = 0;
-    QObject::connect(&recorder, &Recorder::writeFailed, [&] { ++failures; });
-    ASSERT_TRUE(recorder.start(testkit::path("out.csv"), {}));
-    feed.offer(std::vector<Ovix_CANFD_Data>(3));
-    load(kHeader + "1,,0,123,0,0,0,1,0,0,0,1,07\n");
-    EXPECT_NE(save(), kHeader + "1,,0,123,0,0,0,1,0,0,0,1,07\n");
+    const QByteArray list = kHeader + "1,,0,123,0,0,0,1,0,0,0,1,07\n";
+    load(list);
+    EXPECT_EQ(testkit::lossAround(testkit::path("out.csv"), [&] { EXPECT_NE(save(), list); }), QString());
     EXPECT_EQ(dialogs.takeMessages(), QStringList{"This file is being recorded. Please choose another file."});
-    feed.offer(std::vector<Ovix_CANFD_Data>(4));
-    recorder.stop();
-    CompletingFiles::instance().wait();
-    EXPECT_EQ(failures, 0);
-    EXPECT_EQ(testkit::readLog(testkit::path("out.csv")).size(), 7u);
 }
 
 TEST_F(TaskList, LoadMendsWhatTheBoxesLack)
