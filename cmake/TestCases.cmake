@@ -32,13 +32,17 @@ if(NOT EXISTS "${cases}" OR "${program}" IS_NEWER_THAN "${cases}" OR "${CMAKE_CU
             set(suite "${CMAKE_MATCH_1}")
         elseif(line MATCHES "^  ([^ ]+)$")
             set(case "${suite}${CMAKE_MATCH_1}")
+            # gtest keeps a case whose suite or name begins with its DISABLED_ prefix out of a run, and a filtered
+            # run of it alone would pass with nothing run: CTest lists such a case as disabled and never starts it.
+            set(disabled FALSE)
+            if(case MATCHES "(^|\\.)DISABLED_")
+                set(disabled TRUE)
+            endif()
             string(APPEND script "add_test([==[${prefix}${case}]==] [==[${program}]==] [==[--gtest_filter=${case}]==] "
                    "--gtest_also_run_disabled_tests)\n"
                    "set_tests_properties([==[${prefix}${case}]==] PROPERTIES WORKING_DIRECTORY [==[${working}]==] "
-                   "TIMEOUT 240 SKIP_RETURN_CODE ${skipped_exit} FAIL_REGULAR_EXPRESSION [==[${report}]==])\n")
-            if(case MATCHES "(^|\\.)DISABLED_")
-                string(APPEND script "set_tests_properties([==[${prefix}${case}]==] PROPERTIES DISABLED TRUE)\n")
-            endif()
+                   "TIMEOUT 240 SKIP_RETURN_CODE ${skipped_exit} FAIL_REGULAR_EXPRESSION [==[${report}]==] "
+                   "DISABLED ${disabled})\n")
         endif()
     endforeach()
     file(WRITE "${cases}" "${script}")
